@@ -1,0 +1,78 @@
+#pragma once
+// Time readings, Sleep and the replaceable clock every timed wait of the layer uses.
+#include "windef.h"
+
+WIN32_EXPORT DWORD GetTickCount(void);
+WIN32_EXPORT ULONGLONG GetTickCount64(void);
+WIN32_EXPORT DWORD timeGetTime(void);
+WIN32_EXPORT BOOL QueryPerformanceCounter(LARGE_INTEGER* lpPerformanceCount);
+WIN32_EXPORT BOOL QueryPerformanceFrequency(LARGE_INTEGER* lpFrequency);
+WIN32_EXPORT void Sleep(DWORD dwMilliseconds);
+
+#ifdef __cplusplus
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+
+namespace win32 {
+
+// A monotonic time source. The layer reads all time through GetClock(), so a test can
+// install a VirtualClock and run long time-outs instantly.
+class Clock {
+public:
+    virtual ~Clock() = default;
+    // Monotonic nanoseconds; the origin is arbitrary but fixed for the clock's life.
+    virtual uint64_t NowNs() = 0;
+    uint64_t NowMs() { return NowNs() / 1000000u; }
+    // A virtual clock only moves when advanced; waits then depend on wake-ups from it.
+    virtual bool IsVirtual() const { return false; }
+};
+
+// CLOCK_MONOTONIC.
+class SystemClock : public Clock {
+public:
+    uint64_t NowNs() override;
+};
+
+// Time that moves only when a test advances it. Advancing wakes every wait of the layer
+// so that it re-checks its deadline.
+class VirtualClock : public Clock {
+public:
+    explicit VirtualClock(uint64_t startMs = 1000000);
+    uint64_t NowNs() override;
+    bool IsVirtual() const override { return true; }
+    void AdvanceMs(uint64_t ms);
+    void AdvanceNs(uint64_t ns);
+
+private:
+    std::atomic<uint64_t> nowNs_;
+};
+
+// Installs `clock` for the whole process; nullptr restores the system clock. The caller
+// keeps ownership and must restore the previous clock before destroying it.
+WIN32_EXPORT void SetClock(Clock* clock);
+WIN32_EXPORT Clock& GetClock();
+
+inline uint64_t NowMs() { return GetClock().NowMs(); }
+
+// The absolute deadline (clock milliseconds) of a Win32 time-out; INFINITE never passes.
+constexpr uint64_t kNoDeadline = UINT64_MAX;
+uint64_t DeadlineAfter(DWORD timeoutMs);
+
+// Blocks on `cv` (with `lock` held on entry and exit) until `pred` holds or the clock
+// reaches `deadlineMs`. Returns pred()'s last value. Every timed wait of the layer goes
+// through here so that a virtual clock can wake it.
+WIN32_EXPORT bool WaitUntil(std::unique_lock<std::mutex>& lock, std::condition_variable& cv,
+                            uint64_t deadlineMs, const std::function<bool()>& pred);
+
+// Number of threads currently blocked in WaitUntil; lets a test advance a virtual clock
+// only once the waits it means to expire have started.
+WIN32_EXPORT size_t BlockedWaiterCount();
+// Waits (in real time, up to `realTimeoutMs`) until at least `count` threads block in
+// WaitUntil. Returns whether they did.
+WIN32_EXPORT bool WaitForBlockedWaiters(size_t count, uint64_t realTimeoutMs = 10000);
+
+}  // namespace win32
+#endif

@@ -1,0 +1,152 @@
+#include "win32_time.h"
+
+#include <time.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <vector>
+
+namespace win32 {
+
+// Windows' usual performance-counter rate: 100 ns ticks.
+constexpr int64_t kPerfFrequency = 10000000;
+
+namespace {
+// How often a wait on a virtual clock re-checks its deadline by itself, in case an
+// advance happened between its last check and the moment it blocked.
+constexpr auto kVirtualBackstop = std::chrono::milliseconds(5);
+
+SystemClock g_systemClock;
+std::atomic<Clock*> g_clock{&g_systemClock};
+
+struct WaiterRegistry {
+    std::mutex mu;
+    std::condition_variable countChanged;
+    std::vector<std::condition_variable*> waiters;
+
+    void Add(std::condition_variable* cv) {
+        std::lock_guard<std::mutex> g(mu);
+        waiters.push_back(cv);
+        countChanged.notify_all();
+    }
+    void Remove(std::condition_variable* cv) {
+        std::lock_guard<std::mutex> g(mu);
+        auto it = std::find(waiters.begin(), waiters.end(), cv);
+        if (it != waiters.end()) waiters.erase(it);
+        countChanged.notify_all();
+    }
+    // Wakes without taking the waiters' own mutexes: the waiter holds its mutex while
+    // registering, so taking it here would invert the lock order.
+    void WakeAll() {
+        std::lock_guard<std::mutex> g(mu);
+        for (auto* cv : waiters) cv->notify_all();
+    }
+};
+
+WaiterRegistry& Registry() {
+    static WaiterRegistry registry;
+    return registry;
+}
+
+}  // namespace
+
+uint64_t SystemClock::NowNs() {
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return static_cast<uint64_t>(ts.tv_sec) * 1000000000u + static_cast<uint64_t>(ts.tv_nsec);
+}
+
+VirtualClock::VirtualClock(uint64_t startMs) : nowNs_(startMs * 1000000u) {}
+
+uint64_t VirtualClock::NowNs() { return nowNs_.load(std::memory_order_acquire); }
+
+void VirtualClock::AdvanceMs(uint64_t ms) { AdvanceNs(ms * 1000000u); }
+
+void VirtualClock::AdvanceNs(uint64_t ns) {
+    nowNs_.fetch_add(ns, std::memory_order_acq_rel);
+    Registry().WakeAll();
+}
+
+void SetClock(Clock* clock) {
+    g_clock.store(clock ? clock : &g_systemClock, std::memory_order_release);
+    Registry().WakeAll();
+}
+
+Clock& GetClock() { return *g_clock.load(std::memory_order_acquire); }
+
+uint64_t DeadlineAfter(DWORD timeoutMs) {
+    if (timeoutMs == INFINITE) return kNoDeadline;
+    return NowMs() + timeoutMs;
+}
+
+bool WaitUntil(std::unique_lock<std::mutex>& lock, std::condition_variable& cv, uint64_t deadlineMs,
+               const std::function<bool()>& pred) {
+    if (pred()) return true;
+    Registry().Add(&cv);
+    struct Unregister {
+        std::condition_variable* cv;
+        ~Unregister() { Registry().Remove(cv); }
+    } unregister{&cv};
+    for (;;) {
+        if (pred()) return true;
+        Clock& clock = GetClock();
+        if (deadlineMs == kNoDeadline) {
+            cv.wait(lock);
+            continue;
+        }
+        const uint64_t nowNs = clock.NowNs();
+        if (nowNs / 1000000u >= deadlineMs) return pred();
+        if (clock.IsVirtual()) {
+            cv.wait_for(lock, kVirtualBackstop);
+        } else {
+            cv.wait_for(lock, std::chrono::nanoseconds(deadlineMs * 1000000u - nowNs));
+        }
+    }
+}
+
+size_t BlockedWaiterCount() {
+    auto& r = Registry();
+    std::lock_guard<std::mutex> g(r.mu);
+    return r.waiters.size();
+}
+
+bool WaitForBlockedWaiters(size_t count, uint64_t realTimeoutMs) {
+    auto& r = Registry();
+    std::unique_lock<std::mutex> g(r.mu);
+    return r.countChanged.wait_for(g, std::chrono::milliseconds(realTimeoutMs),
+                                   [&] { return r.waiters.size() >= count; });
+}
+
+}  // namespace win32
+
+DWORD GetTickCount(void) { return static_cast<DWORD>(win32::NowMs()); }
+
+ULONGLONG GetTickCount64(void) { return win32::NowMs(); }
+
+DWORD timeGetTime(void) { return static_cast<DWORD>(win32::NowMs()); }
+
+BOOL QueryPerformanceCounter(LARGE_INTEGER* lpPerformanceCount) {
+    if (!lpPerformanceCount) return FALSE;
+    lpPerformanceCount->QuadPart =
+        static_cast<LONGLONG>(win32::GetClock().NowNs() / (1000000000 / win32::kPerfFrequency));
+    return TRUE;
+}
+
+BOOL QueryPerformanceFrequency(LARGE_INTEGER* lpFrequency) {
+    if (!lpFrequency) return FALSE;
+    lpFrequency->QuadPart = win32::kPerfFrequency;
+    return TRUE;
+}
+
+void Sleep(DWORD dwMilliseconds) {
+    if (dwMilliseconds == 0) {
+        std::this_thread::yield();
+        return;
+    }
+    std::mutex mu;
+    std::condition_variable cv;
+    std::unique_lock<std::mutex> lock(mu);
+    win32::WaitUntil(lock, cv, win32::DeadlineAfter(dwMilliseconds), [] { return false; });
+}

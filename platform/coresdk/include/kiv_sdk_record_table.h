@@ -1,0 +1,409 @@
+// Field tables of the core SDK's records. Each KIVSDK_RECORD_<name>(F) lists the fields in
+// layout order as F(KIND, ...):
+//   TEXT(name, bytes)   NUL-terminated UTF-8 text of fixed capacity
+//   SECRET(name, bytes) a text that never reaches a journal or log in the clear
+//   U32(name) I32(name) U64(name) I64(name)
+//   U32A(name, count)   array of unsigned 32-bit values
+//   PAD(name, bytes)    bytes the SDK keeps for itself
+//   PTR(name, type)     a pointer the SDK does not follow for the caller
+// The same tables produce the structs, the journal's printers and the scenario's readers.
+#pragma once
+
+#define KIVSDK_RECORD_tagAttendeeInfo(F) \
+    F(TEXT, number, 128) \
+    F(TEXT, name, 256) \
+    F(TEXT, email, 96) \
+    F(TEXT, sms, 128) \
+    F(TEXT, accountId, 128) \
+    F(TEXT, userUuid, 128) \
+    F(U32, isMute) \
+    F(U32, role) \
+    F(U32, type) \
+    F(TEXT, thirdUserId, 128) \
+    F(U32, isSelf) \
+    F(U32, isAutoInvite) \
+    F(U32, isCollaborator) \
+    F(TEXT, userAgent, 256) \
+    F(TEXT, aliasCN, 256) \
+    F(TEXT, aliasEN, 256) \
+    F(TEXT, extraText2, 256) \
+    F(TEXT, extendedField, 2052) \
+    F(U32, extraValue6) \
+    F(TEXT, orgId, 64) \
+    F(U32, userId) \
+    F(U32, handState) \
+    F(U32, callStatus) \
+    F(U32, isAnonymous) \
+    F(U32, terminalType) \
+    F(PAD, reserved1, 260) \
+    F(U32, extraValue2) \
+    F(U32, extraValue3) \
+    F(U32, callFailedReason) \
+    F(PAD, reserved2, 4) \
+    F(U32, isBroadcast) \
+    F(U32, isBroadcastShare) \
+    F(U32, isSharing) \
+    F(U32, isInvitedShare) \
+    F(U32, cameraState) \
+    F(U32, extraValue4) \
+    F(U32, interpreterState) \
+    F(PAD, reserved3, 24) \
+    F(U32, speakChannel) \
+    F(PAD, reserved4, 8) \
+    F(U32, extraValue1) \
+    F(U32, extraFlag1) \
+    F(U32, videoState) \
+    F(U32, localRecordRight) \
+    F(U32, localRecordState) \
+    F(U32, isAllowSpeak) \
+    F(U32, isRollCalled) \
+    F(U32, supportInviteOpenMic) \
+    F(U32, supportInviteOpenCamera) \
+    F(U32, supportInviteShare) \
+    F(U32, extraFlag3) \
+    F(U32, extraFlag2) \
+    F(U32, supportPrivateChat) \
+    F(PAD, reserved5, 4) \
+    F(U32, extraFlag4) \
+    F(PAD, reserved6, 4) \
+    F(U32, supportCimChat) \
+    F(PAD, reserved7, 4) \
+    F(U32, extraValue5) \
+    F(PAD, reserved8, 4) \
+    F(U32, viewPriority) \
+    F(PAD, reserved9, 8) \
+    F(U32, projectionType) \
+    F(PAD, reserved10, 4) \
+    F(U32, aiAttendeeType) \
+    F(U32, isRinging) \
+    F(U32, isSimultaneousCall) \
+    F(U32, hasModifyCustomInfoInConfCapability) \
+    F(U32, extraFlag5)
+
+#define KIVSDK_RECORD_tagAppInfoParamPrivate(F) \
+    F(PAD, reserved1, 1028) \
+    F(TEXT, callRingPath, 512) \
+    F(PAD, reserved2, 512) \
+    F(TEXT, appId, 128) \
+    F(TEXT, deviceId, 128) \
+    F(TEXT, appVersion, 128) \
+    F(I32, clientType) \
+    F(PAD, reserved3, 456) \
+    F(I32, deviceLevel) \
+    F(TEXT, segmentModelPath, 512) \
+    F(TEXT, segmentModelCpuPath, 512) \
+    F(TEXT, segmentWorkerPath, 512) \
+    F(TEXT, segmentCoordinatePath, 512) \
+    F(TEXT, rtcResourcePath, 512) \
+    F(PAD, reserved4, 512) \
+    F(U32, logKeepDays) \
+    F(TEXT, clientName, 256) \
+    F(PAD, reserved5, 1024) \
+    F(I32, serverMultiPicType) \
+    F(PAD, reserved6, 4) \
+    F(I64, buildTime) \
+    F(TEXT, extraResourcePath, 512) \
+    F(U32, reserved) \
+    F(U32, disableIm)
+
+#define KIVSDK_RECORD_tagJoinConfByIdParam(F) \
+    F(TEXT, confId, 16) \
+    F(TEXT, nickName, 256) \
+    F(TEXT, aliasCN, 256) \
+    F(TEXT, aliasEN, 256) \
+    F(U32, isOpenCam) \
+    F(U32, isOpenMic) \
+    F(U32, isOpenSpk) \
+    F(TEXT, corpTrustAppId, 512) \
+    F(TEXT, extendedField, 2048) \
+    F(PAD, reserved1, 8) \
+    F(U32, isCascadingMeeting) \
+    F(PAD, reserved2, 4) \
+    F(SECRET, confPassword, 64) \
+    F(PAD, reserved3, 132) \
+    F(U32, projectionRole)
+
+#define KIVSDK_RECORD_tagCreateConfInfo(F) \
+    F(PAD, reserved1, 2048) \
+    F(U32, confLen) \
+    F(U32, vmrFlag) \
+    F(TEXT, vmrId, 128) \
+    F(U32, vmrIdType) \
+    F(U32, mediaType) \
+    F(TEXT, subject, 385) \
+    F(PAD, reserved2, 3) \
+    F(U32, numOfAttendee) \
+    F(PTR, attendees, const tagAttendeeBaseInfo*) \
+    F(U32, timeZone) \
+    F(U32, language) \
+    F(U32, recordType) \
+    F(U32, isAutoRecord) \
+    F(PAD, reserved3, 64) \
+    F(U32, callInRestriction) \
+    F(U32, isSendSms) \
+    F(U32, isSendEmail) \
+    F(PAD, reserved4, 8) \
+    F(U32, concurrentParticipants) \
+    F(PAD, reserved5, 4) \
+    F(U32, confResType) \
+    F(U32, supportSummary) \
+    F(U32, defaultSummaryState) \
+    F(PAD, reserved6, 8) \
+    F(U32, supportMultiShare) \
+    F(U32, supportWaterMark) \
+    F(U32, autoPublishSummary) \
+    F(U32, supportDataGuardAudio) \
+    F(U32, supportDataGuardVideo) \
+    F(U32, isMicOpen) \
+    F(U32, isSpkOpen) \
+    F(U32, isCamOpen) \
+    F(PAD, reserved7, 2052) \
+    F(U32, forbiddenScreenShots) \
+    F(PAD, reserved8, 136)
+
+#define KIVSDK_RECORD_tagUtilsConfigCache(F) F(U32, type) F(TEXT, key, 1024) F(TEXT, value, 2048)
+
+#define KIVSDK_RECORD_tagMicDetailInfo(F)                                                                  \
+    F(U32, deviceId) F(U32, index) F(TEXT, deviceName, 256) F(TEXT, deviceGuid, 1024) F(U32, isUsing)      \
+        F(U32, reserved1) F(U32, pyxDeviceType) F(TEXT, szContainedID, 1024) F(U32, locationInfo)
+#define KIVSDK_RECORD_tagSpkDetailInfo(F) KIVSDK_RECORD_tagMicDetailInfo(F)
+#define KIVSDK_RECORD_tagCameraDetailInfo(F)                                                               \
+    F(U32, deviceId) F(U32, index) F(TEXT, deviceName, 256) F(U32, cameraOrient) F(U32, isUsing)           \
+        F(U32, reserved1) F(TEXT, cameraUniqueId, 1024) F(U32, reserved2)
+
+#define KIVSDK_RECORD_tagLogParam(F) F(U32, level) F(TEXT, path, 512) F(U32, maxFileSizeKb) F(U32, fileCount)
+
+#define KIVSDK_RECORD_tagConfConnectedInfo(F)                                                              \
+    F(TEXT, confId, 16) F(TEXT, vmrConfId, 16) F(TEXT, subject, 388) F(U32, confServerType) F(U32, mediaType)
+#define KIVSDK_RECORD_tagJoinConfResultInfo(F)                                                             \
+    F(TEXT, confId, 16) F(TEXT, subject, 388) F(U32, mediaType) F(U32, joinStatus) F(U32, selfUserId)     \
+        F(U32, role) F(U32, isP2P)
+#define KIVSDK_RECORD_tagJoinConfFailedInfo(F) F(TEXT, confId, 16) F(U32, failedType) F(U32, isBreakoutConf)
+#define KIVSDK_RECORD_tagConfEndInfo(F) F(TEXT, confId, 16) F(U32, endReason) F(U32, isBreakoutConf)
+#define KIVSDK_RECORD_tagCreateConfResult(F)                                                               \
+    F(TEXT, confId, 16) F(TEXT, vmrConfId, 16) F(TEXT, subject, 388) F(U32, mediaType) F(I64, startTime)  \
+        F(I64, endTime) F(TEXT, accessNumber, 64)
+#define KIVSDK_RECORD_tagMeetingInfo(F)                                                                    \
+    F(TEXT, confId, 16) F(TEXT, subject, 388) F(U32, mediaType) F(U32, isCtd) F(TEXT, orgId, 64)          \
+        F(U32, hostUserId) F(U32, selfUserId) F(I64, startTime) F(TEXT, chairmanName, 256)
+#define KIVSDK_RECORD_tagSelfName(F) F(TEXT, name, 256) F(TEXT, aliasCN, 256) F(TEXT, aliasEN, 256)
+#define KIVSDK_RECORD_tagConfAttendeeSizeInfo(F) F(U32, attendeeSize) F(U32, onlineSize)
+#define KIVSDK_RECORD_tagShowAttendeeInfo(F) F(U64, attendeeNumber) F(U32, isShow)
+#define KIVSDK_RECORD_tagAudioQualityInfo(F) F(I32, sendQuality) F(I32, recvQuality)
+#define KIVSDK_RECORD_tagAudioEchoDetectedInfo(F) F(I32, isEchoDetected) F(U32, userId)
+#define KIVSDK_RECORD_tagAudioShareAudioInfo(F) F(U32, userId) F(U32, isShareAudio)
+#define KIVSDK_RECORD_tagResourceUsageChangedInfo(F) F(I32, type) F(I32, alert)
+#define KIVSDK_RECORD_tagStopShareInfo(F) F(U32, isSender) F(I32, stopReason)
+#define KIVSDK_RECORD_tagSizeInfo(F) F(I32, width) F(I32, height)
+#define KIVSDK_RECORD_tagAuxSizeInfo(F) F(I32, width) F(I32, height) F(U32, userId)
+#define KIVSDK_RECORD_tagIndependentAnnoInfo(F) F(U32, errorCode) F(U32, userId)
+#define KIVSDK_RECORD_tagBroadcastAuxPicInfo(F) F(U32, userId) F(TEXT, name, 256) F(U32, isBroadcastingAuxPic)
+#define KIVSDK_RECORD_tagRollCallInfo(F) F(U32, isRollCalling) F(U32, userId)
+#define KIVSDK_RECORD_tagDataMemberInfo(F)                                                                 \
+    F(U32, dataUserId) F(U32, userId) F(U32, memberType) F(TEXT, name, 256) F(TEXT, aliasName, 256)       \
+        F(U32, reserved1) F(U32, isUnderRemoteControl) F(U32, reserved2)
+#define KIVSDK_RECORD_tagConfListItem(F)                                                                   \
+    F(TEXT, confId, 16) F(TEXT, subject, 388) F(U32, mediaType) F(I64, startTime) F(I64, endTime)         \
+        F(U32, confState) F(U32, subCycleConfCount) F(PAD, reserved1, 6352)
+#define KIVSDK_RECORD_tagBreakoutConfAttendeeInfo(F)                                                       \
+    F(U32, userId) F(TEXT, name, 256) F(TEXT, number, 128) F(U32, subConfId) F(PAD, reserved1, 3452)
+#define KIVSDK_RECORD_tagBreakoutSubConfInfo(F) F(U32, subConfId) F(TEXT, subject, 388) F(PAD, reserved1, 88)
+#define KIVSDK_RECORD_tagAudioStatsInfo(F) F(U32, userId) F(U32A, values, 140)
+#define KIVSDK_RECORD_tagVideoStatsInfo(F) F(U32, userId) F(U32A, values, 280)
+#define KIVSDK_RECORD_tagDataConfStatsInfo(F) F(U32, userId) F(U32A, values, 205)
+#define KIVSDK_RECORD_tagSpeakerInfo(F) F(U32, userId) F(U32, speakingVolume) F(TEXT, name, 256)
+#define KIVSDK_RECORD_tagScreenShareInfo(F) F(U32, userId) F(U32, shareType) F(I32, width) F(I32, height) F(TEXT, name, 256)
+#define KIVSDK_RECORD_tagAuditTaskResult(F) F(U32, type) F(TEXT, fileId, 64) F(I32, result) F(I32, operation)
+#define KIVSDK_RECORD_tagUploadAuditFileResult(F) F(U32, type) F(I32, uploadResult) F(TEXT, fileId, 64) F(TEXT, itemId, 64)
+#define KIVSDK_RECORD_tagReportAuditTaskInfo(F) F(U32, type) F(U32, reserved1) F(TEXT, fileId, 64)
+#define KIVSDK_RECORD_tagLoginByAccountParam(F)                                                            \
+    F(TEXT, account, 256) F(SECRET, password, 256) F(TEXT, serverAddress, 256) F(U32, serverPort)
+#define KIVSDK_RECORD_tagLoginPrivateResultInfo(F)                                                         \
+    F(U32, userId) F(TEXT, userUuid, 128) F(TEXT, account, 256) F(TEXT, displayName, 256)                 \
+        F(TEXT, corpId, 64) F(TEXT, thirdUserInfoKey, 256)
+#define KIVSDK_RECORD_tagLoginStateInfo(F) F(I32, loginState) F(TEXT, userUuid, 128) F(TEXT, account, 256)
+
+// Lists passed by the SDK: a count, then a pointer to that many elements.
+#define KIVSDK_LIST_RECORDS(X)                                                                             \
+    X(tagAttendeeList, tagAttendeeInfo)                                                                   \
+    X(tagSpeakerList, tagSpeakerInfo)                                                                     \
+    X(tagConfListInfo, tagConfListItem)                                                                   \
+    X(tagScreenShareInfoList, tagScreenShareInfo)                                                         \
+    X(tagCameraDetailInfoList, tagCameraDetailInfo)                                                       \
+    X(tagMicDetailInfoList, tagMicDetailInfo)                                                             \
+    X(tagSpkDetailInfoList, tagSpkDetailInfo)                                                             \
+    X(tagBreakoutConfAttendeesList, tagBreakoutConfAttendeeInfo)
+
+// Records with a field table, as X(struct tag, plain name).
+#define KIVSDK_FIELD_RECORDS(X)                                                                            \
+    X(tagAttendeeInfo, AttendeeInfo)                                                                      \
+    X(tagAppInfoParamPrivate, AppInfoParamPrivate)                                                        \
+    X(tagJoinConfByIdParam, JoinConfByIdParam)                                                            \
+    X(tagCreateConfInfo, CreateConfInfo)                                                                  \
+    X(tagUtilsConfigCache, UtilsConfigCache)                                                              \
+    X(tagMicDetailInfo, MicDetailInfo)                                                                    \
+    X(tagSpkDetailInfo, SpkDetailInfo)                                                                    \
+    X(tagCameraDetailInfo, CameraDetailInfo)                                                              \
+    X(tagLogParam, LogParam)                                                                              \
+    X(tagConfConnectedInfo, ConfConnectedInfo)                                                            \
+    X(tagJoinConfResultInfo, JoinConfResultInfo)                                                          \
+    X(tagJoinConfFailedInfo, JoinConfFailedInfo)                                                          \
+    X(tagConfEndInfo, ConfEndInfo)                                                                        \
+    X(tagCreateConfResult, CreateConfResult)                                                              \
+    X(tagMeetingInfo, MeetingInfo)                                                                        \
+    X(tagSelfName, SelfName)                                                                              \
+    X(tagConfAttendeeSizeInfo, ConfAttendeeSizeInfo)                                                      \
+    X(tagShowAttendeeInfo, ShowAttendeeInfo)                                                              \
+    X(tagAudioQualityInfo, AudioQualityInfo)                                                              \
+    X(tagAudioEchoDetectedInfo, AudioEchoDetectedInfo)                                                    \
+    X(tagAudioShareAudioInfo, AudioShareAudioInfo)                                                        \
+    X(tagResourceUsageChangedInfo, ResourceUsageChangedInfo)                                              \
+    X(tagStopShareInfo, StopShareInfo)                                                                    \
+    X(tagSizeInfo, SizeInfo)                                                                              \
+    X(tagAuxSizeInfo, AuxSizeInfo)                                                                        \
+    X(tagIndependentAnnoInfo, IndependentAnnoInfo)                                                        \
+    X(tagBroadcastAuxPicInfo, BroadcastAuxPicInfo)                                                        \
+    X(tagRollCallInfo, RollCallInfo)                                                                      \
+    X(tagDataMemberInfo, DataMemberInfo)                                                                  \
+    X(tagConfListItem, ConfListItem)                                                                      \
+    X(tagBreakoutConfAttendeeInfo, BreakoutConfAttendeeInfo)                                              \
+    X(tagBreakoutSubConfInfo, BreakoutSubConfInfo)                                                        \
+    X(tagAudioStatsInfo, AudioStatsInfo)                                                                  \
+    X(tagVideoStatsInfo, VideoStatsInfo)                                                                  \
+    X(tagDataConfStatsInfo, DataConfStatsInfo)                                                            \
+    X(tagSpeakerInfo, SpeakerInfo)                                                                        \
+    X(tagScreenShareInfo, ScreenShareInfo)                                                                \
+    X(tagAuditTaskResult, AuditTaskResult)                                                                \
+    X(tagUploadAuditFileResult, UploadAuditFileResult)                                                    \
+    X(tagReportAuditTaskInfo, ReportAuditTaskInfo)                                                        \
+    X(tagLoginByAccountParam, LoginByAccountParam)                                                        \
+    X(tagLoginPrivateResultInfo, LoginPrivateResultInfo)                                                  \
+    X(tagLoginStateInfo, LoginStateInfo)
+// Records of the core SDK that carry no layout the callers rely on beyond their existence:
+// each holds a small block of 32-bit values that scenarios may fill by index.
+#define KIVSDK_OPAQUE_RECORDS(X) \
+    X(tagAbnormalLeaveMeetingInfo) \
+    X(tagAcceptConfResultInfo) \
+    X(tagAddAttendeeInfo) \
+    X(tagAnswerHelpParam) \
+    X(tagAnswerHelpResult) \
+    X(tagAnswerParam) \
+    X(tagAppNotifyList) \
+    X(tagApplyDocOperRightResult) \
+    X(tagAskHelpParam) \
+    X(tagAskHelpResult) \
+    X(tagAttendeeBaseInfo) \
+    X(tagAudienceWaitingInfo) \
+    X(tagAudioErrorNotifyInfo) \
+    X(tagAudioFrameData) \
+    X(tagBasicConfInfo) \
+    X(tagBreakoutConfSetting) \
+    X(tagBroadcastInfo) \
+    X(tagCameraStartErrorInfo) \
+    X(tagCheckSliderResult) \
+    X(tagCheckVerifyCodeResult) \
+    X(tagCloudRecordInfo) \
+    X(tagConfDetail) \
+    X(tagConfEndNotifyInfo) \
+    X(tagConfIncomingInfo) \
+    X(tagConfInfoInBreakoutConf) \
+    X(tagConfServiceAuditTaskResult) \
+    X(tagConfSubtitleLanguageInfo) \
+    X(tagCorpConfigParam) \
+    X(tagCustomMultiPictureInfo) \
+    X(tagDeprecatedSDKCheckResult) \
+    X(tagDeviceInfo) \
+    X(tagDeviceResource) \
+    X(tagDeviceVolumeInfo) \
+    X(tagDownloadProgressInfo) \
+    X(tagGetSliderResultInfo) \
+    X(tagGrantAttendRecordResult) \
+    X(tagGuestWaitingBeforeConfInfo) \
+    X(tagHandupInfo) \
+    X(tagHistoryConfAttendeeResult) \
+    X(tagHistoryConfList) \
+    X(tagIntelligentAssistantRequestParam) \
+    X(tagInviteShareResult) \
+    X(tagKivAudioInterruptSTRU) \
+    X(tagLatestChatMessageInfo) \
+    X(tagLiveWebinarInfo) \
+    X(tagLiveWebinarShareInfo) \
+    X(tagLocalRecordInfo) \
+    X(tagLocalRecordPathInfo) \
+    X(tagLoginByAppIdResultInfo) \
+    X(tagLoginConfNoticeNotifyInfo) \
+    X(tagLoginPrivateStateInfo) \
+    X(tagMediaCapControlResult) \
+    X(tagMicDeviceInfo) \
+    X(tagMoveBreakoutConfAttendeeInfo) \
+    X(tagMoveBreakoutConfAttendeeNotifyInfo) \
+    X(tagMoveBreakoutConfAttendeeResult) \
+    X(tagNetDialProgressInfo) \
+    X(tagP2PConfRecordInfo) \
+    X(tagPairEventInfo) \
+    X(tagPairReqInfo) \
+    X(tagPairUniversalInfo) \
+    X(tagPoorNetWorkQualityInfo) \
+    X(tagPreVerifyResult) \
+    X(tagProjectionCodeInfo) \
+    X(tagQueryCaVersionInfoResult) \
+    X(tagQueryChatMessageResultInfo) \
+    X(tagQueryFileListsResult) \
+    X(tagQueryNonceInfoResult) \
+    X(tagQueryVersionInfoResult) \
+    X(tagRealTimeSubtitle) \
+    X(tagRecordNotifyWhenConfEndInfo) \
+    X(tagRecordRequestParam) \
+    X(tagRegionControlInfoResult) \
+    X(tagRemoteControlStatus) \
+    X(tagReqVerifyCodeResultInfo) \
+    X(tagRequestSliderInfoResult) \
+    X(tagRequestUploadInfoResult) \
+    X(tagScanJoinConfResultParam) \
+    X(tagSelfConstantInfo) \
+    X(tagSelfInterpreterInfo) \
+    X(tagSendChatMessageResultInfo) \
+    X(tagSensitiveWordInfo) \
+    X(tagServerDomainStrategy) \
+    X(tagServerMultiPicInfo) \
+    X(tagSetCohostResult) \
+    X(tagShareVmrInfo) \
+    X(tagSimuInterpretInfo) \
+    X(tagSpkDeviceInfo) \
+    X(tagStartProjectionFailedInfo) \
+    X(tagStartProjectionResult) \
+    X(tagSubtitleRecordInfo) \
+    X(tagSwitchRoleInfo) \
+    X(tagSwitchRoleResult) \
+    X(tagTmpUserInfo) \
+    X(tagTransferChairManResultInfo) \
+    X(tagUploadKeyLogInfo) \
+    X(tagUploadProgressInfo) \
+    X(tagUserConfigParam) \
+    X(tagUserInfo) \
+    X(tagUserVmrConfigInfo) \
+    X(tagVideoFrameData) \
+    X(tagVideoResolutionList) \
+    X(tagVirtualHumanDriveInfoNotifyList) \
+    X(tagVmrInfo) \
+    X(tagVmrInfoList) \
+    X(tagVoiceprintRecordResult) \
+    X(tagVoteInfo) \
+    X(tagVxWorkspacePluginVersion) \
+    X(tagWaitingRoomDynamicInfo) \
+    X(tagWaitingRoomInfo) \
+    X(tagWaitingRoomManagerList) \
+    X(tagWhiteBoardInfo)
+
+#define KIVSDK_MORE_LIST_RECORDS(X) \
+    X(tagAddAttendeeInfoList, tagAddAttendeeInfo) \
+    X(tagConfSubtitleLanguageInfoList, tagConfSubtitleLanguageInfo) \
+    X(tagSensitiveWordList, tagSensitiveWordInfo) \
+    X(tagUserInfoList, tagUserInfo)
+
+// Records added with the operations that take them.
+#define KIVSDK_RECORD_tagUserSettingInfo(F)                                                                \
+    F(U32, hasDualMonitorParam) F(U32, enableDualMonitor) F(U32, monitorNumber)                           \
+        F(U32, hasDeviceHowlingDetection) F(U32, enableDeviceHowlingDetection)
+#define KIVSDK_RECORD_tagCpuAndMemoryParam(F) F(U32, physicalCores) F(U32, logicalProcessors) F(U32, clockMhz) F(TEXT, cpuName, 256)
+#define KIVSDK_MORE_FIELD_RECORDS(X) X(tagUserSettingInfo, UserSettingInfo) X(tagCpuAndMemoryParam, CpuAndMemoryParam)

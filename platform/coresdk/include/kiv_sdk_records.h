@@ -1,0 +1,89 @@
+// Records of the core SDK, laid out from the field tables of kiv_sdk_record_table.h.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "kiv_sdk_record_table.h"
+#include "kiv_sdk_types.h"
+
+namespace KIVSDK {
+
+#define KIVSDK_FIELD_DECL(kind, ...) KIVSDK_FIELD_DECL_##kind(__VA_ARGS__)
+#define KIVSDK_FIELD_DECL_TEXT(name, bytes) char name[bytes];
+#define KIVSDK_FIELD_DECL_SECRET(name, bytes) char name[bytes];
+#define KIVSDK_FIELD_DECL_U32(name) std::uint32_t name;
+#define KIVSDK_FIELD_DECL_I32(name) std::int32_t name;
+#define KIVSDK_FIELD_DECL_U64(name) std::uint64_t name;
+#define KIVSDK_FIELD_DECL_I64(name) std::int64_t name;
+#define KIVSDK_FIELD_DECL_U32A(name, count) std::uint32_t name[count];
+#define KIVSDK_FIELD_DECL_PAD(name, bytes) std::uint8_t name[bytes];
+#define KIVSDK_FIELD_DECL_PTR(name, type) type name;
+
+struct tagAttendeeBaseInfo;
+
+#define KIVSDK_DEFINE_OPAQUE(tag) \
+    struct tag {                  \
+        std::uint32_t values[16]; \
+    };
+KIVSDK_OPAQUE_RECORDS(KIVSDK_DEFINE_OPAQUE)
+#undef KIVSDK_DEFINE_OPAQUE
+
+#define KIVSDK_DEFINE_RECORD(tag, plain)         \
+    struct tag {                                 \
+        KIVSDK_RECORD_##tag(KIVSDK_FIELD_DECL)   \
+    };                                           \
+    typedef tag plain;
+KIVSDK_FIELD_RECORDS(KIVSDK_DEFINE_RECORD)
+KIVSDK_MORE_FIELD_RECORDS(KIVSDK_DEFINE_RECORD)
+#undef KIVSDK_DEFINE_RECORD
+
+#define KIVSDK_DEFINE_LIST(tag, element) \
+    struct tag {                         \
+        std::uint32_t count;             \
+        element* items;                  \
+    };
+KIVSDK_LIST_RECORDS(KIVSDK_DEFINE_LIST)
+KIVSDK_MORE_LIST_RECORDS(KIVSDK_DEFINE_LIST)
+#undef KIVSDK_DEFINE_LIST
+
+// The audit-task query hands its tasks over in a list object of the caller's kind.
+struct tagAuditTaskResultList {
+    KivList<tagAuditTaskResult>* taskList;
+};
+
+// Sizes the callers copy byte for byte.
+static_assert(sizeof(tagAttendeeInfo) == 4640);
+static_assert(offsetof(tagAttendeeInfo, name) == 128);
+static_assert(offsetof(tagAttendeeInfo, isMute) == 864);
+static_assert(offsetof(tagAttendeeInfo, aliasCN) == 1272);
+static_assert(offsetof(tagAttendeeInfo, orgId) == 4096);
+static_assert(offsetof(tagAttendeeInfo, userId) == 4160);
+static_assert(offsetof(tagAttendeeInfo, isSharing) == 4464);
+static_assert(offsetof(tagAttendeeInfo, extraFlag5) == 4636);
+static_assert(sizeof(tagAudioStatsInfo) == 564);
+static_assert(sizeof(tagBreakoutConfAttendeeInfo) == 3844);
+static_assert(sizeof(tagBreakoutSubConfInfo) == 480);
+static_assert(sizeof(tagCameraDetailInfo) == 1304);
+static_assert(sizeof(tagConfListItem) == 6784);
+static_assert(sizeof(tagDataConfStatsInfo) == 824);
+static_assert(sizeof(tagMicDetailInfo) == 2328);
+static_assert(sizeof(tagSpkDetailInfo) == 2328);
+static_assert(sizeof(tagUtilsConfigCache) == 3076);
+static_assert(offsetof(tagUtilsConfigCache, value) == 1028);
+static_assert(sizeof(tagVideoStatsInfo) == 1124);
+static_assert(sizeof(tagDataMemberInfo) == 536);
+static_assert(offsetof(tagDataMemberInfo, isUnderRemoteControl) == 528);
+static_assert(sizeof(tagLogParam) == 524);
+static_assert(sizeof(tagCpuAndMemoryParam) == 268);
+static_assert(sizeof(tagUploadAuditFileResult) == 136);
+static_assert(sizeof(tagReportAuditTaskInfo) == 72);
+static_assert(sizeof(tagJoinConfByIdParam) == 3572);
+static_assert(offsetof(tagJoinConfByIdParam, confPassword) == 3372);
+static_assert(offsetof(tagAppInfoParamPrivate, appId) == 2052);
+static_assert(offsetof(tagAppInfoParamPrivate, buildTime) == 7264);
+static_assert(sizeof(tagAppInfoParamPrivate) == 7792);
+static_assert(offsetof(tagCreateConfInfo, subject) == 2192);
+static_assert(offsetof(tagCreateConfInfo, isCamOpen) == 2748);
+
+}  // namespace KIVSDK

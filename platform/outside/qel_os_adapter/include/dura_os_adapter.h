@@ -1,0 +1,237 @@
+#pragma once
+// The maker's OS adapter: flat C functions through which the libraries reach text, file,
+// directory, memory, error and clock facilities of the platform.
+//
+// Paths and file modes are NUL-terminated UTF-8 texts of at most 1024 wide units (counted the
+// way the Windows build reserves them); backslashes count as separators. Open flags, access
+// modes and permission bits take the values of <fcntl.h>, <unistd.h> and <sys/stat.h>.
+
+#include <stdint.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <time.h>
+#ifndef __cplusplus
+#include <uchar.h>
+#endif
+
+#ifdef __cplusplus
+#define DURA_EXPORT extern "C" __attribute__((visibility("default")))
+#else
+#define DURA_EXPORT __attribute__((visibility("default")))
+#endif
+
+#define DURA_PATH_MAX_UNITS 1024
+
+/* ---- code pages and strings -------------------------------------------------------------- */
+
+// Returned texts are new blocks owned by the caller, released with QEL_StrMemFree.
+// Locale text is the process's narrow character set, UTF-8 on this platform.
+DURA_EXPORT char16_t* QEL_LocaleToUnicodeW(const char* text);
+DURA_EXPORT char16_t* QEL_Utf8ToUnicodeW(const char* text);
+DURA_EXPORT char* QEL_UnicodeToLocale(const char16_t* text);
+DURA_EXPORT char* QEL_UnicodeToUtf8(const char16_t* text);
+DURA_EXPORT char* QEL_LocaleToUtf8(const char* text);
+DURA_EXPORT char* QEL_Utf8ToLocale(const char* text);
+DURA_EXPORT void* QEL_Utf8ToUnicodeA(const char* text);
+DURA_EXPORT void QEL_StrMemFree(void* block);
+DURA_EXPORT int32_t QEL_Utf8Check(char* buffer, int32_t capacity);
+
+DURA_EXPORT int32_t DURA_CharToLower(int32_t ch);
+DURA_EXPORT int32_t DURA_CharToUpper(int32_t ch);
+DURA_EXPORT char* DURA_FloatToStr(float value, char* out);  // out holds at least 11 bytes
+DURA_EXPORT char* DURA_IntToStr(int32_t value, char* out);  // out holds at least 11 bytes
+DURA_EXPORT char* DURA_StrChr(const char* text, int32_t ch);
+DURA_EXPORT char* DURA_StrrChr(const char* text, int32_t ch);
+DURA_EXPORT int32_t DURA_StrCmp(const char* a, const char* b);
+DURA_EXPORT int32_t DURA_StrNCmp(const char* a, const char* b, uint32_t count);
+DURA_EXPORT int32_t DURA_StriCmp(const char* a, const char* b);
+DURA_EXPORT int32_t DURA_StriNCmp(const char* a, const char* b, uint32_t count);
+DURA_EXPORT char* DURA_StrStr(const char* text, const char* pattern);
+DURA_EXPORT char* DURA_StrDup(const char* text);
+DURA_EXPORT uint64_t DURA_StrLen(const char* text);
+// The list ends at the first null or empty text; release the result with DURA_MemFreeD.
+DURA_EXPORT char* DURA_StrConcat(const char* first, ...);
+DURA_EXPORT int32_t DURA_StrToInt(const char* text);
+DURA_EXPORT float DURA_StrToFloat(const char* text);
+DURA_EXPORT int32_t DURA_StrToInt32(const char* text, int32_t* out);  // 0 success, 1 failure
+DURA_EXPORT int32_t DURA_Strtol(const char* text, char** end, int32_t base);
+DURA_EXPORT uint32_t DURA_Strtoul(const char* text, char** end, int32_t base);
+DURA_EXPORT char* DURA_StrToLower(char* text);
+DURA_EXPORT char* DURA_StrToUper(char* text);
+DURA_EXPORT char* DURA_StrTok_S(char* text, const char* delimiters, char** context);
+DURA_EXPORT int32_t DURA_Ultostr(char* out, uint32_t size, int32_t value, int32_t base);
+
+/* ---- files and directories --------------------------------------------------------------- */
+
+typedef struct DURA_STAT {
+    uint64_t st_dev;
+    uint64_t st_ino;
+    uint32_t st_mode;  // type mask 0xF000, directory 0x4000
+    int32_t st_nlink;
+    int32_t st_uid;
+    int32_t st_gid;
+    int64_t st_size;
+#ifdef st_atime
+    // <sys/stat.h> turns st_atime into st_atim.tv_sec; these members keep st.st_atime working.
+    struct {
+        int32_t tv_sec;
+    } st_atim, st_mtim, st_ctim;
+#else
+    int32_t st_atime;
+    int32_t st_mtime;
+    int32_t st_ctime;
+#endif
+} DURA_STAT;
+
+typedef struct DURA_FILE_ATTR {
+    uint32_t attributes;  // 0x01 read-only, 0x10 directory, 0x20 archive (regular file)
+    uint64_t size;
+    uint64_t lastAccessTime;  // 100-ns units since 1601
+    uint64_t lastWriteTime;
+    uint64_t creationTime;
+} DURA_FILE_ATTR;
+
+#define DURA_FILE_ATTRIBUTE_READONLY 0x01u
+#define DURA_FILE_ATTRIBUTE_DIRECTORY 0x10u
+#define DURA_FILE_ATTRIBUTE_ARCHIVE 0x20u
+
+typedef struct DURA_DIRENT {
+    char* d_name;
+} DURA_DIRENT;
+
+typedef struct DURA_DIR DURA_DIR;
+
+DURA_EXPORT int32_t DURA_Access(const char* path, int32_t mode);
+DURA_EXPORT int32_t DURA_ChDir(const char* path);
+DURA_EXPORT int32_t DURA_MkDir(const char* path, int32_t mode);
+DURA_EXPORT int32_t DURA_RmDir(const char* path);
+DURA_EXPORT int32_t DURA_Remove(const char* path);
+DURA_EXPORT int32_t DURA_Rename(const char* oldPath, const char* newPath);  // fails when newPath exists
+DURA_EXPORT int32_t DURA_Creat(const char* path, int32_t mode);
+DURA_EXPORT int32_t DURA_Open(const char* path, int32_t flags, uint32_t mode);
+DURA_EXPORT FILE* DURA_Fopen(const char* path, const char* mode);
+DURA_EXPORT FILE* DURA_Fopen_w(const char16_t* path, const char16_t* mode);
+DURA_EXPORT int32_t DURA_CopyFile(const char* source, const char* target);  // overwrites target
+DURA_EXPORT int32_t DURA_Stat(const char* path, DURA_STAT* st);
+DURA_EXPORT int32_t DURA_GetFileAttributes(const char* path, DURA_FILE_ATTR* attr);
+DURA_EXPORT int32_t DURA_GetFileSize(const char* path, int32_t* size);
+DURA_EXPORT int32_t DURA_IsDir(const char* path);
+DURA_EXPORT int32_t DURA_IsFileEmpty(const char* path);
+DURA_EXPORT int32_t DURA_IsFileExist(const char* path);
+DURA_EXPORT char* DURA_GetCwd(char* buffer, int32_t size);
+DURA_EXPORT int32_t DURA_RelPath(const char* path, char* buffer, int32_t size);
+// Mode 0 leaves the permissions as they are; otherwise the owner-write bit (0200) decides
+// between read-write and read-only, as the Windows runtime's _chmod does.
+DURA_EXPORT int32_t DURA_Chmod(const char* path, int32_t mode);
+
+DURA_EXPORT int32_t DURA_Fclose(FILE* stream);
+DURA_EXPORT int32_t DURA_Fflush(FILE* stream);
+DURA_EXPORT int32_t DURA_Feof(FILE* stream);
+DURA_EXPORT int32_t DURA_Ferror(FILE* stream);
+DURA_EXPORT int32_t DURA_Fileno(FILE* stream);
+DURA_EXPORT int32_t DURA_Fgetc(FILE* stream);
+DURA_EXPORT int32_t DURA_Fputc(int32_t ch, FILE* stream);
+DURA_EXPORT char* DURA_Fgets(char* buffer, int32_t size, FILE* stream);
+DURA_EXPORT int32_t DURA_Fputs(const char* text, FILE* stream);
+DURA_EXPORT uint32_t DURA_Fread(void* buffer, uint32_t size, uint32_t count, FILE* stream);
+DURA_EXPORT uint32_t DURA_Fwrite(const void* data, uint32_t size, uint32_t count, FILE* stream);
+DURA_EXPORT int32_t DURA_Fseek(FILE* stream, int32_t offset, int32_t origin);
+DURA_EXPORT int32_t DURA_Ftell(FILE* stream);
+DURA_EXPORT int32_t DURA_Fgetpos(FILE* stream, fpos_t* pos);
+DURA_EXPORT int32_t DURA_Fsetpos(FILE* stream, const fpos_t* pos);
+DURA_EXPORT void DURA_Rewind(FILE* stream);
+DURA_EXPORT void DURA_Clearerr(FILE* stream);
+DURA_EXPORT int32_t DURA_Fprintf(FILE* stream, const char* format, ...) __attribute__((format(printf, 2, 3)));
+DURA_EXPORT int32_t DURA_Printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+DURA_EXPORT FILE* DURA_TmpFile(void);
+
+DURA_EXPORT int32_t DURA_Read(int32_t fd, void* buffer, int32_t size);
+DURA_EXPORT int32_t DURA_Write(int32_t fd, const void* data, int32_t size);
+DURA_EXPORT int32_t DURA_Close(int32_t fd);
+DURA_EXPORT int32_t DURA_LSeek(int32_t fd, int32_t offset, int32_t origin);
+DURA_EXPORT int32_t DURA_Ftruncate(int32_t fd, int32_t size);
+DURA_EXPORT int32_t DURA_FStat(int32_t fd, DURA_STAT* st);
+DURA_EXPORT int32_t DURA_Fcntl(int32_t fd, int32_t cmd, ...);
+DURA_EXPORT int32_t DURA_Ioctl(int32_t handle, uint32_t code, void* in, uint32_t inSize, void* out, uint32_t outSize,
+                               uint32_t* returned);
+DURA_EXPORT int32_t DURA_CloseHandle(intptr_t handle);
+
+DURA_EXPORT DURA_DIR* DURA_OpenDir(const char* path);
+DURA_EXPORT DURA_DIRENT* DURA_ReadDir(DURA_DIR* dir);
+DURA_EXPORT int32_t DURA_ReadDir_S(DURA_DIR* dir, DURA_DIRENT* ignored, DURA_DIRENT** entry);
+DURA_EXPORT int32_t DURA_CloseDir(DURA_DIR* dir);
+typedef int (*DURA_DirFilter)(const DURA_DIRENT* entry);
+typedef int (*DURA_DirCompare)(const DURA_DIRENT** a, const DURA_DIRENT** b);
+DURA_EXPORT int32_t DURA_ScanDir(const char* path, DURA_DIRENT*** list, DURA_DirFilter filter,
+                                 DURA_DirCompare compare);
+DURA_EXPORT void DURA_DestoryNameList(DURA_DIRENT** list, uint32_t count);
+DURA_EXPORT int DURA_Alphasort(const DURA_DIRENT** a, const DURA_DIRENT** b);
+DURA_EXPORT int DURA_Versionsort(const DURA_DIRENT** a, const DURA_DIRENT** b);
+DURA_EXPORT void DURA_RewindDir(DURA_DIR* dir);
+DURA_EXPORT void DURA_SeekDir(DURA_DIR* dir, long position);
+DURA_EXPORT int32_t DURA_TellDir(DURA_DIR* dir);
+DURA_EXPORT int32_t DURA_DirFd(DURA_DIR* dir);
+DURA_EXPORT int32_t DURA_MkDir_P(const char* path, int32_t mode);
+
+/* UTF-8 primitives kept beside the file functions. */
+DURA_EXPORT uint32_t utf8_wide_length(const char* text);
+DURA_EXPORT uint32_t wide_utf8_length(const char16_t* text);
+DURA_EXPORT char* utf8_encode_char(uint32_t codePoint, char* out);
+DURA_EXPORT uint32_t utf8_decode_char(const char* text, uint32_t* codePoint);
+
+/* ---- memory, errors and operation history ------------------------------------------------ */
+
+typedef struct DURA_OPERATE_REC {
+    int32_t operate;  // 0 empty slot, 1 "CreateTm", 2 "DeleteTm"
+    int32_t time;     // units of 10 ms
+    int32_t tid;
+    char tname[32];
+    uint32_t param1;
+    uint32_t param2;
+} DURA_OPERATE_REC;
+
+#define DURA_OPERATE_HISTORY_SLOTS 512
+
+DURA_EXPORT void* DURA_MemMallocD(uint32_t size, int32_t line, const char* file);
+DURA_EXPORT void* DURA_MemMallocS(uint32_t size, int32_t fill, int32_t line, const char* file);
+DURA_EXPORT void DURA_MemFreeD(void* block, int32_t line, const char* file);
+DURA_EXPORT void DURA_MemFreeSetNullD(void** block, int32_t line, const char* file);
+DURA_EXPORT void* DURA_MemAlignD(uint32_t alignment, uint32_t size, int32_t line, const char* file);
+DURA_EXPORT int32_t DURA_MemCmp(const void* a, const void* b, uint32_t count);
+DURA_EXPORT int32_t DURA_GetLastErr(void);
+DURA_EXPORT void DURA_SetLastErr(int32_t error);
+DURA_EXPORT int32_t DURA_GetLastSocketErr(void);
+DURA_EXPORT const char* DURA_StrError(int32_t error);
+DURA_EXPORT int32_t DURA_StrError_S(char* buffer, uint32_t size, int32_t error);
+DURA_EXPORT int32_t DURA_InitOperateHistory(void);
+DURA_EXPORT int32_t DURA_AddOperateRec(const DURA_OPERATE_REC* record);
+DURA_EXPORT void DURA_DumpOperateHistory(char* buffer, uint32_t size);
+
+/* ---- clocks and machine facts ------------------------------------------------------------ */
+
+typedef struct DURA_TIMEVAL {
+    int64_t tv_sec;
+    int64_t tv_usec;
+} DURA_TIMEVAL;
+
+// Properties of the display adapter; three NUL-terminated texts at fixed offsets (0, 256, 768).
+typedef struct GpuInfo {
+    char gpuName[256];
+    char driverVersion[512];
+    char status[32];
+} GpuInfo;
+
+// Wall-clock time since 1970; the time-zone argument is ignored. 0, or -1 for a null record.
+DURA_EXPORT int32_t DURA_GetTimeOfDay(DURA_TIMEVAL* tv, void* timeZone);
+// Breaks seconds since 1970 down into local time. 0, or 22 (EINVAL) for a null argument or a
+// time that cannot be broken down.
+DURA_EXPORT int32_t DURA_LocalTime_S(const time_t* seconds, struct tm* result);
+// A steady count of milliseconds since the system started.
+DURA_EXPORT uint64_t DURA_GetSysRunTimeEx(void);
+// The Windows build number; 0 on a platform that has none.
+DURA_EXPORT uint32_t DURA_GetWindowsOsBuildNum(void);
+// Fills the record from the first display adapter found; 0, or -1 when none is found (texts
+// left empty) or the record is null.
+DURA_EXPORT int32_t DURA_GetWindowsGPUInfo(GpuInfo* info);
+// Non-zero in a 64-bit program.
+DURA_EXPORT int32_t DURA_Is64BitProgram(void);

@@ -1,0 +1,52 @@
+#pragma once
+// Private core of the layer: the handle table and the dispatcher lock that guards the
+// state of every waitable object.
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "windef.h"
+
+namespace win32::detail {
+
+enum class ObjType { Event, Mutex, Semaphore, Thread, Process, FileMapping, Pipe };
+
+class KernelObject {
+public:
+    explicit KernelObject(ObjType t) : type(t) {}
+    virtual ~KernelObject() = default;
+    KernelObject(const KernelObject&) = delete;
+    KernelObject& operator=(const KernelObject&) = delete;
+
+    const ObjType type;
+
+    virtual bool Waitable() const { return true; }
+    // Both run with the dispatcher lock held. Acquire consumes the signal (auto-reset
+    // event, semaphore unit, mutex ownership) and reports an abandoned mutex.
+    virtual bool Signaled(DWORD tid) const = 0;
+    virtual bool Acquire(DWORD tid) { (void)tid; return false; }
+};
+
+struct Dispatcher {
+    std::mutex mu;
+    std::condition_variable cv;
+};
+// Guards the signal state of all waitable objects; notify cv after any change.
+Dispatcher& Dispatch();
+
+HANDLE InsertHandle(std::shared_ptr<KernelObject> object);
+std::shared_ptr<KernelObject> LookupHandle(HANDLE h);
+// The object behind `h` if it has type `t`; otherwise null with ERROR_INVALID_HANDLE.
+std::shared_ptr<KernelObject> LookupTyped(HANDLE h, ObjType t);
+bool RemoveHandle(HANDLE h);
+
+template <class T>
+std::shared_ptr<T> Lookup(HANDLE h, ObjType t) {
+    return std::static_pointer_cast<T>(LookupTyped(h, t));
+}
+
+// Last error from an errno value.
+DWORD ErrorFromErrno(int err);
+
+}  // namespace win32::detail

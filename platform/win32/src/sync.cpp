@@ -1,0 +1,469 @@
+#include <sched.h>
+
+#include <atomic>
+#include <map>
+#include <thread>
+#include <vector>
+
+#include "kernel.h"
+#include "shared_name.h"
+#include "win32_errors.h"
+#include "win32_process.h"
+#include "win32_sync.h"
+#include "win32_text.h"
+#include "win32_time.h"
+
+using namespace win32::detail;
+
+namespace {
+
+class EventObj : public KernelObject {
+public:
+    EventObj(bool manual, bool initial) : KernelObject(ObjType::Event), manual_(manual), set_(initial) {}
+    bool Signaled(DWORD) const override { return set_; }
+    bool Acquire(DWORD) override {
+        if (!manual_) set_ = false;
+        return false;
+    }
+    void Set(bool on) { set_ = on; }
+
+private:
+    const bool manual_;
+    bool set_;  // guarded by the dispatcher lock
+};
+
+class SemaphoreObj : public KernelObject {
+public:
+    SemaphoreObj(LONG initial, LONG maximum) : KernelObject(ObjType::Semaphore), count_(initial), max_(maximum) {}
+    bool Signaled(DWORD) const override { return count_ > 0; }
+    bool Acquire(DWORD) override {
+        --count_;
+        return false;
+    }
+    // Dispatcher lock held.
+    bool Release(LONG n, LONG* previous) {
+        if (n <= 0 || n > max_ - count_) return false;
+        if (previous) *previous = count_;
+        count_ += n;
+        return true;
+    }
+
+private:
+    LONG count_;
+    const LONG max_;
+};
+
+class MutexObj;
+void RememberOwned(const std::shared_ptr<MutexObj>& m);
+
+class MutexObj : public KernelObject, public std::enable_shared_from_this<MutexObj> {
+public:
+    MutexObj() : KernelObject(ObjType::Mutex) {}
+    bool Signaled(DWORD tid) const override { return owner_ == 0 || owner_ == tid; }
+    bool Acquire(DWORD tid) override {
+        if (owner_ != tid) {
+            owner_ = tid;
+            RememberOwned(shared_from_this());
+        }
+        ++recursion_;
+        bool abandoned = abandoned_;
+        abandoned_ = false;
+        return abandoned;
+    }
+    bool Release(DWORD tid) {
+        if (owner_ != tid || recursion_ == 0) return false;
+        if (--recursion_ == 0) owner_ = 0;
+        return true;
+    }
+    // The owning thread ended without releasing.
+    void Abandon(DWORD tid) {
+        if (owner_ != tid) return;
+        owner_ = 0;
+        recursion_ = 0;
+        abandoned_ = true;
+    }
+    // Keeps the name visible to other processes while any handle is open.
+    std::unique_ptr<win32::detail::SharedName> shared;
+
+private:
+    DWORD owner_ = 0;
+    DWORD recursion_ = 0;
+    bool abandoned_ = false;
+};
+
+// Mutexes the thread owns, so that its end abandons them as on Windows.
+struct OwnedMutexes {
+    std::vector<std::weak_ptr<MutexObj>> list;
+    ~OwnedMutexes() {
+        DWORD tid = GetCurrentThreadId();
+        std::lock_guard<std::mutex> g(Dispatch().mu);
+        for (auto& weak : list) {
+            if (auto m = weak.lock()) m->Abandon(tid);
+        }
+        Dispatch().cv.notify_all();
+    }
+};
+thread_local OwnedMutexes t_owned;
+
+void RememberOwned(const std::shared_ptr<MutexObj>& m) {
+    auto& list = t_owned.list;
+    std::erase_if(list, [](const std::weak_ptr<MutexObj>& w) { return w.expired(); });
+    list.push_back(m);
+}
+
+class ThreadObj : public KernelObject {
+public:
+    ThreadObj() : KernelObject(ObjType::Thread) {}
+    bool Signaled(DWORD) const override { return done; }
+    // All guarded by the dispatcher lock.
+    bool started = false;
+    bool suspended = false;
+    bool done = false;
+    DWORD tid = 0;
+    DWORD exitCode = STILL_ACTIVE;
+};
+
+// Objects named within this process (events, semaphores, mutexes share one namespace).
+struct NameSpace {
+    std::mutex mu;
+    std::map<std::string, std::weak_ptr<KernelObject>> objects;
+};
+NameSpace& Names() {
+    static NameSpace names;
+    return names;
+}
+
+std::string NameOf(LPCWSTR w) { return w ? win32::WideToUtf8(w) : std::string(); }
+std::string NameOf(LPCSTR a) { return a ? std::string(a) : std::string(); }
+
+// Returns the existing object of that name (ERROR_ALREADY_EXISTS), a new one from `make`,
+// or null with ERROR_INVALID_HANDLE when the name belongs to another kind of object.
+template <class Make>
+HANDLE CreateNamed(const std::string& name, ObjType type, Make make) {
+    if (name.empty()) {
+        auto object = make();
+        if (!object) return nullptr;
+        SetLastError(ERROR_SUCCESS);
+        return InsertHandle(std::move(object));
+    }
+    auto& ns = Names();
+    std::lock_guard<std::mutex> g(ns.mu);
+    auto it = ns.objects.find(name);
+    if (it != ns.objects.end()) {
+        if (auto existing = it->second.lock()) {
+            if (existing->type != type) {
+                SetLastError(ERROR_INVALID_HANDLE);
+                return nullptr;
+            }
+            HANDLE h = InsertHandle(existing);
+            SetLastError(ERROR_ALREADY_EXISTS);
+            return h;
+        }
+    }
+    DWORD error = ERROR_SUCCESS;
+    auto object = make(&error);
+    if (!object) return nullptr;
+    ns.objects[name] = object;
+    HANDLE h = InsertHandle(std::move(object));
+    SetLastError(error);
+    return h;
+}
+
+HANDLE OpenNamed(const std::string& name, ObjType type) {
+    auto& ns = Names();
+    std::lock_guard<std::mutex> g(ns.mu);
+    auto it = ns.objects.find(name);
+    std::shared_ptr<KernelObject> existing = it == ns.objects.end() ? nullptr : it->second.lock();
+    if (!existing) {
+        SetLastError(ERROR_FILE_NOT_FOUND);
+        return nullptr;
+    }
+    if (existing->type != type) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return nullptr;
+    }
+    return InsertHandle(existing);
+}
+
+HANDLE NewEvent(BOOL manual, BOOL initial, const std::string& name) {
+    return CreateNamed(name, ObjType::Event, [&](DWORD* = nullptr) {
+        return std::static_pointer_cast<KernelObject>(std::make_shared<EventObj>(manual != FALSE, initial != FALSE));
+    });
+}
+
+HANDLE NewSemaphore(LONG initial, LONG maximum, const std::string& name) {
+    if (maximum <= 0 || initial < 0 || initial > maximum) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return nullptr;
+    }
+    return CreateNamed(name, ObjType::Semaphore, [&](DWORD* = nullptr) {
+        return std::static_pointer_cast<KernelObject>(std::make_shared<SemaphoreObj>(initial, maximum));
+    });
+}
+
+HANDLE NewMutex(BOOL initialOwner, const std::string& name) {
+    HANDLE h = CreateNamed(name, ObjType::Mutex, [&](DWORD* error = nullptr) -> std::shared_ptr<KernelObject> {
+        auto m = std::make_shared<MutexObj>();
+        if (!name.empty()) {
+            bool existed = false;
+            DWORD err = ERROR_SUCCESS;
+            m->shared = SharedName::Open("mutex", name, true, 0, &existed, &err);
+            if (!m->shared) {
+                SetLastError(err);
+                return nullptr;
+            }
+            if (existed && error) *error = ERROR_ALREADY_EXISTS;
+        }
+        return m;
+    });
+    if (h && initialOwner && GetLastError() != ERROR_ALREADY_EXISTS) {
+        DWORD saved = GetLastError();
+        WaitForSingleObject(h, INFINITE);
+        SetLastError(saved);
+    }
+    return h;
+}
+
+DWORD WaitObjects(DWORD count, const HANDLE* handles, bool waitAll, DWORD ms) {
+    if (count == 0 || count > MAXIMUM_WAIT_OBJECTS || !handles) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return WAIT_FAILED;
+    }
+    std::vector<std::shared_ptr<KernelObject>> objects;
+    objects.reserve(count);
+    for (DWORD i = 0; i < count; ++i) {
+        auto object = LookupHandle(handles[i]);
+        if (!object || !object->Waitable()) {
+            SetLastError(ERROR_INVALID_HANDLE);
+            return WAIT_FAILED;
+        }
+        if (waitAll) {
+            for (auto& other : objects) {
+                if (other == object) {
+                    SetLastError(ERROR_INVALID_PARAMETER);
+                    return WAIT_FAILED;
+                }
+            }
+        }
+        objects.push_back(std::move(object));
+    }
+    const DWORD tid = GetCurrentThreadId();
+    const uint64_t deadline = win32::DeadlineAfter(ms);
+    DWORD result = WAIT_TIMEOUT;
+    auto& d = Dispatch();
+    std::unique_lock<std::mutex> lock(d.mu);
+    auto ready = [&] {
+        if (waitAll) {
+            for (auto& o : objects) {
+                if (!o->Signaled(tid)) return false;
+            }
+            bool abandoned = false;
+            for (auto& o : objects) abandoned = o->Acquire(tid) || abandoned;
+            result = abandoned ? WAIT_ABANDONED_0 : WAIT_OBJECT_0;
+            return true;
+        }
+        for (DWORD i = 0; i < count; ++i) {
+            if (objects[i]->Signaled(tid)) {
+                result = (objects[i]->Acquire(tid) ? WAIT_ABANDONED_0 : WAIT_OBJECT_0) + i;
+                return true;
+            }
+        }
+        return false;
+    };
+    win32::WaitUntil(lock, d.cv, deadline, ready);
+    return result;
+}
+
+}  // namespace
+
+DWORD WaitForSingleObject(HANDLE hHandle, DWORD dwMilliseconds) {
+    return WaitObjects(1, &hHandle, false, dwMilliseconds);
+}
+
+DWORD WaitForMultipleObjects(DWORD nCount, const HANDLE* lpHandles, BOOL bWaitAll, DWORD dwMilliseconds) {
+    return WaitObjects(nCount, lpHandles, bWaitAll != FALSE, dwMilliseconds);
+}
+
+// ---- threads
+
+HANDLE CreateThread(LPSECURITY_ATTRIBUTES, SIZE_T, LPTHREAD_START_ROUTINE lpStartAddress, LPVOID lpParameter,
+                    DWORD dwCreationFlags, LPDWORD lpThreadId) {
+    if (!lpStartAddress) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return nullptr;
+    }
+    auto object = std::make_shared<ThreadObj>();
+    object->suspended = (dwCreationFlags & CREATE_SUSPENDED) != 0;
+    auto& d = Dispatch();
+    try {
+        std::thread([object, lpStartAddress, lpParameter] {
+            auto& disp = Dispatch();
+            {
+                std::unique_lock<std::mutex> lock(disp.mu);
+                object->tid = GetCurrentThreadId();
+                object->started = true;
+                disp.cv.notify_all();
+                disp.cv.wait(lock, [&] { return !object->suspended; });
+            }
+            DWORD code = 0;
+            try {
+                code = lpStartAddress(lpParameter);
+            } catch (...) {
+                code = ERROR_INVALID_FUNCTION;  // an exception must not cross the thread entry
+            }
+            std::lock_guard<std::mutex> g(disp.mu);
+            object->exitCode = code;
+            object->done = true;
+            disp.cv.notify_all();
+        }).detach();
+    } catch (const std::system_error&) {
+        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+        return nullptr;
+    }
+    DWORD tid = 0;
+    {
+        std::unique_lock<std::mutex> lock(d.mu);
+        d.cv.wait(lock, [&] { return object->started; });
+        tid = object->tid;
+    }
+    if (lpThreadId) *lpThreadId = tid;
+    return InsertHandle(object);
+}
+
+uintptr_t _beginthreadex(void* security, unsigned stack_size, unsigned(WINAPI* start_address)(void*), void* arglist,
+                         unsigned initflag, unsigned* thrdaddr) {
+    DWORD tid = 0;
+    // Both entry types return a 32-bit code from one pointer argument.
+    HANDLE h = CreateThread(static_cast<LPSECURITY_ATTRIBUTES>(security), stack_size,
+                            reinterpret_cast<LPTHREAD_START_ROUTINE>(reinterpret_cast<void*>(start_address)),
+                            arglist, initflag, &tid);
+    if (h && thrdaddr) *thrdaddr = tid;
+    return reinterpret_cast<uintptr_t>(h);
+}
+
+DWORD ResumeThread(HANDLE hThread) {
+    auto t = Lookup<ThreadObj>(hThread, ObjType::Thread);
+    if (!t) return static_cast<DWORD>(-1);
+    auto& d = Dispatch();
+    std::lock_guard<std::mutex> g(d.mu);
+    DWORD previous = t->suspended ? 1 : 0;
+    t->suspended = false;
+    d.cv.notify_all();
+    return previous;
+}
+
+BOOL GetExitCodeThread(HANDLE hThread, LPDWORD lpExitCode) {
+    auto t = Lookup<ThreadObj>(hThread, ObjType::Thread);
+    if (!t || !lpExitCode) {
+        if (t) SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    std::lock_guard<std::mutex> g(Dispatch().mu);
+    *lpExitCode = t->exitCode;
+    return TRUE;
+}
+
+DWORD GetThreadId(HANDLE Thread) {
+    if (Thread == GetCurrentThread()) return GetCurrentThreadId();
+    auto t = Lookup<ThreadObj>(Thread, ObjType::Thread);
+    if (!t) return 0;
+    std::lock_guard<std::mutex> g(Dispatch().mu);
+    return t->tid;
+}
+
+BOOL TerminateThread(HANDLE, DWORD) {
+    SetLastError(ERROR_ACCESS_DENIED);
+    return FALSE;
+}
+
+HANDLE GetCurrentThread(void) { return reinterpret_cast<HANDLE>(static_cast<intptr_t>(-2)); }
+
+BOOL SwitchToThread(void) { return sched_yield() == 0 ? TRUE : FALSE; }
+
+// ---- events, mutexes, semaphores
+
+HANDLE CreateEventA(LPSECURITY_ATTRIBUTES, BOOL bManualReset, BOOL bInitialState, LPCSTR lpName) {
+    return NewEvent(bManualReset, bInitialState, NameOf(lpName));
+}
+
+HANDLE CreateEventW(LPSECURITY_ATTRIBUTES, BOOL bManualReset, BOOL bInitialState, LPCWSTR lpName) {
+    return NewEvent(bManualReset, bInitialState, NameOf(lpName));
+}
+
+static BOOL SetEventState(HANDLE hEvent, bool on) {
+    auto e = Lookup<EventObj>(hEvent, ObjType::Event);
+    if (!e) return FALSE;
+    auto& d = Dispatch();
+    std::lock_guard<std::mutex> g(d.mu);
+    e->Set(on);
+    if (on) d.cv.notify_all();
+    return TRUE;
+}
+
+BOOL SetEvent(HANDLE hEvent) { return SetEventState(hEvent, true); }
+
+BOOL ResetEvent(HANDLE hEvent) { return SetEventState(hEvent, false); }
+
+HANDLE CreateMutexA(LPSECURITY_ATTRIBUTES, BOOL bInitialOwner, LPCSTR lpName) {
+    return NewMutex(bInitialOwner, NameOf(lpName));
+}
+
+HANDLE CreateMutexW(LPSECURITY_ATTRIBUTES, BOOL bInitialOwner, LPCWSTR lpName) {
+    return NewMutex(bInitialOwner, NameOf(lpName));
+}
+
+HANDLE OpenMutexW(DWORD, BOOL, LPCWSTR lpName) {
+    std::string name = NameOf(lpName);
+    if (name.empty()) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return nullptr;
+    }
+    if (HANDLE h = OpenNamed(name, ObjType::Mutex)) return h;
+    if (GetLastError() != ERROR_FILE_NOT_FOUND) return nullptr;
+    // Held by another process only: join it.
+    bool existed = false;
+    DWORD err = ERROR_SUCCESS;
+    auto probe = SharedName::Open("mutex", name, false, 0, &existed, &err);
+    if (!probe) {
+        SetLastError(err);
+        return nullptr;
+    }
+    probe.reset();
+    HANDLE h = NewMutex(FALSE, name);
+    if (h) SetLastError(ERROR_SUCCESS);
+    return h;
+}
+
+BOOL ReleaseMutex(HANDLE hMutex) {
+    auto m = Lookup<MutexObj>(hMutex, ObjType::Mutex);
+    if (!m) return FALSE;
+    auto& d = Dispatch();
+    std::lock_guard<std::mutex> g(d.mu);
+    if (!m->Release(GetCurrentThreadId())) {
+        SetLastError(ERROR_NOT_OWNER);
+        return FALSE;
+    }
+    d.cv.notify_all();
+    return TRUE;
+}
+
+HANDLE CreateSemaphoreA(LPSECURITY_ATTRIBUTES, LONG lInitialCount, LONG lMaximumCount, LPCSTR lpName) {
+    return NewSemaphore(lInitialCount, lMaximumCount, NameOf(lpName));
+}
+
+HANDLE CreateSemaphoreW(LPSECURITY_ATTRIBUTES, LONG lInitialCount, LONG lMaximumCount, LPCWSTR lpName) {
+    return NewSemaphore(lInitialCount, lMaximumCount, NameOf(lpName));
+}
+
+BOOL ReleaseSemaphore(HANDLE hSemaphore, LONG lReleaseCount, LONG* lpPreviousCount) {
+    auto s = Lookup<SemaphoreObj>(hSemaphore, ObjType::Semaphore);
+    if (!s) return FALSE;
+    auto& d = Dispatch();
+    std::lock_guard<std::mutex> g(d.mu);
+    if (!s->Release(lReleaseCount, lpPreviousCount)) {
+        SetLastError(lReleaseCount <= 0 ? ERROR_INVALID_PARAMETER : ERROR_TOO_MANY_POSTS);
+        return FALSE;
+    }
+    d.cv.notify_all();
+    return TRUE;
+}

@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "infra/util/text_conv.h"
+#include "win32_text.h"
 
 namespace {
 
@@ -66,8 +66,8 @@ TEST(ErrorCodeTextMapTest, BlanksAndInnerColonsAreKept) {
 
 TEST(ErrorCodeTextMapTest, ChineseHalfIsUtf8) {
     const std::string text = GetErrorCodeText(111070005);
-    EXPECT_GT(text.size(), text_conv::Utf8ToWide(text).size());
-    EXPECT_EQ(text_conv::Utf8ToWide(text), L"Meeting does not exist.:\u4f1a\u8bae\u4e0d\u5b58\u5728");
+    EXPECT_GT(text.size(), win32::Utf8ToWide(text).size());
+    EXPECT_EQ(win32::Utf8ToWide(text), L"Meeting does not exist.:\u4f1a\u8bae\u4e0d\u5b58\u5728");
 }
 
 }  // namespace

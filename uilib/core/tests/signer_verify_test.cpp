@@ -4,13 +4,13 @@
 
 #include <memory>
 
-#include "infra/util/text_conv.h"
+#include "win32_text.h"
 #include "support/recording_log_backend.h"
 #include "support/temp_dir.h"
 
 namespace {
 
-std::wstring W(const std::string& s) { return text_conv::Utf8ToWide(s); }
+std::wstring W(const std::string& s) { return win32::Utf8ToWide(s); }
 
 std::string AllLines(ScopedRecordingLog& log) {
     std::string all;

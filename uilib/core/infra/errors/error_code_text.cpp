@@ -1,6 +1,6 @@
 #include "infra/errors/error_code_text.h"
 
-#include "infra/util/text_conv.h"
+#include "win32_text.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ std::string GetErrorCodeText(int code) {
     const auto& map = BuildMap();
     auto it = map.lower_bound(code);
     if (it != map.end() && it->first == code) {
-        return text_conv::Utf16ToUtf8(it->second);
+        return win32::Utf16ToUtf8(it->second);
     }
-    return text_conv::Utf16ToUtf8(u"Common failure.:失败");
+    return win32::Utf16ToUtf8(u"Common failure.:失败");
 }

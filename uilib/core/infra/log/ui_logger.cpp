@@ -1,6 +1,6 @@
 #include "infra/log/ui_logger.h"
 
-#include "infra/util/text_conv.h"
+#include "win32_text.h"
 
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -120,7 +120,7 @@ LogStream& LogStream::operator<<(const char* text) { return Append(text == nullp
 LogStream& LogStream::operator<<(const std::string& text) { return Append(text); }
 LogStream& LogStream::operator<<(const std::wstring& text) {
     if (Accepting()) {
-        return Append(text_conv::WideToUtf8(text));
+        return Append(win32::WideToUtf8(text));
     }
     return *this;
 }

@@ -12,7 +12,7 @@
 #include <fstream>
 
 #include "infra/log/ui_logger.h"
-#include "infra/util/text_conv.h"
+#include "win32_text.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ struct MdCtxFree {
     void operator()(EVP_MD_CTX* c) const { EVP_MD_CTX_free(c); }
 };
 
-std::string PathOf(const std::wstring& path) { return text_conv::WideToUtf8(path); }
+std::string PathOf(const std::wstring& path) { return win32::WideToUtf8(path); }
 
 std::string OidText(const ASN1_OBJECT* obj) {
     char buffer[128] = {0};
@@ -76,7 +76,7 @@ std::wstring SimpleDisplayName(X509* cert) {
         }
         std::string text(reinterpret_cast<char*>(utf8), static_cast<size_t>(len));
         OPENSSL_free(utf8);
-        return text_conv::Utf8ToWide(text);
+        return win32::Utf8ToWide(text);
     }
     return std::wstring();
 }

@@ -1,0 +1,107 @@
+#pragma once
+// The maker's common library: per-module log files, strong random bytes, timing probes with a
+// block-task watchdog, and Base64.
+
+#include <stdint.h>
+
+#ifdef __cplusplus
+#define QEL_COMMON_EXPORT extern "C" __attribute__((visibility("default")))
+#else
+#define QEL_COMMON_EXPORT __attribute__((visibility("default")))
+#endif
+
+/* ---- log sink ---------------------------------------------------------------------------- */
+
+// Levels: 0 error, 1 warning, 2 information, 3 debug. A line is written when its level is not
+// above the module's level.
+#define QEL_LOG_ERROR 0
+#define QEL_LOG_WARNING 1
+#define QEL_LOG_INFO 2
+#define QEL_LOG_DEBUG 3
+
+// Results of the log functions (callers may ignore them).
+#define QEL_LOG_OK 0
+#define QEL_LOG_FILTERED 1      // level above the module's level
+#define QEL_LOG_NOT_OPEN (-1)   // no such module open
+#define QEL_LOG_BAD_ARG (-2)    // null or empty module, path or format
+#define QEL_LOG_IO_ERROR (-3)   // the file could not be opened or written
+
+// Opens a module's log file (appending). size is the file's limit in KiB (0: no limit); when a
+// line would take the file past it, the file moves to "<path>.1", older ones shift up to
+// "<path>.<count>" and the oldest is deleted (count 0 keeps no backups). Reopening an open module
+// replaces its settings. Paths may use backslashes as separators.
+QEL_COMMON_EXPORT int32_t InitLog(const char* module, const char* path, uint32_t size, uint32_t count,
+                                  int32_t level);
+QEL_COMMON_EXPORT int32_t UnInitLog(const char* module);
+// Moves an open module to a new file; the old file stays where it is.
+QEL_COMMON_EXPORT int32_t UpdateLogPath(const char* module, const char* path);
+QEL_COMMON_EXPORT int32_t UpdateLogLevel(const char* module, int32_t level);
+// Writes one line "<date time.ms> [<E|W|I|D>] [<thread>] <function> (<file>:<line>) <text>" to the
+// module's file; module, function and file are printed as texts, never read as formats. Safe
+// from any thread: each line is written whole.
+QEL_COMMON_EXPORT int32_t DoLog(const char* module, int32_t level, const void* reserved, const char* function,
+                                const char* file, int32_t line, const char* format, ...)
+    __attribute__((format(printf, 7, 8)));
+
+/* ---- random bytes ------------------------------------------------------------------------ */
+
+#define QEL_CPYPT_OK 0
+#define QEL_CPYPT_BAD_ARG 1        // null buffer with a non-zero length
+#define QEL_CPYPT_SOURCE_FAILED 2  // the kernel's random source did not deliver
+
+// Fills the buffer with bytes from the kernel's cryptographically strong source; no weaker
+// fallback.
+QEL_COMMON_EXPORT int32_t QEL_CPYPT_RealRandom(void* buffer, uint32_t length);
+
+/* ---- timing probes ----------------------------------------------------------------------- */
+
+#define QEL_TIME_TAKEN_KINDS 16
+
+// The timing record handed to a kind's report function (2328 bytes).
+typedef struct TimeTakenDotData {
+    uint32_t blockedNotify;  // +0: 1 when a block task expired (the watched thread seems stuck)
+    uint32_t blockedCount;   // +4: expiries of this block task since it was first armed
+    uint32_t kind;           // +8
+    uint32_t line;           // +12: source line given at the start (0 for block tasks)
+    uint32_t elapsedMs;      // +16: measured duration, or the armed time-out of a block task
+    char text[2048];         // +20: the text given at the start (the step name for sub-steps)
+    char name[256];          // +2068: key or name of the measurement or block task
+    uint32_t reserved;       // +2324
+} TimeTakenDotData;
+
+typedef void (*TimeTakenDotDataCallback)(const TimeTakenDotData* record);
+
+// Registers the report function of a kind (0 to 15); null removes it. Returns 0, or -1 for a kind
+// out of range.
+QEL_COMMON_EXPORT int32_t TimeTakenSetDotDataCallback(int32_t kind, TimeTakenDotDataCallback callback);
+// Starts measuring the step named key on the calling thread; the same key started again on the
+// same thread restarts it.
+QEL_COMMON_EXPORT int32_t TimeTakenStart(int32_t kind, const char* key, int32_t line, const char* text);
+QEL_COMMON_EXPORT int32_t TimeTakenStartEx(int32_t kind, const char* name, int32_t line, const char* text,
+                                           uint32_t reserved1, uint32_t reserved2);
+// Ends the calling thread's measurement of key and reports it; -1 when none was started.
+QEL_COMMON_EXPORT int32_t TimeTakenFinish(int32_t kind, const char* key);
+// Sub-steps of a named phase; reported with the phase as name and the step as text.
+QEL_COMMON_EXPORT int32_t TimeTakenStartSub(int32_t kind, const char* name, const char* step);
+QEL_COMMON_EXPORT int32_t TimeTakenFinishSub(int32_t kind, const char* name, const char* step);
+
+// Arms (or re-arms) a block task: unless DeleteBlockTask comes within timeoutMs, the kind's report
+// function receives a record with blockedNotify 1, on the library's watchdog thread.
+QEL_COMMON_EXPORT int32_t AddBlockTask(int32_t kind, const char* name, uint64_t timeoutMs);
+QEL_COMMON_EXPORT int32_t DeleteBlockTask(int32_t kind, const char* name);
+
+// Test seam: replaces the millisecond clock of the timing probes (null restores the steady
+// clock). While a replacement is set the watchdog thread stays idle and QEL_TimeTakenCheckBlockTasks
+// reports expired block tasks on the caller's thread; it returns how many it reported.
+QEL_COMMON_EXPORT void QEL_TimeTakenSetClock(uint64_t (*nowMs)(void));
+QEL_COMMON_EXPORT int32_t QEL_TimeTakenCheckBlockTasks(void);
+
+/* ---- Base64 (RFC 4648, standard alphabet) ------------------------------------------------- */
+
+// Encodes length bytes into a new NUL-terminated text; 0 on success, -1 on failure (*out null).
+QEL_COMMON_EXPORT int32_t RIR_BASE64Encode(const unsigned char* data, uint32_t length, char** out);
+// Decodes length characters (padding optional) into new bytes; the byte count, 0 for an empty
+// text, -1 for a text that is not Base64 (*out null unless bytes were produced).
+QEL_COMMON_EXPORT int32_t RIR_BASE64Decode(const char* text, uint32_t length, unsigned char** out);
+// Releases a result of either function; takes the address of the pointer and clears it.
+QEL_COMMON_EXPORT void RIR_BASE64Free(void* addressOfPointer);

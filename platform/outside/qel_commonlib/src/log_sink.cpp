@@ -198,19 +198,30 @@ QEL_COMMON_EXPORT int32_t InitLog(const char* module, const char* path, uint32_t
     }
 }
 
+namespace {
+
+// Runs a change on an open module under its lock; a module that is not open answers NOT_OPEN.
+template <typename Change>
+int32_t ChangeModule(std::shared_ptr<Module> m, Change&& change) {
+    if (!m) {
+        return QEL_LOG_NOT_OPEN;
+    }
+    std::lock_guard<std::mutex> guard(m->lock);
+    return change(*m);
+}
+
+}  // namespace
+
 QEL_COMMON_EXPORT int32_t UnInitLog(const char* module) {
     if (Empty(module)) {
         return QEL_LOG_BAD_ARG;
     }
     try {
-        auto m = TheRegistry().Remove(module);
-        if (!m) {
-            return QEL_LOG_NOT_OPEN;
-        }
-        std::lock_guard<std::mutex> guard(m->lock);
-        m->open = false;
-        m->Close();
-        return QEL_LOG_OK;
+        return ChangeModule(TheRegistry().Remove(module), [](Module& m) {
+            m.open = false;
+            m.Close();
+            return QEL_LOG_OK;
+        });
     } catch (...) {
         return QEL_LOG_IO_ERROR;
     }
@@ -221,13 +232,10 @@ QEL_COMMON_EXPORT int32_t UpdateLogPath(const char* module, const char* path) {
         return QEL_LOG_BAD_ARG;
     }
     try {
-        auto m = TheRegistry().Find(module);
-        if (!m) {
-            return QEL_LOG_NOT_OPEN;
-        }
-        std::lock_guard<std::mutex> guard(m->lock);
-        m->path = path;
-        return m->Open() ? QEL_LOG_OK : QEL_LOG_IO_ERROR;
+        return ChangeModule(TheRegistry().Find(module), [path](Module& m) {
+            m.path = path;
+            return m.Open() ? QEL_LOG_OK : QEL_LOG_IO_ERROR;
+        });
     } catch (...) {
         return QEL_LOG_IO_ERROR;
     }
@@ -238,13 +246,10 @@ QEL_COMMON_EXPORT int32_t UpdateLogLevel(const char* module, int32_t level) {
         return QEL_LOG_BAD_ARG;
     }
     try {
-        auto m = TheRegistry().Find(module);
-        if (!m) {
-            return QEL_LOG_NOT_OPEN;
-        }
-        std::lock_guard<std::mutex> guard(m->lock);
-        m->level = level;
-        return QEL_LOG_OK;
+        return ChangeModule(TheRegistry().Find(module), [level](Module& m) {
+            m.level = level;
+            return QEL_LOG_OK;
+        });
     } catch (...) {
         return QEL_LOG_IO_ERROR;
     }

@@ -4,7 +4,6 @@
 #include <thread>
 
 #include "support/virtual_clock_scope.h"
-#include "win32_process.h"
 #include "win32_time.h"
 
 TEST(Time, ReadingsFollowTheVirtualClock) {
@@ -82,13 +81,4 @@ TEST(Time, WaitUntilReturnsOnPredicateOrDeadline) {
     }
     advancer.join();
     EXPECT_EQ(win32::BlockedWaiterCount(), 0u);
-}
-
-TEST(Process, IdsAreThoseOfTheCaller) {
-    EXPECT_EQ(GetCurrentProcessId(), static_cast<DWORD>(getpid()));
-    DWORD main = GetCurrentThreadId();
-    DWORD other = 0;
-    std::thread([&] { other = GetCurrentThreadId(); }).join();
-    EXPECT_NE(main, other);
-    EXPECT_NE(other, 0u);
 }

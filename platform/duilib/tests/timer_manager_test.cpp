@@ -31,7 +31,8 @@ protected:
 TEST_F(TimerManagerTest, OneShotRunsOnceAfterItsDelay) {
     nbase::WeakCallbackFlag flag;
     int runs = 0;
-    ASSERT_TRUE(m_timers->AddCancelableTimer(flag.GetWeakFlag(), [&] { ++runs; }, 500, 0));
+    ASSERT_TRUE(m_timers->AddCancelableTimer(
+        flag.GetWeakFlag(), [&] { ++runs; }, 500, 0));
     Advance(499);
     EXPECT_EQ(runs, 0);
     EXPECT_EQ(m_timers->NextDelay(), 1);
@@ -54,7 +55,8 @@ TEST_P(TimerRepeatTest, RunsTheRequestedNumberOfTimes) {
     const RepeatCase c = GetParam();
     nbase::WeakCallbackFlag flag;
     int runs = 0;
-    ASSERT_TRUE(m_timers->AddCancelableTimer(flag.GetWeakFlag(), [&] { ++runs; }, 100, c.repeat));
+    ASSERT_TRUE(m_timers->AddCancelableTimer(
+        flag.GetWeakFlag(), [&] { ++runs; }, 100, c.repeat));
     for (int i = 0; i < c.advanceSteps; ++i) {
         Advance(100);
     }
@@ -69,12 +71,14 @@ TEST_F(TimerManagerTest, CancelledFlagSkipsTheCallback) {
     int runs = 0;
     {
         nbase::WeakCallbackFlag flag;
-        ASSERT_TRUE(m_timers->AddCancelableTimer(flag.GetWeakFlag(), [&] { ++runs; }, 10, 0));
+        ASSERT_TRUE(m_timers->AddCancelableTimer(
+            flag.GetWeakFlag(), [&] { ++runs; }, 10, 0));
         flag.Cancel();
         EXPECT_FALSE(flag.HasUsed());
     }
     auto owner = std::make_unique<nbase::WeakCallbackFlag>();
-    ASSERT_TRUE(m_timers->AddCancelableTimer(owner->GetWeakFlag(), [&] { ++runs; }, 10, ui::TimerManager::kForever));
+    ASSERT_TRUE(m_timers->AddCancelableTimer(
+        owner->GetWeakFlag(), [&] { ++runs; }, 10, ui::TimerManager::kForever));
     Advance(10);
     EXPECT_EQ(runs, 1);
     owner.reset();
@@ -90,7 +94,8 @@ TEST_F(TimerManagerTest, ExpiredFlagOrEmptyCallbackIsRefused) {
         nbase::WeakCallbackFlag flag;
         gone = flag.GetWeakFlag();
     }
-    EXPECT_FALSE(m_timers->AddCancelableTimer(gone, [] {}, 10, 0));
+    EXPECT_FALSE(m_timers->AddCancelableTimer(
+        gone, [] {}, 10, 0));
     nbase::WeakCallbackFlag flag;
     EXPECT_FALSE(m_timers->AddCancelableTimer(flag.GetWeakFlag(), nullptr, 10, 0));
 }
@@ -98,13 +103,16 @@ TEST_F(TimerManagerTest, ExpiredFlagOrEmptyCallbackIsRefused) {
 TEST_F(TimerManagerTest, StopAllDropsTimersUntilStart) {
     nbase::WeakCallbackFlag flag;
     int runs = 0;
-    ASSERT_TRUE(m_timers->AddCancelableTimer(flag.GetWeakFlag(), [&] { ++runs; }, 10, 0));
+    ASSERT_TRUE(m_timers->AddCancelableTimer(
+        flag.GetWeakFlag(), [&] { ++runs; }, 10, 0));
     m_timers->StopAll();
-    EXPECT_FALSE(m_timers->AddCancelableTimer(flag.GetWeakFlag(), [&] { ++runs; }, 10, 0));
+    EXPECT_FALSE(m_timers->AddCancelableTimer(
+        flag.GetWeakFlag(), [&] { ++runs; }, 10, 0));
     Advance(100);
     EXPECT_EQ(runs, 0);
     m_timers->Start();
-    ASSERT_TRUE(m_timers->AddCancelableTimer(flag.GetWeakFlag(), [&] { ++runs; }, 10, 0));
+    ASSERT_TRUE(m_timers->AddCancelableTimer(
+        flag.GetWeakFlag(), [&] { ++runs; }, 10, 0));
     Advance(10);
     EXPECT_EQ(runs, 1);
 }
@@ -112,9 +120,12 @@ TEST_F(TimerManagerTest, StopAllDropsTimersUntilStart) {
 TEST_F(TimerManagerTest, DueTimersRunInOrderOfDueTimeThenOfAdding) {
     nbase::WeakCallbackFlag flag;
     std::vector<int> order;
-    m_timers->AddCancelableTimer(flag.GetWeakFlag(), [&] { order.push_back(3); }, 30, 0);
-    m_timers->AddCancelableTimer(flag.GetWeakFlag(), [&] { order.push_back(1); }, 10, 0);
-    m_timers->AddCancelableTimer(flag.GetWeakFlag(), [&] { order.push_back(2); }, 10, 0);
+    m_timers->AddCancelableTimer(
+        flag.GetWeakFlag(), [&] { order.push_back(3); }, 30, 0);
+    m_timers->AddCancelableTimer(
+        flag.GetWeakFlag(), [&] { order.push_back(1); }, 10, 0);
+    m_timers->AddCancelableTimer(
+        flag.GetWeakFlag(), [&] { order.push_back(2); }, 10, 0);
     Advance(30);
     EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
 }

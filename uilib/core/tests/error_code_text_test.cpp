@@ -25,8 +25,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{111072065,
                                "The meeting ID or password is incorrect. Check the ID and password and try again.:"
                                "会议不存在或密码错误"},
-                      TextCase{111076007, "Offline.:会场离线"},
-                      TextCase{112010001, "Common failure.:通用失败"}, TextCase{411000001, "Common failure.:失败"},
+                      TextCase{111076007, "Offline.:会场离线"}, TextCase{112010001, "Common failure.:通用失败"},
+                      TextCase{411000001, "Common failure.:失败"},
                       TextCase{412100012, "Server CA certificate verification failed.:服务器CA证书校验失败"},
                       TextCase{430400001, "Password required to join the meeting.:加入会议需要密码"},
                       TextCase{710000000, "http error start:http错误码起始"},

@@ -71,16 +71,20 @@ TEST_F(TaskQueueTest, AddToFrontRunsNewestFirstAndTrimsTheOldestWaiting) {
 }
 
 TEST_F(TaskQueueTest, SynchronousCompletionReentersFinish) {
-    m_queue.AddTask([this] {
-        m_ran.push_back("sync1");
-        m_queue.FinishTask("s1");
-    }, "s1");
+    m_queue.AddTask(
+        [this] {
+            m_ran.push_back("sync1");
+            m_queue.FinishTask("s1");
+        },
+        "s1");
     EXPECT_FALSE(m_queue.IsBusy());
     m_queue.AddTask(Job("async"), "x");
-    m_queue.AddTask([this] {
-        m_ran.push_back("sync2");
-        m_queue.FinishTask("s2");
-    }, "s2");
+    m_queue.AddTask(
+        [this] {
+            m_ran.push_back("sync2");
+            m_queue.FinishTask("s2");
+        },
+        "s2");
     m_queue.FinishTask("x");
     EXPECT_EQ(m_ran, (std::vector<std::string>{"sync1", "async", "sync2"}));
     EXPECT_FALSE(m_queue.IsBusy());

@@ -103,9 +103,7 @@ struct MarkerCase {
     const char* out;
 };
 class MarkerTest : public ::testing::TestWithParam<MarkerCase> {};
-TEST_P(MarkerTest, MarkersAreRemovedInPairs) {
-    EXPECT_EQ(UILogger::RemoveMarkers(GetParam().in), GetParam().out);
-}
+TEST_P(MarkerTest, MarkersAreRemovedInPairs) { EXPECT_EQ(UILogger::RemoveMarkers(GetParam().in), GetParam().out); }
 INSTANTIATE_TEST_SUITE_P(Texts, MarkerTest,
                          ::testing::Values(MarkerCase{"a[[b]]c", "abc"}, MarkerCase{"x[[y", "x[[y"},
                                            MarkerCase{"]]a[[b", "ab"}, MarkerCase{"[[a]][[b]]", "ab"},

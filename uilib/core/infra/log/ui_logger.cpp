@@ -38,8 +38,8 @@ std::string LinePrefix(int level) {
     std::snprintf(prefix, sizeof prefix, "[%u-%02u-%02u %02u:%02u:%02u.%03u](%X)%s",
                   static_cast<unsigned>(local.tm_year + 1900), static_cast<unsigned>(local.tm_mon + 1),
                   static_cast<unsigned>(local.tm_mday), static_cast<unsigned>(local.tm_hour),
-                  static_cast<unsigned>(local.tm_min), static_cast<unsigned>(local.tm_sec),
-                  static_cast<unsigned>(ms), static_cast<unsigned>(syscall(SYS_gettid)), UILogger::LevelTag(level));
+                  static_cast<unsigned>(local.tm_min), static_cast<unsigned>(local.tm_sec), static_cast<unsigned>(ms),
+                  static_cast<unsigned>(syscall(SYS_gettid)), UILogger::LevelTag(level));
     return prefix;
 }
 

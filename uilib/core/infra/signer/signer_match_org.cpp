@@ -15,4 +15,3 @@ bool SignerVerify::MatchOrg(const std::wstring& name) {
     }
     return false;
 }
-

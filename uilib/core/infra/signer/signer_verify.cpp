@@ -150,8 +150,8 @@ int32_t SignerVerify::Verify(const std::wstring& file, const std::wstring& signa
         m_error = TRUST_E_BAD_DIGEST;
         return m_error;
     }
-    if (!VerifyCertChain() || !GetHashAlgorithm() || !GetPublicKey() || !VerifyComputedHash() ||
-        !GetMessageDigest() || !CalcFileHash(file)) {
+    if (!VerifyCertChain() || !GetHashAlgorithm() || !GetPublicKey() || !VerifyComputedHash() || !GetMessageDigest() ||
+        !CalcFileHash(file)) {
         return FailResult();
     }
     if (m_messageDigest != m_fileHash) {

@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "qel_cfg_copy.h"
+#include "safebnd.h"
 
 namespace {
 
@@ -70,7 +70,7 @@ extern "C" int32_t QelSetGlobalCfg(int32_t id, const void* data, uint32_t length
             entry.capacity = length;
         }
         entry.length = length;
-        result = qel_cfg_detail::CopyBytes(entry.data.get(), length, data, length);
+        result = memcpy_s(entry.data.get(), length, data, length);
         snapshot = SnapshotCallbacks(store, id);
     } catch (...) {
         // Table growth failed: nothing was stored.
@@ -101,7 +101,7 @@ extern "C" int32_t QelGetGlobalCfgAndBufLen(int32_t id, void* buffer, uint32_t* 
         *length = entry.length;
         return 1;
     }
-    const int32_t result = qel_cfg_detail::CopyBytes(buffer, *length, entry.data.get(), entry.length);
+    const int32_t result = memcpy_s(buffer, *length, entry.data.get(), entry.length);
     *length = entry.length;
     return result;
 }

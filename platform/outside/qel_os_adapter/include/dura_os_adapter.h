@@ -3,8 +3,9 @@
 // directory, memory, error and clock facilities of the platform.
 //
 // Paths and file modes are NUL-terminated UTF-8 texts of at most 1024 wide units (counted the
-// way the Windows build reserves them); backslashes count as separators. Open flags, access
-// modes and permission bits take the values of <fcntl.h>, <unistd.h> and <sys/stat.h>.
+// way the Windows build reserves them); backslashes count as separators. DURA_Open takes the
+// Windows runtime's open flags (DURA_O_*); access modes, seek origins and permission bits have
+// the same values there and in <unistd.h>, <stdio.h> and <sys/stat.h>.
 
 #include <stdint.h>
 #include <stdio.h>
@@ -101,6 +102,17 @@ typedef struct DURA_DIRENT {
 
 typedef struct DURA_DIR DURA_DIR;
 
+// Open flags as the Windows runtime numbers them.
+#define DURA_O_RDONLY 0x0000
+#define DURA_O_WRONLY 0x0001
+#define DURA_O_RDWR 0x0002
+#define DURA_O_APPEND 0x0008
+#define DURA_O_CREAT 0x0100
+#define DURA_O_TRUNC 0x0200
+#define DURA_O_EXCL 0x0400
+#define DURA_O_TEXT 0x4000
+#define DURA_O_BINARY 0x8000
+
 DURA_EXPORT int32_t DURA_Access(const char* path, int32_t mode);
 DURA_EXPORT int32_t DURA_ChDir(const char* path);
 DURA_EXPORT int32_t DURA_MkDir(const char* path, int32_t mode);
@@ -192,6 +204,11 @@ typedef struct DURA_OPERATE_REC {
 
 #define DURA_OPERATE_HISTORY_SLOTS 512
 
+// The plain forms pass the caller's source position.
+#define DURA_MemMalloc(size) DURA_MemMallocD((size), __LINE__, __FILE__)
+#define DURA_MemMallocSetNull(size) DURA_MemMallocS((size), 0, __LINE__, __FILE__)
+#define DURA_MemFree(block) DURA_MemFreeD((block), __LINE__, __FILE__)
+
 DURA_EXPORT void* DURA_MemMallocD(uint32_t size, int32_t line, const char* file);
 DURA_EXPORT void* DURA_MemMallocS(uint32_t size, int32_t fill, int32_t line, const char* file);
 DURA_EXPORT void DURA_MemFreeD(void* block, int32_t line, const char* file);
@@ -235,3 +252,72 @@ DURA_EXPORT uint32_t DURA_GetWindowsOsBuildNum(void);
 DURA_EXPORT int32_t DURA_GetWindowsGPUInfo(GpuInfo* info);
 // Non-zero in a 64-bit program.
 DURA_EXPORT int32_t DURA_Is64BitProgram(void);
+
+/* ---- threads, locks, semaphores, timers, clocks ------------------------------------------ */
+
+typedef uint64_t DURA_THREAD_T;  // 0: no thread
+
+// Storage the caller owns (72 and 32 bytes, zero-filled before init).
+typedef struct DURA_MUTEX_T {
+    uint64_t opaque[9];
+} DURA_MUTEX_T;
+
+typedef struct DURA_SEM_T {
+    uint64_t opaque[4];
+} DURA_SEM_T;
+
+typedef void* (*DURA_ThreadEntry)(void* argument);
+typedef void (*DURA_TimerCallback)(void* argument);
+typedef struct DURA_REL_TIMER DURA_REL_TIMER;
+
+#define DURA_TIMER_PERIODIC 0
+#define DURA_TIMER_ONCE 1
+
+// Wall-clock milliseconds since 1970; never goes backwards within the process.
+DURA_EXPORT uint64_t DURA_GetSystemTime(void);
+DURA_EXPORT uint64_t DURA_GetSysTimeUs(void);
+DURA_EXPORT int64_t DURA_GetSysTimeSec(void);
+DURA_EXPORT void DURA_SleepMs(uint32_t milliseconds);
+DURA_EXPORT void DURA_Sleep(uint32_t milliseconds);
+// A random value from the kernel's strong source.
+DURA_EXPORT uint32_t DURA_Random(void);
+
+// 0 when the thread runs entry(argument); the error number of the platform otherwise.
+DURA_EXPORT int32_t DURA_PthreadCreate(DURA_THREAD_T* handle, const void* attributes, DURA_ThreadEntry entry,
+                                       void* argument);
+DURA_EXPORT int32_t DURA_PthreadJoin(DURA_THREAD_T handle);
+// Names the calling thread (cut to 15 bytes).
+DURA_EXPORT int32_t DURA_PthreadSetName(const char* name);
+
+DURA_EXPORT int32_t DURA_MutexInit(DURA_MUTEX_T* mutex, const void* attributes);
+DURA_EXPORT int32_t DURA_MutexInitRecursive(DURA_MUTEX_T* mutex, const void* attributes);
+DURA_EXPORT int32_t DURA_MutexLock(DURA_MUTEX_T* mutex);
+DURA_EXPORT int32_t DURA_MutexUnLock(DURA_MUTEX_T* mutex);
+DURA_EXPORT int32_t DURA_MutexDestroy(DURA_MUTEX_T* mutex);
+
+DURA_EXPORT int32_t DURA_SemInit(DURA_SEM_T* semaphore, int32_t shared, uint32_t value);
+DURA_EXPORT int32_t DURA_SemPost(DURA_SEM_T* semaphore);
+DURA_EXPORT int32_t DURA_SemWait(DURA_SEM_T* semaphore);
+// 0 when taken, -1 with errno ETIMEDOUT when the time passed first.
+DURA_EXPORT int32_t DURA_SemWaitTimeOut(DURA_SEM_T* semaphore, uint32_t milliseconds);
+DURA_EXPORT int32_t DURA_SemDestroy(DURA_SEM_T* semaphore);
+
+// Relative timers. Callbacks run on the adapter's timer thread: DURA_TIMER_PERIODIC every
+// period until stopped, DURA_TIMER_ONCE once after the delay. Functions return 0, or -1 for an
+// unknown handle.
+DURA_EXPORT DURA_REL_TIMER* DURA_CreateRelTimerM(DURA_TimerCallback callback, int32_t mode, const char* name);
+DURA_EXPORT int32_t DURA_StartRelTimer(DURA_REL_TIMER* timer, uint32_t milliseconds, void* argument);
+// Disarms; a callback already running may still finish.
+DURA_EXPORT int32_t DURA_StopRelTimer(DURA_REL_TIMER* timer);
+// Disarms and waits for a running callback (unless called from that callback): afterwards the
+// callback is not running and will not be called again.
+DURA_EXPORT int32_t DURA_StopRelTimer_Safe(DURA_REL_TIMER* timer);
+DURA_EXPORT int32_t DURA_FreeRelTimer(DURA_REL_TIMER* timer);
+// Non-zero while the timer is armed.
+DURA_EXPORT int32_t DURA_IsRelTimerStarted(DURA_REL_TIMER* timer);
+
+// Test seam: replaces the timers' millisecond clock (null restores the steady clock). While a
+// replacement is set the timer thread stays idle and DURA_TimerRunDue runs the due callbacks on
+// the caller's thread; it returns how many it ran.
+DURA_EXPORT void DURA_TimerSetTestClock(uint64_t (*nowMs)(void));
+DURA_EXPORT int32_t DURA_TimerRunDue(void);

@@ -268,7 +268,23 @@ DURA_EXPORT int32_t DURA_Open(const char* path, int32_t flags, uint32_t mode) {
     if (state != PathState::Ok) {
         return PathFailure(state, kEmpty, kUnconvertible);
     }
-    const int fd = ::open(native.c_str(), flags | O_CLOEXEC, static_cast<mode_t>(mode));
+    int native_flags = O_CLOEXEC;
+    switch (flags & (DURA_O_WRONLY | DURA_O_RDWR)) {
+        case DURA_O_WRONLY:
+            native_flags |= O_WRONLY;
+            break;
+        case DURA_O_RDWR:
+            native_flags |= O_RDWR;
+            break;
+        default:
+            native_flags |= O_RDONLY;
+            break;
+    }
+    native_flags |= (flags & DURA_O_APPEND) != 0 ? O_APPEND : 0;
+    native_flags |= (flags & DURA_O_CREAT) != 0 ? O_CREAT : 0;
+    native_flags |= (flags & DURA_O_TRUNC) != 0 ? O_TRUNC : 0;
+    native_flags |= (flags & DURA_O_EXCL) != 0 ? O_EXCL : 0;
+    const int fd = ::open(native.c_str(), native_flags, static_cast<mode_t>(mode));
     keep.Save();
     return fd;
 }

@@ -431,7 +431,24 @@ TEST_F(Files, FileAttributesUseWindowsForms) {
 }
 
 TEST_F(Files, DescriptorFunctions) {
-    const int32_t fd = DURA_Open(Path("d").c_str(), O_RDWR | O_CREAT, 0600);
+    // Flags are the Windows runtime's: 0x301 is write, create, truncate.
+    const int32_t w = DURA_Open(Path("w").c_str(), 0x301, 0755);
+    ASSERT_GE(w, 0);
+    EXPECT_EQ(DURA_Write(w, "abc", 3), 3);
+    EXPECT_EQ(DURA_Close(w), 0);
+    const int32_t r = DURA_Open(Path("w").c_str(), DURA_O_RDONLY, 0);
+    ASSERT_GE(r, 0);
+    EXPECT_EQ(DURA_Write(r, "x", 1), -1);
+    EXPECT_EQ(DURA_Close(r), 0);
+    EXPECT_EQ(DURA_Open(Path("w").c_str(), DURA_O_WRONLY | DURA_O_CREAT | DURA_O_EXCL, 0600), -1);
+    EXPECT_EQ(errno, EEXIST);
+    const int32_t a = DURA_Open(Path("w").c_str(), DURA_O_WRONLY | DURA_O_APPEND, 0);
+    ASSERT_GE(a, 0);
+    EXPECT_EQ(DURA_Write(a, "d", 1), 1);
+    EXPECT_EQ(DURA_Close(a), 0);
+    EXPECT_EQ(Read("w"), "abcd");
+
+    const int32_t fd = DURA_Open(Path("d").c_str(), DURA_O_RDWR | DURA_O_CREAT, 0600);
     ASSERT_GE(fd, 0);
     EXPECT_EQ(DURA_Write(fd, "abcdef", 6), 6);
     EXPECT_EQ(DURA_Ftruncate(fd, 4), 0);

@@ -105,3 +105,50 @@ QEL_COMMON_EXPORT int32_t RIR_BASE64Encode(const unsigned char* data, uint32_t l
 QEL_COMMON_EXPORT int32_t RIR_BASE64Decode(const char* text, uint32_t length, unsigned char** out);
 // Releases a result of either function; takes the address of the pointer and clears it.
 QEL_COMMON_EXPORT void RIR_BASE64Free(void* addressOfPointer);
+
+/* ---- ciphers and keyed digests ------------------------------------------------------------ */
+
+#define QEL_CRYPT_OK 0
+#define QEL_CRYPT_BAD_ARG 1      // null pointer, or a key or IV of the wrong length
+#define QEL_CRYPT_UNSUPPORTED 2  // unknown cipher or mode
+#define QEL_CRYPT_NO_ROOM 3      // the output does not fit the capacity
+#define QEL_CRYPT_FAILED 4       // the cipher refused the data (for example bad padding)
+
+#define QEL_CIPHER_AES256_CBC 0  // QEL_CPYPT_Encrypt/Decrypt: 32-byte key, 16-byte IV, PKCS#7 padding
+#define QEL_CIPHER_AES128 1      // _openssl_Ex: 16-byte key and IV
+#define QEL_CIPHER_SM4 2         // _openssl_Ex: 16-byte key and IV
+#define QEL_CIPHER_MODE_CTR 2    // _openssl_Ex: counter mode, output as long as the input
+
+// Block size in bytes of a cipher (16 for the three above), 0 for an unknown cipher.
+QEL_COMMON_EXPORT int32_t QEL_CRYPT_GetblockSize(int32_t cipher);
+// *outputLength receives the bytes written; capacity is the output's room.
+QEL_COMMON_EXPORT int32_t QEL_CPYPT_Encrypt(int32_t cipher, const unsigned char* key, uint32_t keyLength,
+                                            const unsigned char* iv, uint32_t ivLength, const unsigned char* input,
+                                            uint32_t inputLength, unsigned char* output, uint32_t* outputLength,
+                                            uint32_t capacity);
+QEL_COMMON_EXPORT int32_t QEL_CPYPT_Decrypt(int32_t cipher, const unsigned char* key, uint32_t keyLength,
+                                            const unsigned char* iv, uint32_t ivLength, const unsigned char* input,
+                                            uint32_t inputLength, unsigned char* output, uint32_t* outputLength,
+                                            uint32_t capacity);
+QEL_COMMON_EXPORT int32_t QEL_CPYPT_Encrypt_openssl_Ex(int32_t cipher, int32_t reserved, int32_t mode,
+                                                       const unsigned char* key, uint32_t keyLength,
+                                                       const unsigned char* iv, uint32_t ivLength,
+                                                       const unsigned char* input, uint32_t inputLength,
+                                                       unsigned char* output, uint32_t* outputLength,
+                                                       uint32_t capacity);
+QEL_COMMON_EXPORT int32_t QEL_CPYPT_Decrypt_openssl_Ex(int32_t cipher, int32_t reserved, int32_t mode,
+                                                       const unsigned char* key, uint32_t keyLength,
+                                                       const unsigned char* iv, uint32_t ivLength,
+                                                       const unsigned char* input, uint32_t inputLength,
+                                                       unsigned char* output, uint32_t* outputLength,
+                                                       uint32_t capacity);
+
+// HMAC (RFC 2104). digestLength / *digestLength give the room: at least 20 (SHA-1) or 32
+// (SHA-256, SM3); the out-length forms receive the digest's length.
+QEL_COMMON_EXPORT int32_t QEL_CRYPT_HMAC_SHA1(const unsigned char* key, uint32_t keyLength, const unsigned char* data,
+                                              uint32_t length, unsigned char* digest, uint32_t digestLength);
+QEL_COMMON_EXPORT int32_t QEL_CRYPT_hmac_sha256(const unsigned char* key, uint32_t keyLength,
+                                                const unsigned char* data, uint32_t length, unsigned char* digest,
+                                                uint32_t* digestLength, int32_t reserved);
+QEL_COMMON_EXPORT int32_t QEL_CRYPT_HMAC_SM3(const unsigned char* key, uint32_t keyLength, const unsigned char* data,
+                                             uint32_t length, unsigned char* digest, uint32_t* digestLength);

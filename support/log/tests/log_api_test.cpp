@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstring>
 #include <map>
@@ -376,6 +377,37 @@ TEST(LogExit, ExitWithOpenLogNeitherHangsNorLosesLines) {
     const auto lines = SplitLines(ReadFile(path));
     ASSERT_EQ(lines.size(), 101u);
     EXPECT_NE(lines[100].find("line 99"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+std::atomic<bool> g_stuckEntered{false};
+
+// A compression function that never returns, as a hung archiver would.
+int StuckCompress(const char*, const char*, const char*) {
+    g_stuckEntered = true;
+    for (;;) std::this_thread::sleep_for(std::chrono::hours(1));
+    return 0;
+}
+
+// Exit with the writer held inside a caller's function: the process still ends, after the
+// bounded wait, instead of waiting for the writer for ever.
+TEST(LogExit, ExitWhileTheWriterIsHeldDoesNotHang) {
+    TempDir dir;
+    const std::string path = dir / "stuck.txt";
+    EXPECT_EXIT(
+        {
+            const int h = Start(path, 2, 0, 1, &StuckCompress);
+            Outputf(h, 2, "F", "s.cpp", 1, "first");
+            LogUno_SetMaxSizeKB(h, 0);
+            Outputf(h, 2, "F", "s.cpp", 2, "rotates");
+            while (!g_stuckEntered) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            Outputf(h, 2, "F", "s.cpp", 3, "queued behind the held writer");
+            exit(3);
+        },
+        ::testing::ExitedWithCode(3), "");
 }
 
 }  // namespace

@@ -321,3 +321,106 @@ DURA_EXPORT int32_t DURA_IsRelTimerStarted(DURA_REL_TIMER* timer);
 // the caller's thread; it returns how many it ran.
 DURA_EXPORT void DURA_TimerSetTestClock(uint64_t (*nowMs)(void));
 DURA_EXPORT int32_t DURA_TimerRunDue(void);
+
+/* ---- sockets and addresses --------------------------------------------------------------- */
+// Families, types, levels, options and poll flags take Winsock's numbers; descriptors are the
+// platform's. Socket addresses are the platform's sockaddr forms (a family of 23 is also read as
+// IPv6).
+
+#define DURA_AF_INET 2
+#define DURA_AF_INET6 23
+#define DURA_SOCK_STREAM 1
+#define DURA_SOCK_DGRAM 2
+#define DURA_SOCK_RAW 3
+#define DURA_SOL_SOCKET 0xFFFF
+#define DURA_SO_REUSEADDR 0x0004
+#define DURA_SO_KEEPALIVE 0x0008
+#define DURA_SO_BROADCAST 0x0020
+#define DURA_SO_LINGER 0x0080
+#define DURA_SO_SNDBUF 0x1001
+#define DURA_SO_RCVBUF 0x1002
+#define DURA_SO_SNDTIMEO 0x1005
+#define DURA_SO_RCVTIMEO 0x1006
+#define DURA_SO_ERROR 0x1007
+#define DURA_SO_TYPE 0x1008
+#define DURA_IPPROTO_IP 0
+#define DURA_IP_TOS 3
+#define DURA_IP_TTL 4
+#define DURA_IPPROTO_TCP 6
+#define DURA_TCP_NODELAY 1
+#define DURA_IPPROTO_IPV6 41
+#define DURA_IPV6_V6ONLY 27
+#define DURA_FIONBIO 0x8004667Eu
+#define DURA_FIONREAD 0x4004667Fu
+#define DURA_POLLRDNORM 0x0100
+#define DURA_POLLRDBAND 0x0200
+#define DURA_POLLIN (DURA_POLLRDNORM | DURA_POLLRDBAND)
+#define DURA_POLLPRI 0x0400
+#define DURA_POLLWRNORM 0x0010
+#define DURA_POLLOUT DURA_POLLWRNORM
+#define DURA_POLLERR 0x0001
+#define DURA_POLLHUP 0x0002
+#define DURA_POLLNVAL 0x0004
+// Would-block and not-connected as Winsock reports them.
+#define DURA_WSAEWOULDBLOCK 10035
+#define DURA_WSAEINPROGRESS 10036
+#define DURA_WSAENOTCONN 10057
+
+typedef struct DURA_POLLFD {
+    int32_t fd;  // -1: skipped
+    int16_t events;
+    int16_t revents;
+} DURA_POLLFD;
+
+// The common library's 20-byte address record.
+#ifndef QEL_HOST_RECORD_DEFINED
+#define QEL_HOST_RECORD_DEFINED
+typedef struct tagRAVOVI_S_HOST {
+    uint32_t ulType;  // 0 IPv4, 1 IPv6
+    unsigned char addr[16];  // an IPv4 address in the first 4 bytes, network order
+} tagRAVOVI_S_HOST;
+#endif
+
+struct sockaddr;
+struct sockaddr_in;
+struct sockaddr_in6;
+
+DURA_EXPORT int32_t DURA_InitSocket(void);
+// -1 on failure.
+DURA_EXPORT int32_t DURA_Socket(int32_t family, int32_t type, int32_t protocol);
+DURA_EXPORT int32_t DURA_CloseSocket(int32_t fd);
+DURA_EXPORT int32_t DURA_Bind(int32_t fd, const struct sockaddr* address, int32_t length);
+DURA_EXPORT int32_t DURA_Connect(int32_t fd, const struct sockaddr* address, int32_t length);
+// Bytes moved, 0 when the peer closed, -1 on failure. Sending never raises SIGPIPE.
+DURA_EXPORT int32_t DURA_Send(int32_t fd, const void* data, int32_t length, int32_t flags);
+DURA_EXPORT int32_t DURA_Recv(int32_t fd, void* buffer, int32_t length, int32_t flags);
+DURA_EXPORT int32_t DURA_Sendto(int32_t fd, const void* data, int32_t length, int32_t flags,
+                                const struct sockaddr* to, int32_t toLength);
+DURA_EXPORT int32_t DURA_Recvfrom(int32_t fd, void* buffer, int32_t length, int32_t flags, struct sockaddr* from,
+                                  int32_t* fromLength);
+// DURA_FIONBIO (*argument non-zero: non-blocking) and DURA_FIONREAD (bytes waiting into *argument).
+DURA_EXPORT int32_t DURA_IoctlSocket(int32_t fd, uint32_t command, uint32_t* argument);
+// A 4-byte DURA_SO_LINGER value is Winsock's {u16 on, u16 seconds}; 4-byte time-outs are in ms.
+DURA_EXPORT int32_t DURA_SetSockOpt(int32_t fd, int32_t level, int32_t option, const void* value, int32_t length);
+DURA_EXPORT int32_t DURA_GetSockOpt(int32_t fd, int32_t level, int32_t option, void* value, int32_t* length);
+DURA_EXPORT int32_t DURA_GetSockName(int32_t fd, struct sockaddr* address, int32_t* length);
+// Ready entries, 0 after the time-out, negative on failure.
+DURA_EXPORT int32_t DURA_Poll(DURA_POLLFD* entries, uint32_t count, int32_t milliseconds);
+
+// Non-zero when the text is an IPv4 or IPv6 literal (stored into the record).
+DURA_EXPORT int32_t DURA_Inet_PtonEx(const char* text, tagRAVOVI_S_HOST* host);
+// Non-zero with the address text; 0 for an all-zero record or a buffer too small.
+DURA_EXPORT int32_t DURA_Inet_NtopEx(const tagRAVOVI_S_HOST* host, char* buffer, uint32_t size);
+// Fills the family's socket address (port in host order) and *length; returns it, or null.
+DURA_EXPORT struct sockaddr* DURA_Build_SockAddrInfo(const tagRAVOVI_S_HOST* host, struct sockaddr_in* v4,
+                                                     struct sockaddr_in6* v6, int32_t* length, uint16_t port);
+// inet_pton / inet_ntop with Winsock's family numbers (2, 23; the platform's are taken too).
+DURA_EXPORT int32_t DURA_Inet_Pton(int32_t family, const char* text, void* address);
+DURA_EXPORT const char* DURA_Inet_Ntop(int32_t family, const void* address, char* buffer, uint32_t size);
+// IPv4 text to a network-order address; 0xFFFFFFFF when it is none.
+DURA_EXPORT uint32_t DURA_InetAddr(const char* text);
+// Network-order IPv4 address to text in the caller's buffer (at least 16 bytes).
+DURA_EXPORT char* DURA_InetNtoa(uint32_t address, char* buffer, uint32_t size);
+// 1 for a host name, 0 for an IP literal (or an empty text).
+DURA_EXPORT int32_t DURA_IsDomain(const char* text);
+DURA_EXPORT int32_t DURA_IsIpv6(const char* text);

@@ -78,7 +78,18 @@ DURA_EXPORT void DURA_SetLastErr(int32_t error) {
 }
 
 DURA_EXPORT int32_t DURA_GetLastSocketErr(void) {
-    return errno;  // BSD sockets report through the thread's error number
+    // BSD sockets report through the thread's error number; the states callers test by their
+    // Winsock numbers are given those.
+    switch (errno) {
+        case EAGAIN:
+            return DURA_WSAEWOULDBLOCK;
+        case EINPROGRESS:
+            return DURA_WSAEINPROGRESS;
+        case ENOTCONN:
+            return DURA_WSAENOTCONN;
+        default:
+            return errno;
+    }
 }
 
 DURA_EXPORT const char* DURA_StrError(int32_t error) {

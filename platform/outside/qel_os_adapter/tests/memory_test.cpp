@@ -108,6 +108,11 @@ TEST(Errors, LastErrorAndTexts) {
     DURA_SetLastErr(ENOENT);
     EXPECT_EQ(DURA_GetLastErr(), ENOENT);
     EXPECT_EQ(DURA_GetLastSocketErr(), ENOENT);
+    const int socketCases[][2] = {{EAGAIN, 10035}, {EINPROGRESS, 10036}, {ENOTCONN, 10057}, {EINTR, 4}, {EPIPE, 32}};
+    for (const auto& c : socketCases) {
+        DURA_SetLastErr(c[0]);
+        EXPECT_EQ(DURA_GetLastSocketErr(), c[1]) << c[0];
+    }
     EXPECT_STREQ(DURA_StrError(ENOENT), "No such file or directory");
     char buf[64];
     EXPECT_EQ(DURA_StrError_S(buf, sizeof(buf), ENOENT), 0);

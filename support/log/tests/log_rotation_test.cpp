@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -102,6 +103,36 @@ TEST(Rotation, NotBeforeTheMaxSize) {
     LogUno_CloseLog(again);
     EXPECT_EQ(ListDir(dir.path()), (std::set<std::string>{"app.txt", "app_1.txt"}));
     EXPECT_GT(ReadFile(dir / "app_1.txt").size(), 1024u);
+}
+
+// The backup name is taken by something that can be neither replaced nor overwritten: the
+// move and the fall-back copy fail, and the active file keeps its lines.
+TEST(Rotation, FailedMoveAndCopyKeepTheActiveLines) {
+    TempDir dir;
+    std::filesystem::create_directories(dir / "app_1.txt/inside");
+    const int h = StartRotating(dir, 1);
+    Outputf(h, 2, "F", "r.cpp", 2, "after failed rotation");
+    LogUno_CloseLog(h);
+    const auto lines = SplitLines(ReadFile(dir / "app.txt"));
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_NE(lines[1].find("before rotation"), std::string::npos);
+    EXPECT_EQ(lines[2].rfind("Loguno(v3.0) Begin Time:", 0), 0u);
+    EXPECT_EQ(lines[3].rfind("Rename result==> oldName:[app.txt], newName:[app_1.txt], errno:", 0), 0u) << lines[3];
+    EXPECT_NE(lines[3].find(" CopyFile Error. , errno:"), std::string::npos) << lines[3];
+    EXPECT_NE(lines[4].find("after failed rotation"), std::string::npos);
+}
+
+TEST(LogPath, OverLongNameFallsBackToMyLogInCurrentDir) {
+    TempDir dir;
+    const auto old = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path());
+    const std::string name = std::string(300, 'n') + ".txt";
+    _LogStartInfo info{name.c_str(), 0, 1, 3};
+    const int h = LogUno_StartLog(&info);
+    Outputf(h, 2, "", "", 0, "fallback line");
+    LogUno_CloseLog(h);
+    std::filesystem::current_path(old);
+    EXPECT_NE(ReadFile(dir / "MyLog.txt").find("fallback line"), std::string::npos);
 }
 
 TEST(RotationCompression, BackupsBecomeZipArchivesTheRealToolAccepts) {

@@ -1,4 +1,5 @@
 // The file object: where a log lives, its header and line format, writing and rotation.
+#include <pthread.h>
 #include <sys/time.h>
 #include <unistd.h>
 
@@ -60,6 +61,16 @@ bool IsAbsolute(const std::string& s) {
 }
 
 const char* ErrnoText(int err, char* buf, size_t size) { return strerror_r(err, buf, size); }
+
+thread_local pid_t t_threadId = 0;
+
+// The id is kept per thread; a forked child learns its own again.
+pid_t ThreadId() {
+    static const int registered = pthread_atfork(nullptr, nullptr, [] { t_threadId = 0; });
+    (void)registered;
+    if (t_threadId == 0) t_threadId = gettid();
+    return t_threadId;
+}
 
 }  // namespace
 
@@ -450,7 +461,7 @@ int LogUnoImpl::FormatLogText(char* buffer, int size, const char* function, cons
             const char* shortName = colon != nullptr ? colon + 1 : function;
             char stamp[96];
             if (FormatText(stamp, sizeof(stamp), "%s[%I64X]", GetCurTime(),
-                           static_cast<unsigned long long>(gettid())) < 0) {
+                           static_cast<unsigned long long>(ThreadId())) < 0) {
                 return 0;
             }
             p = snprintf_s(buffer, static_cast<size_t>(size), static_cast<size_t>(size) - 1, "%s%s[%s:%d %s]", stamp,

@@ -424,3 +424,32 @@ DURA_EXPORT char* DURA_InetNtoa(uint32_t address, char* buffer, uint32_t size);
 // 1 for a host name, 0 for an IP literal (or an empty text).
 DURA_EXPORT int32_t DURA_IsDomain(const char* text);
 DURA_EXPORT int32_t DURA_IsIpv6(const char* text);
+
+/* ---- message queues ---------------------------------------------------------------------- */
+// First in, first out queues of byte entries, shared by the threads of the process.
+
+#define QEL_QUEUE_OK 0
+#define QEL_QUEUE_CREATE_BAD_ARG 0x20050001      // null name or id, depth or entry size 0
+#define QEL_QUEUE_CREATE_NO_MEMORY 0x20050003
+#define QEL_QUEUE_DELETE_UNKNOWN 0x20050004
+#define QEL_QUEUE_READ_UNKNOWN 0x20050014         // read failures: 0x20050014 to 0x20050018
+#define QEL_QUEUE_READ_BAD_ARG 0x20050015
+#define QEL_QUEUE_READ_TOO_SMALL 0x20050016       // the entry stays queued
+#define QEL_QUEUE_READ_DELETED 0x20050017         // deleted while the reader waited
+#define QEL_QUEUE_READ_EMPTY 0x20050018           // nothing came within the wait
+#define QEL_QUEUE_WRITE_UNKNOWN 0x20050028        // write failures: 0x20050028 and the 62 above
+#define QEL_QUEUE_WRITE_BAD_ARG 0x20050029
+#define QEL_QUEUE_WRITE_TOO_LONG 0x2005002A
+#define QEL_QUEUE_WRITE_FULL 0x2005002B           // still full when the wait ended
+#define QEL_QUEUE_WRITE_NO_MEMORY 0x2005002C
+
+// depth: most entries held; maxLength: longest entry in bytes. flags are not used.
+DURA_EXPORT int32_t QEL_QueueCreate(const char* name, uint32_t depth, uint32_t* id, uint32_t flags,
+                                    uint32_t maxLength);
+// Waits up to waitMs for room; the queue keeps its own copy.
+DURA_EXPORT int32_t QEL_QueueWrite(uint32_t id, const void* data, uint32_t length, uint32_t waitMs);
+// Waits up to waitMs for an entry; the entry's length, or a read failure code.
+DURA_EXPORT int32_t QEL_QueueRead(uint32_t id, uint32_t waitMs, void* buffer, uint32_t size);
+// Entries waiting; 0 for an unknown queue.
+DURA_EXPORT uint32_t QEL_QueueGetMsgNum(uint32_t id);
+DURA_EXPORT int32_t QEL_QueueDelete(uint32_t id);

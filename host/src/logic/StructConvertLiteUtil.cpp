@@ -2,18 +2,12 @@
 
 #include "HostLog.h"
 #include "kivLiteUtil.h"
+#include "JsonKinds.h"
+
+using namespace jsonkind;
 
 namespace {
 
-template <size_t N>
-std::string T(const char (&field)[N]) {
-    return PublicUtil::FieldText(field);
-}
-
-Json::Value U(uint32_t v) { return Json::Value(static_cast<Json::UInt>(v)); }
-Json::Value I(int32_t v) { return Json::Value(static_cast<Json::Int>(v)); }
-Json::Value I64(int64_t v) { return Json::Value(static_cast<Json::Int64>(v)); }
-Json::Value U64(uint64_t v) { return Json::Value(static_cast<Json::UInt64>(v)); }
 Json::Value B(bool v) { return Json::Value(v); }
 
 int32_t GetInt(const Json::Value& in, const char* key) { return PublicUtil::GetJsonInt(in[key], 0); }

@@ -116,6 +116,9 @@ TEST(Format, RowsOnlyThisFormatterHas) {
     // The float's conversion gets no width from an earlier '*'.
     Gives("         7 1.500000", "%*d %f", 10, 7, 1.5);
     Gives("x", "%.0d%s", 0, "x");
+    // Outside the C locale's character set: a text fails the call, a single character is skipped.
+    Gives(nullptr, "%ls", L"caf\u00e9");
+    Gives("ab", "a%lcb", 0xe9);
 }
 
 TEST(Format, WidthLimits) {

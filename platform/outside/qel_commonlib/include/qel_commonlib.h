@@ -152,3 +152,14 @@ QEL_COMMON_EXPORT int32_t QEL_CRYPT_hmac_sha256(const unsigned char* key, uint32
                                                 uint32_t* digestLength, int32_t reserved);
 QEL_COMMON_EXPORT int32_t QEL_CRYPT_HMAC_SM3(const unsigned char* key, uint32_t keyLength, const unsigned char* data,
                                              uint32_t length, unsigned char* digest, uint32_t* digestLength);
+
+/* ---- text helpers ------------------------------------------------------------------------- */
+
+// Writes a masked copy of text for logging into out (size bytes, always terminated, cut when
+// longer). Every kind masks the same way: texts of up to 4 characters become all '*'; longer
+// ones keep their first and last quarter (at most 3 characters each) with '*' between, so the
+// length stays visible. 0, or -1 for a null text or output or a size of 0.
+QEL_COMMON_EXPORT int32_t FilterWord(const char* text, int32_t kind, char* out, uint32_t size);
+// 1 when item equals an entry of the list (entries separated by ',', ';', '|' or white space;
+// letters compared without case), else 0.
+QEL_COMMON_EXPORT int32_t IsInBlackList(const char* list, const char* item);

@@ -7,4 +7,7 @@
 #include "win32_time.h"
 #include "win32_text.h"
 #include "win32_folders.h"
+#include "win32_module.h"
+#include "win32_registry.h"
+#include "win32_sysinfo.h"
 #include "winuser.h"

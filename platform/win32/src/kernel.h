@@ -10,7 +10,7 @@
 
 namespace win32::detail {
 
-enum class ObjType { Event, Mutex, Semaphore, Thread, Process, FileMapping, Pipe };
+enum class ObjType { Event, Mutex, Semaphore, Thread, Process, FileMapping, Pipe, RegistryKey };
 
 class KernelObject {
 public:

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+#include <arpa/inet.h>
+#include <sys/utsname.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "iphlpapi.h"
+#include "win32_errors.h"
+#include "win32_process.h"
+#include "win32_sysinfo.h"
+
+TEST(SysInfo, VersionNumbersComeFromTheKernelRelease) {
+    utsname u{};
+    ASSERT_EQ(uname(&u), 0);
+    unsigned a = 0, b = 0, c = 0;
+    ASSERT_GE(std::sscanf(u.release, "%u.%u.%u", &a, &b, &c), 2);
+    DWORD major = 0, minor = 0, build = 0;
+    RtlGetNtVersionNumbers(&major, &minor, &build);
+    EXPECT_EQ(major, a);
+    EXPECT_EQ(minor, b);
+    EXPECT_EQ(build & 0xFFFF, c);
+    EXPECT_EQ(build & 0xF0000000u, 0xF0000000u);
+}
+
+TEST(SysInfo, NeverWow64) {
+    BOOL wow = TRUE;
+    EXPECT_TRUE(IsWow64Process(GetCurrentProcess(), &wow));
+    EXPECT_FALSE(wow);
+    EXPECT_FALSE(IsWow64Process(reinterpret_cast<HANDLE>(0x4444), &wow));
+}
+
+TEST(SysInfo, ProcessorsAndMemory) {
+    SYSTEM_INFO si{};
+    GetSystemInfo(&si);
+    EXPECT_EQ(si.dwNumberOfProcessors, static_cast<DWORD>(sysconf(_SC_NPROCESSORS_ONLN)));
+    EXPECT_EQ(si.dwPageSize, static_cast<DWORD>(sysconf(_SC_PAGESIZE)));
+    MEMORYSTATUSEX ms{};
+    EXPECT_FALSE(GlobalMemoryStatusEx(&ms)) << "dwLength must be set";
+    ms.dwLength = sizeof ms;
+    ASSERT_TRUE(GlobalMemoryStatusEx(&ms));
+    const unsigned long long physical =
+        static_cast<unsigned long long>(sysconf(_SC_PHYS_PAGES)) * static_cast<unsigned long long>(sysconf(_SC_PAGESIZE));
+    EXPECT_NEAR(static_cast<double>(ms.ullTotalPhys), static_cast<double>(physical), physical * 0.01);
+    EXPECT_LE(ms.ullAvailPhys, ms.ullTotalPhys);
+    EXPECT_LE(ms.dwMemoryLoad, 100u);
+    EXPECT_GE(ms.ullTotalPageFile, ms.ullTotalPhys);
+}
+
+namespace {
+
+// The addresses `ip -o addr` lists: the judge for our adapter walk.
+std::set<std::string> AddressesFromIpTool() {
+    std::set<std::string> out;
+    FILE* p = popen("ip -o addr show 2>/dev/null", "r");
+    if (!p) return out;
+    char line[512];
+    while (std::fgets(line, sizeof line, p)) {
+        char name[64], family[16], address[128];
+        if (std::sscanf(line, "%*d: %63s %15s %127s", name, family, address) == 3) {
+            std::string a(address);
+            out.insert(a.substr(0, a.find('/')));
+        }
+    }
+    pclose(p);
+    return out;
+}
+
+std::vector<unsigned char> Query(ULONG family, ULONG& rc) {
+    ULONG size = 0;
+    rc = GetAdaptersAddresses(family, 0, nullptr, nullptr, &size);
+    if (rc != ERROR_BUFFER_OVERFLOW) return {};
+    EXPECT_GT(size, 0u);
+    std::vector<unsigned char> buf(size);
+    rc = GetAdaptersAddresses(family, 0, nullptr, reinterpret_cast<PIP_ADAPTER_ADDRESSES>(buf.data()), &size);
+    return buf;
+}
+
+}  // namespace
+
+TEST(Adapters, UnicastAddressesMatchTheSystemTool) {
+    const std::set<std::string> expected = AddressesFromIpTool();
+    if (expected.empty()) GTEST_SKIP() << "ip tool unavailable";
+    ULONG rc = 0;
+    auto buf = Query(AF_UNSPEC, rc);
+    ASSERT_EQ(rc, static_cast<ULONG>(ERROR_SUCCESS));
+    std::set<std::string> seen;
+    bool loopbackSeen = false;
+    for (auto* a = reinterpret_cast<PIP_ADAPTER_ADDRESSES>(buf.data()); a; a = a->Next) {
+        ASSERT_NE(a->AdapterName, nullptr);
+        if (a->IfType == IF_TYPE_SOFTWARE_LOOPBACK) {
+            loopbackSeen = true;
+            EXPECT_STREQ(a->AdapterName, "lo");
+            EXPECT_EQ(a->OperStatus, IfOperStatusUp);
+        }
+        for (auto* u = a->FirstUnicastAddress; u; u = u->Next) {
+            char text[INET6_ADDRSTRLEN] = {};
+            const sockaddr* sa = u->Address.lpSockaddr;
+            const void* raw = sa->sa_family == AF_INET
+                                  ? static_cast<const void*>(&reinterpret_cast<const sockaddr_in*>(sa)->sin_addr)
+                                  : static_cast<const void*>(&reinterpret_cast<const sockaddr_in6*>(sa)->sin6_addr);
+            ASSERT_NE(inet_ntop(sa->sa_family, raw, text, sizeof text), nullptr);
+            seen.insert(text);
+        }
+    }
+    EXPECT_EQ(seen, expected);
+    EXPECT_TRUE(loopbackSeen);
+}
+
+TEST(Adapters, FamilyFilterAndBufferProtocol) {
+    ULONG rc = 0;
+    auto buf = Query(AF_INET, rc);
+    ASSERT_EQ(rc, static_cast<ULONG>(ERROR_SUCCESS));
+    for (auto* a = reinterpret_cast<PIP_ADAPTER_ADDRESSES>(buf.data()); a; a = a->Next) {
+        ASSERT_NE(a->FirstUnicastAddress, nullptr) << "adapters without an IPv4 address are left out";
+        for (auto* u = a->FirstUnicastAddress; u; u = u->Next) EXPECT_EQ(u->Address.lpSockaddr->sa_family, AF_INET);
+    }
+    auto v6 = Query(WIN32_AF_INET6_WINDOWS, rc);
+    if (rc == ERROR_SUCCESS) {
+        for (auto* a = reinterpret_cast<PIP_ADAPTER_ADDRESSES>(v6.data()); a; a = a->Next)
+            for (auto* u = a->FirstUnicastAddress; u; u = u->Next) EXPECT_EQ(u->Address.lpSockaddr->sa_family, AF_INET6);
+    } else {
+        EXPECT_EQ(rc, static_cast<ULONG>(ERROR_NO_DATA));
+    }
+    ULONG size = 0;
+    ASSERT_EQ(GetAdaptersAddresses(AF_UNSPEC, 0, nullptr, nullptr, &size), static_cast<ULONG>(ERROR_BUFFER_OVERFLOW));
+    std::vector<unsigned char> small(size / 2);
+    ULONG smallSize = static_cast<ULONG>(small.size());
+    EXPECT_EQ(GetAdaptersAddresses(AF_UNSPEC, 0, nullptr, reinterpret_cast<PIP_ADAPTER_ADDRESSES>(small.data()), &smallSize),
+              static_cast<ULONG>(ERROR_BUFFER_OVERFLOW));
+    EXPECT_EQ(smallSize, size);
+    EXPECT_EQ(GetAdaptersAddresses(99, 0, nullptr, nullptr, &size), static_cast<ULONG>(ERROR_INVALID_PARAMETER));
+    EXPECT_EQ(GetAdaptersAddresses(AF_UNSPEC, 0, nullptr, nullptr, nullptr), static_cast<ULONG>(ERROR_INVALID_PARAMETER));
+}

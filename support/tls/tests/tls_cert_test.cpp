@@ -250,6 +250,16 @@ TEST(TlsPfx, SecondPasswordOpensTheBundleWhenTheFirstDoesNot) {
     EXPECT_EQ((std::vector<uint32_t>{20085, 20086, 20080}), log.Codes());
 }
 
+TEST(TlsPfx, BundleWithoutKeyOrOwnCertificate) {
+    // ca.p12 holds CA certificates only: no key, so no certificate of its own either.
+    const auto& pki = GetPki();
+    const std::string p12 = ReadFile(pki.caP12);
+    CtxPtr a = NewCtx(true), b = NewCtx(true);
+    EXPECT_EQ(1, SSL_CTX_load_pfx_certificate_buffer(a.get(), p12.data(), Len(p12), "right", "right"));
+    EXPECT_EQ(nullptr, SSL_CTX_get0_certificate(a.get()));
+    EXPECT_EQ(0, SSL_CTX_load_pfx_certificate_file(b.get(), pki.caP12.c_str(), "right", "right"));
+}
+
 TEST(TlsChainBuffer, LeafAndIntermediatesBecomeCertificateAndChain) {
     const auto& pki = GetPki();
     const std::string leaf = ReadFile(pki.leafCert), i2 = ReadFile(pki.inter2Cert), i1 = ReadFile(pki.inter1Cert);
@@ -303,6 +313,21 @@ TEST(TlsCross, IssuerSerialMismatchIsAcceptedUnlessKeyUsageForbidsSigning) {
     ASSERT_EQ(1, X509_STORE_add_cert(SSL_CTX_get_cert_store(noSign.get()), ca.get()));
     ASSERT_EQ(1, SSL_CTX_load_cross_certificate_file(noSign.get(), pki.otherCa1.c_str(), TLS_ADDON_FILETYPE_PEM));
     EXPECT_NE(X509_V_OK, tls_test::VerifyWithCtx(noSign.get(), pki.leafX));
+}
+
+int KeepExistingCheck(X509_STORE_CTX*, X509*, X509*) { return 0; }
+
+TEST(TlsCross, ExistingIssuerCheckIsKept) {
+    const auto& pki = GetPki();
+    CtxPtr ctx = NewCtx();
+    X509_STORE_set_check_issued(SSL_CTX_get_cert_store(ctx.get()), KeepExistingCheck);
+    const std::string caNew = ReadFile(pki.caXNew);
+    ASSERT_EQ(1, SSL_CTX_load_cross_certificate_buffer(ctx.get(), caNew.data(), Len(caNew), TLS_ADDON_FILETYPE_PEM));
+    EXPECT_EQ(&KeepExistingCheck, X509_STORE_get_check_issued(SSL_CTX_get_cert_store(ctx.get())));
+    LogCapture log;
+    EXPECT_EQ(0, SSL_CTX_load_cross_certificate_buffer(ctx.get(), nullptr, 0, TLS_ADDON_FILETYPE_PEM));
+    EXPECT_EQ(0, SSL_CTX_load_cross_certificate_file(ctx.get(), "/nonexistent.pem", TLS_ADDON_FILETYPE_PEM));
+    EXPECT_EQ((std::vector<uint32_t>{20132, 20127, 20136}), log.Codes());
 }
 
 // --- removing trust anchors and counting ------------------------------------------------

@@ -163,3 +163,16 @@ QEL_COMMON_EXPORT int32_t FilterWord(const char* text, int32_t kind, char* out, 
 // 1 when item equals an entry of the list (entries separated by ',', ';', '|' or white space;
 // letters compared without case), else 0.
 QEL_COMMON_EXPORT int32_t IsInBlackList(const char* list, const char* item);
+
+/* ---- address record ----------------------------------------------------------------------- */
+
+#ifndef QEL_HOST_RECORD_DEFINED
+#define QEL_HOST_RECORD_DEFINED
+typedef struct tagRAVOVI_S_HOST {
+    uint32_t ulType;  // 0 IPv4, 1 IPv6
+    unsigned char addr[16];  // an IPv4 address in the first 4 bytes, network order
+} tagRAVOVI_S_HOST;
+#endif
+
+// The record of an IPv4 or IPv6 literal; any other text gives an IPv4 record with address 0.
+QEL_COMMON_EXPORT tagRAVOVI_S_HOST get_addr_ip(const char* text);

@@ -52,3 +52,25 @@ TEST(BlackList, WholeEntriesOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AddressRecord, FromTexts) {
+    const tagRAVOVI_S_HOST v4 = get_addr_ip("192.168.1.20");
+    EXPECT_EQ(v4.ulType, 0u);
+    EXPECT_EQ(v4.addr[0], 192);
+    EXPECT_EQ(v4.addr[3], 20);
+    EXPECT_EQ(v4.addr[4], 0);
+    const tagRAVOVI_S_HOST v6 = get_addr_ip("fe80::1");
+    EXPECT_EQ(v6.ulType, 1u);
+    EXPECT_EQ(v6.addr[0], 0xfe);
+    EXPECT_EQ(v6.addr[15], 1);
+    for (const char* bad : {"meeting.example.com", "", "1.2.3.4.5"}) {
+        const tagRAVOVI_S_HOST none = get_addr_ip(bad);
+        EXPECT_EQ(none.ulType, 0u) << bad;
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(none.addr), 16), std::string(16, '\0')) << bad;
+    }
+    EXPECT_EQ(get_addr_ip(nullptr).ulType, 0u);
+}
+
+}  // namespace

@@ -8,6 +8,10 @@ WIN32_EXPORT DWORD timeGetTime(void);
 WIN32_EXPORT BOOL QueryPerformanceCounter(LARGE_INTEGER* lpPerformanceCount);
 WIN32_EXPORT BOOL QueryPerformanceFrequency(LARGE_INTEGER* lpFrequency);
 WIN32_EXPORT void Sleep(DWORD dwMilliseconds);
+// Wall-clock time, also read through the replaceable clock.
+WIN32_EXPORT void GetSystemTimeAsFileTime(LPFILETIME lpSystemTimeAsFileTime);
+WIN32_EXPORT void GetSystemTime(LPSYSTEMTIME lpSystemTime);
+WIN32_EXPORT void GetLocalTime(LPSYSTEMTIME lpSystemTime);
 
 #ifdef __cplusplus
 #include <atomic>
@@ -26,6 +30,8 @@ public:
     // Monotonic nanoseconds; the origin is arbitrary but fixed for the clock's life.
     virtual uint64_t NowNs() = 0;
     uint64_t NowMs() { return NowNs() / 1000000u; }
+    // Wall-clock nanoseconds since 1970-01-01 UTC (CLOCK_REALTIME unless replaced).
+    virtual uint64_t WallNs();
     // A virtual clock only moves when advanced; waits then depend on wake-ups from it.
     virtual bool IsVirtual() const { return false; }
 };
@@ -40,13 +46,18 @@ public:
 // so that it re-checks its deadline.
 class VirtualClock : public Clock {
 public:
-    explicit VirtualClock(uint64_t startMs = 1000000);
+    // The wall clock starts at `wallStartMs` (default 2026-01-01 00:00:00 UTC) and moves
+    // with the monotonic time.
+    explicit VirtualClock(uint64_t startMs = 1000000, uint64_t wallStartMs = 1767225600000ull);
     uint64_t NowNs() override;
+    uint64_t WallNs() override;
     bool IsVirtual() const override { return true; }
     void AdvanceMs(uint64_t ms);
     void AdvanceNs(uint64_t ns);
 
 private:
+    const uint64_t startNs_;
+    const uint64_t wallStartNs_;
     std::atomic<uint64_t> nowNs_;
 };
 

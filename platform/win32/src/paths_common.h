@@ -10,14 +10,19 @@ namespace win32::detail {
 
 // GetTempPath/GetCurrentDirectory style: the length without terminator when it fits,
 // otherwise the size needed including the terminator (nothing written).
+// UTF-8 as the caller's character type.
+template <class Char>
+std::basic_string<Char> AsChars(const std::string& utf8) {
+    if constexpr (sizeof(Char) == 1) {
+        return utf8;
+    } else {
+        return win32::Utf8ToWide(utf8);
+    }
+}
+
 template <class Char>
 DWORD CopyOrNeeded(const std::string& utf8, Char* buffer, DWORD size) {
-    std::basic_string<Char> text;
-    if constexpr (sizeof(Char) == 1) {
-        text = utf8;
-    } else {
-        text = win32::Utf8ToWide(utf8);
-    }
+    const std::basic_string<Char> text = AsChars<Char>(utf8);
     if (!buffer || text.size() + 1 > size) return static_cast<DWORD>(text.size() + 1);
     std::memcpy(buffer, text.c_str(), (text.size() + 1) * sizeof(Char));
     return static_cast<DWORD>(text.size());
@@ -26,12 +31,7 @@ DWORD CopyOrNeeded(const std::string& utf8, Char* buffer, DWORD size) {
 // GetModuleFileName style: cut to size - 1 with ERROR_INSUFFICIENT_BUFFER, returns size.
 template <class Char>
 DWORD CopyTruncating(const std::string& utf8, Char* buffer, DWORD size) {
-    std::basic_string<Char> text;
-    if constexpr (sizeof(Char) == 1) {
-        text = utf8;
-    } else {
-        text = win32::Utf8ToWide(utf8);
-    }
+    const std::basic_string<Char> text = AsChars<Char>(utf8);
     if (!buffer || size == 0) {
         SetLastError(ERROR_INSUFFICIENT_BUFFER);
         return 0;

@@ -58,7 +58,16 @@ uint64_t SystemClock::NowNs() {
     return static_cast<uint64_t>(ts.tv_sec) * 1000000000u + static_cast<uint64_t>(ts.tv_nsec);
 }
 
-VirtualClock::VirtualClock(uint64_t startMs) : nowNs_(startMs * 1000000u) {}
+uint64_t Clock::WallNs() {
+    timespec ts{};
+    clock_gettime(CLOCK_REALTIME, &ts);
+    return static_cast<uint64_t>(ts.tv_sec) * 1000000000u + static_cast<uint64_t>(ts.tv_nsec);
+}
+
+VirtualClock::VirtualClock(uint64_t startMs, uint64_t wallStartMs)
+    : startNs_(startMs * 1000000u), wallStartNs_(wallStartMs * 1000000u), nowNs_(startMs * 1000000u) {}
+
+uint64_t VirtualClock::WallNs() { return wallStartNs_ + (NowNs() - startNs_); }
 
 uint64_t VirtualClock::NowNs() { return nowNs_.load(std::memory_order_acquire); }
 
@@ -149,4 +158,44 @@ void Sleep(DWORD dwMilliseconds) {
     std::condition_variable cv;
     std::unique_lock<std::mutex> lock(mu);
     win32::WaitUntil(lock, cv, win32::DeadlineAfter(dwMilliseconds), [] { return false; });
+}
+
+namespace {
+
+// 100 ns intervals between 1601-01-01 and 1970-01-01.
+constexpr uint64_t kFileTimeEpochOffset = 116444736000000000ull;
+
+void FillSystemTime(uint64_t wallNs, bool local, LPSYSTEMTIME st) {
+    const time_t seconds = static_cast<time_t>(wallNs / 1000000000u);
+    tm parts{};
+    if (local) {
+        localtime_r(&seconds, &parts);
+    } else {
+        gmtime_r(&seconds, &parts);
+    }
+    st->wYear = static_cast<WORD>(parts.tm_year + 1900);
+    st->wMonth = static_cast<WORD>(parts.tm_mon + 1);
+    st->wDayOfWeek = static_cast<WORD>(parts.tm_wday);
+    st->wDay = static_cast<WORD>(parts.tm_mday);
+    st->wHour = static_cast<WORD>(parts.tm_hour);
+    st->wMinute = static_cast<WORD>(parts.tm_min);
+    st->wSecond = static_cast<WORD>(parts.tm_sec);
+    st->wMilliseconds = static_cast<WORD>((wallNs / 1000000u) % 1000u);
+}
+
+}  // namespace
+
+void GetSystemTimeAsFileTime(LPFILETIME ft) {
+    if (!ft) return;
+    const uint64_t v = win32::GetClock().WallNs() / 100u + kFileTimeEpochOffset;
+    ft->dwLowDateTime = static_cast<DWORD>(v);
+    ft->dwHighDateTime = static_cast<DWORD>(v >> 32);
+}
+
+void GetSystemTime(LPSYSTEMTIME lpSystemTime) {
+    if (lpSystemTime) FillSystemTime(win32::GetClock().WallNs(), false, lpSystemTime);
+}
+
+void GetLocalTime(LPSYSTEMTIME lpSystemTime) {
+    if (lpSystemTime) FillSystemTime(win32::GetClock().WallNs(), true, lpSystemTime);
 }

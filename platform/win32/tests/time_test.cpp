@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdlib>
+#include <ctime>
 #include <thread>
 
 #include "support/virtual_clock_scope.h"
@@ -81,4 +83,33 @@ TEST(Time, WaitUntilReturnsOnPredicateOrDeadline) {
     }
     advancer.join();
     EXPECT_EQ(win32::BlockedWaiterCount(), 0u);
+}
+
+TEST(Time, WallClockFollowsTheVirtualClock) {
+    VirtualClockScope scope;  // wall time starts at 2026-01-01 00:00:00 UTC
+    scope.clock().AdvanceMs(((24 + 13) * 60 + 5) * 60 * 1000 + 250);
+    SYSTEMTIME st{};
+    GetSystemTime(&st);
+    EXPECT_EQ(st.wYear, 2026);
+    EXPECT_EQ(st.wMonth, 1);
+    EXPECT_EQ(st.wDay, 2);
+    EXPECT_EQ(st.wDayOfWeek, 5);  // a Friday
+    EXPECT_EQ(st.wHour, 13);
+    EXPECT_EQ(st.wMinute, 5);
+    EXPECT_EQ(st.wSecond, 0);
+    EXPECT_EQ(st.wMilliseconds, 250);
+    FILETIME ft{};
+    GetSystemTimeAsFileTime(&ft);
+    const uint64_t v = (static_cast<uint64_t>(ft.dwHighDateTime) << 32) | ft.dwLowDateTime;
+    // 1601 to 2026-01-02 13:05:00.250, in 100 ns units.
+    EXPECT_EQ(v, (1767225600000ull + ((24 + 13) * 60 + 5) * 60 * 1000 + 250) * 10000 + 116444736000000000ull);
+}
+
+TEST(Time, SystemWallClockMatchesTheCLibrary) {
+    win32::SetClock(nullptr);
+    FILETIME ft{};
+    GetSystemTimeAsFileTime(&ft);
+    const uint64_t v = (static_cast<uint64_t>(ft.dwHighDateTime) << 32) | ft.dwLowDateTime;
+    const int64_t unixSeconds = static_cast<int64_t>((v - 116444736000000000ull) / 10000000);
+    EXPECT_LE(std::llabs(unixSeconds - static_cast<int64_t>(time(nullptr))), 5);
 }

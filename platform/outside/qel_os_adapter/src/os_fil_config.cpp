@@ -236,13 +236,15 @@ DURA_EXPORT int32_t DURA_Rename(const char* oldPath, const char* newPath) {
     if (rc != 0 && (errno == EINVAL || errno == ENOSYS)) {
         // File systems without the no-replace flag: a hard link fails on an existing target.
         struct stat st {};
-        if (::lstat(from.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) {
-            rc = ::link(from.c_str(), to.c_str());
-            if (rc == 0) {
-                rc = ::unlink(from.c_str());
+        if (::lstat(from.c_str(), &st) == 0) {
+            if (S_ISDIR(st.st_mode)) {
+                errno = EINVAL;
+            } else {
+                rc = ::link(from.c_str(), to.c_str());
+                if (rc == 0) {
+                    rc = ::unlink(from.c_str());
+                }
             }
-        } else {
-            errno = EINVAL;
         }
     }
     keep.Save();
@@ -333,10 +335,22 @@ DURA_EXPORT int32_t DURA_CopyFile(const char* source, const char* target) {
         ::close(in);
         return -1;
     }
-    const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, st.st_mode & 07777);
+    const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, st.st_mode & 07777);
     if (out < 0) {
         keep.Save();
         ::close(in);
+        return -1;
+    }
+    // Copying a file onto itself would truncate it first: refuse, as Windows does.
+    struct stat written {};
+    const bool same = ::fstat(out, &written) == 0 && written.st_dev == st.st_dev && written.st_ino == st.st_ino;
+    if (same || ::ftruncate(out, 0) != 0) {
+        if (same) {
+            errno = EBUSY;
+        }
+        keep.Save();
+        ::close(in);
+        ::close(out);
         return -1;
     }
     const bool copied = CopyContents(in, out);

@@ -233,6 +233,10 @@ TEST_F(Files, CopyOverwritesAnExistingTarget) {
     EXPECT_EQ(Read("dst"), Read("src"));
     EXPECT_EQ(DURA_CopyFile(Path("src").c_str(), Path("fresh").c_str()), 0);
     EXPECT_EQ(Read("fresh"), Read("src"));
+    // A file copied onto itself keeps its content.
+    const std::string before = Read("src");
+    EXPECT_EQ(DURA_CopyFile(Path("src").c_str(), Path("src").c_str()), -1);
+    EXPECT_EQ(Read("src"), before);
     // A folder is not a file to copy.
     ASSERT_EQ(DURA_MkDir(Path("dir").c_str(), 0), 0);
     EXPECT_EQ(DURA_CopyFile(Path("dir").c_str(), Path("x").c_str()), -1);

@@ -453,3 +453,26 @@ DURA_EXPORT int32_t QEL_QueueRead(uint32_t id, uint32_t waitMs, void* buffer, ui
 // Entries waiting; 0 for an unknown queue.
 DURA_EXPORT uint32_t QEL_QueueGetMsgNum(uint32_t id);
 DURA_EXPORT int32_t QEL_QueueDelete(uint32_t id);
+
+/* ---- process and machine load ------------------------------------------------------------ */
+
+typedef struct DURA_MEMORY_INFO {
+    uint64_t ullTotalPhys;      // +0: physical memory, bytes
+    uint64_t ullPrivateWS;      // +8: this process's private resident bytes
+    uint64_t ullPrivateUsage;   // +16: this process's private committed bytes
+    uint64_t ullAvailPhys;      // +24: physical memory available, bytes
+    uint32_t uiMemoryUsageRatio;  // +32: percent of physical memory in use
+    uint32_t reserved;
+} DURA_MEMORY_INFO;
+
+// Percent of all processors busy since the previous call (since start-up on the first).
+DURA_EXPORT uint32_t DURA_GetSystemCpuUsage(void);
+DURA_EXPORT int32_t DURA_InitGetCurrentCpuSpeed(void);
+DURA_EXPORT int32_t DURA_UnInitGetCurrentCpuSpeed(void);
+// Current clock of the first processor in GHz; 0, or -1 when it cannot be read.
+DURA_EXPORT int32_t DURA_GetCurrentCpuSpeed(float* ghz);
+// 0, or -1 for a null record or unreadable figures.
+DURA_EXPORT int32_t DURA_MemoryInfo(DURA_MEMORY_INFO* info);
+DURA_EXPORT uint32_t DURA_GetThreadCount(void);
+// Open descriptors of this process.
+DURA_EXPORT uint32_t DURA_GetCurrProcessHandleCount(void);

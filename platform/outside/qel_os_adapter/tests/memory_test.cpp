@@ -2,7 +2,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <atomic>
 #include <ctime>
+#include <thread>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -163,6 +165,62 @@ TEST(Machine, FactsTheBlackListReads) {
         EXPECT_STREQ(info.gpuName, "");
     }
     EXPECT_EQ(DURA_GetWindowsGPUInfo(nullptr), -1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Machine, LoadFigures) {
+    static_assert(sizeof(DURA_MEMORY_INFO) == 40 && offsetof(DURA_MEMORY_INFO, uiMemoryUsageRatio) == 32,
+                  "memory record layout");
+    DURA_MEMORY_INFO info{};
+    ASSERT_EQ(DURA_MemoryInfo(&info), 0);
+    EXPECT_GT(info.ullTotalPhys, 0u);
+    EXPECT_LE(info.ullAvailPhys, info.ullTotalPhys);
+    EXPECT_LE(info.uiMemoryUsageRatio, 100u);
+    // A large private block shows in the private figures.
+    std::vector<char> block(64 << 20, 1);
+    DURA_MEMORY_INFO after{};
+    ASSERT_EQ(DURA_MemoryInfo(&after), 0);
+    EXPECT_GE(after.ullPrivateWS, 64ull << 20);
+    EXPECT_GE(after.ullPrivateUsage, 64ull << 20);
+    EXPECT_EQ(DURA_MemoryInfo(nullptr), -1);
+
+    EXPECT_LE(DURA_GetSystemCpuUsage(), 100u);
+    EXPECT_LE(DURA_GetSystemCpuUsage(), 100u);
+    EXPECT_EQ(DURA_InitGetCurrentCpuSpeed(), 0);
+    float ghz = -1;
+    if (DURA_GetCurrentCpuSpeed(&ghz) == 0) {
+        EXPECT_GT(ghz, 0.0f);
+    }
+    EXPECT_EQ(DURA_GetCurrentCpuSpeed(nullptr), -1);
+    EXPECT_EQ(DURA_UnInitGetCurrentCpuSpeed(), 0);
+}
+
+TEST(Machine, ThreadAndDescriptorCounts) {
+    const uint32_t threads = DURA_GetThreadCount();
+    const uint32_t handles = DURA_GetCurrProcessHandleCount();
+    EXPECT_GE(threads, 1u);
+    FILE* extra = tmpfile();
+    ASSERT_NE(extra, nullptr);
+    EXPECT_EQ(DURA_GetCurrProcessHandleCount(), handles + 1);
+    fclose(extra);
+    std::atomic<bool> release{false};
+    std::atomic<bool> started{false};
+    std::thread worker([&] {
+        started = true;
+        while (!release) {
+            std::this_thread::yield();
+        }
+    });
+    while (!started) {
+        std::this_thread::yield();
+    }
+    const uint32_t alive = DURA_GetThreadCount();
+    release = true;
+    worker.join();
+    EXPECT_EQ(alive, DURA_GetThreadCount() + 1);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "HostBindings.h"
 
 #include <cstdarg>
-#include <cstdlib>
 #include <string>
 
 #include "HostPorts.h"
@@ -10,7 +9,7 @@
 #include "LogUno.h"
 #endif
 #ifdef KIVSDK_WITH_CHANNEL
-#include "uisdk_protocol.h"
+#include "bind/ProtocolChannel.h"
 #endif
 #ifdef KIVSDK_WITH_WIN32
 #include "windows.h"
@@ -47,23 +46,6 @@ LogUnoBackend g_log;
 #endif
 
 #ifdef KIVSDK_WITH_CHANNEL
-class ProtocolChannel : public host::ChannelPort {
-public:
-    int Start(host::ChannelReceiveCallback onReceive, host::ChannelLogCallback onLog, const char* suffix) override {
-        return uisdk_protocol_start(onReceive, onLog, suffix);
-    }
-    int Send(const char* text) override { return uisdk_protocol_send(text); }
-    int Stop() override { return uisdk_protocol_stop(); }
-    int SetPeerPid(const std::string& pid) override {
-        // Anything but a plain positive decimal number refuses every sender.
-        char* end = nullptr;
-        const unsigned long value = pid.empty() ? 0 : std::strtoul(pid.c_str(), &end, 10);
-        const bool valid = !pid.empty() && end != nullptr && *end == '\0' && value > 0 && value <= 0x7FFFFFFFul &&
-                           pid.find_first_not_of("0123456789") == std::string::npos;
-        return uisdk_protocol_set_peer_pid(valid ? static_cast<unsigned int>(value) : 0u);
-    }
-    bool PeerAlive() override { return uisdk_protocol_peer_alive() == 1; }
-};
 ProtocolChannel g_channel;
 #endif
 

@@ -15,24 +15,13 @@
 #include "SinkTestUtil.h"
 #include "logic/UISdk/UISdkMsgAgent.h"
 #include "logic/UISdk/UISdkResponse.h"
-#include "uisdk_protocol.h"
+#include "bind/ProtocolChannel.h"
 
 extern char** environ;
 
 namespace {
 
-class ProtocolChannel : public host::ChannelPort {
-public:
-    int Start(host::ChannelReceiveCallback onReceive, host::ChannelLogCallback onLog, const char* suffix) override {
-        return uisdk_protocol_start(onReceive, onLog, suffix);
-    }
-    int Send(const char* text) override { return uisdk_protocol_send(text); }
-    int Stop() override { return uisdk_protocol_stop(); }
-    int SetPeerPid(const std::string& pid) override {
-        return uisdk_protocol_set_peer_pid(static_cast<unsigned>(std::strtoul(pid.c_str(), nullptr, 10)));
-    }
-    bool PeerAlive() override { return uisdk_protocol_peer_alive() == 1; }
-};
+using kivlite::ProtocolChannel;
 
 // The agent peer with its standard output read line by line.
 class AgentPeer {

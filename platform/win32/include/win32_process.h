@@ -69,6 +69,8 @@ WIN32_EXPORT BOOL TerminateProcess(HANDLE hProcess, UINT uExitCode);
 // reports 128 + the signal number; a process that is not our child reports 0 once ended.
 WIN32_EXPORT BOOL GetExitCodeProcess(HANDLE hProcess, LPDWORD lpExitCode);
 WIN32_EXPORT DWORD GetProcessId(HANDLE Process);
+// The full path of the process's program; fails once the process has ended.
+WIN32_EXPORT BOOL QueryFullProcessImageNameW(HANDLE hProcess, DWORD dwFlags, LPWSTR lpExeName, LPDWORD lpdwSize);
 
 WIN32_EXPORT BOOL CreatePipe(PHANDLE hReadPipe, PHANDLE hWritePipe, LPSECURITY_ATTRIBUTES lpPipeAttributes,
                              DWORD nSize);

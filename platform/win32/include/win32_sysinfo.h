@@ -47,3 +47,66 @@ WIN32_EXPORT void GetSystemInfo(LPSYSTEM_INFO lpSystemInfo);
 WIN32_EXPORT void GetNativeSystemInfo(LPSYSTEM_INFO lpSystemInfo);
 // From /proc/meminfo: the page file is memory plus swap.
 WIN32_EXPORT BOOL GlobalMemoryStatusEx(LPMEMORYSTATUSEX lpBuffer);
+
+typedef enum _LOGICAL_PROCESSOR_RELATIONSHIP {
+    RelationProcessorCore = 0,
+    RelationNumaNode = 1,
+    RelationCache = 2,
+    RelationProcessorPackage = 3,
+} LOGICAL_PROCESSOR_RELATIONSHIP;
+
+typedef enum _PROCESSOR_CACHE_TYPE { CacheUnified, CacheInstruction, CacheData, CacheTrace } PROCESSOR_CACHE_TYPE;
+
+typedef struct _CACHE_DESCRIPTOR {
+    BYTE Level;
+    BYTE Associativity;
+    WORD LineSize;
+    DWORD Size;
+    PROCESSOR_CACHE_TYPE Type;
+} CACHE_DESCRIPTOR, *PCACHE_DESCRIPTOR;
+
+typedef struct _SYSTEM_LOGICAL_PROCESSOR_INFORMATION {
+    ULONG_PTR ProcessorMask;
+    LOGICAL_PROCESSOR_RELATIONSHIP Relationship;
+    union {
+        struct {
+            BYTE Flags;  // 1 when the core runs more than one logical processor
+        } ProcessorCore;
+        struct {
+            DWORD NodeNumber;
+        } NumaNode;
+        CACHE_DESCRIPTOR Cache;
+        ULONGLONG Reserved[2];
+    } u;
+} SYSTEM_LOGICAL_PROCESSOR_INFORMATION, *PSYSTEM_LOGICAL_PROCESSOR_INFORMATION;
+
+typedef struct _OSVERSIONINFOW {
+    DWORD dwOSVersionInfoSize;
+    DWORD dwMajorVersion;
+    DWORD dwMinorVersion;
+    DWORD dwBuildNumber;
+    DWORD dwPlatformId;
+    WCHAR szCSDVersion[128];
+} OSVERSIONINFOW, *LPOSVERSIONINFOW;
+
+typedef struct _OSVERSIONINFOA {
+    DWORD dwOSVersionInfoSize;
+    DWORD dwMajorVersion;
+    DWORD dwMinorVersion;
+    DWORD dwBuildNumber;
+    DWORD dwPlatformId;
+    CHAR szCSDVersion[128];
+} OSVERSIONINFOA, *LPOSVERSIONINFOA;
+
+#define VER_PLATFORM_WIN32_NT 2
+
+// Idle, kernel and user time of all processors from /proc/stat, in 100 ns units. As on
+// Windows the kernel time includes the idle time.
+WIN32_EXPORT BOOL GetSystemTimes(LPFILETIME lpIdleTime, LPFILETIME lpKernelTime, LPFILETIME lpUserTime);
+// Cores, packages, caches and the NUMA node of the first 64 logical processors, from
+// /sys/devices/system/cpu. A short buffer fails with ERROR_INSUFFICIENT_BUFFER and the
+// needed length.
+WIN32_EXPORT BOOL GetLogicalProcessorInformation(PSYSTEM_LOGICAL_PROCESSOR_INFORMATION Buffer, LPDWORD ReturnedLength);
+// The numbers RtlGetNtVersionNumbers reports (build without its high bits).
+WIN32_EXPORT BOOL GetVersionExW(LPOSVERSIONINFOW lpVersionInformation);
+WIN32_EXPORT BOOL GetVersionExA(LPOSVERSIONINFOA lpVersionInformation);

@@ -10,7 +10,7 @@
 
 namespace win32::detail {
 
-enum class ObjType { Event, Mutex, Semaphore, Thread, Process, FileMapping, Pipe, RegistryKey };
+enum class ObjType { Event, Mutex, Semaphore, Thread, Process, FileMapping, Pipe, RegistryKey, Snapshot };
 
 class KernelObject {
 public:

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <poll.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
 #include <sys/syscall.h>
@@ -12,6 +13,7 @@
 
 #include <cstring>
 #include <cwchar>
+#include <climits>
 #include <map>
 #include <thread>
 
@@ -408,6 +410,38 @@ DWORD GetProcessId(HANDLE Process) {
     if (Process == GetCurrentProcess()) return GetCurrentProcessId();
     auto p = Lookup<ProcessObj>(Process, ObjType::Process);
     return p ? static_cast<DWORD>(p->pid) : 0;
+}
+
+BOOL QueryFullProcessImageNameW(HANDLE hProcess, DWORD, LPWSTR lpExeName, LPDWORD lpdwSize) {
+    if (!lpExeName || !lpdwSize) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    pid_t pid = getpid();
+    int pidfd = -1;
+    std::shared_ptr<ProcessObj> p;
+    if (hProcess != GetCurrentProcess()) {
+        p = Lookup<ProcessObj>(hProcess, ObjType::Process);
+        if (!p) return FALSE;
+        pid = p->pid;
+        pidfd = p->pidfd;
+    }
+    char buf[PATH_MAX];
+    ssize_t n = readlink(("/proc/" + std::to_string(pid) + "/exe").c_str(), buf, sizeof buf - 1);
+    // Alive after the read means the id still named this process during it.
+    pollfd pfd{pidfd, POLLIN, 0};
+    if (n <= 0 || (pidfd >= 0 && poll(&pfd, 1, 0) != 0)) {
+        SetLastError(n <= 0 ? ErrorFromErrno(errno) : ERROR_INVALID_HANDLE);
+        return FALSE;
+    }
+    const std::wstring path = win32::Utf8ToWide(std::string(buf, static_cast<size_t>(n)));
+    if (path.size() + 1 > *lpdwSize) {
+        SetLastError(ERROR_INSUFFICIENT_BUFFER);
+        return FALSE;
+    }
+    std::wmemcpy(lpExeName, path.c_str(), path.size() + 1);
+    *lpdwSize = static_cast<DWORD>(path.size());
+    return TRUE;
 }
 
 BOOL CreatePipe(PHANDLE hReadPipe, PHANDLE hWritePipe, LPSECURITY_ATTRIBUTES, DWORD) {

@@ -1,10 +1,14 @@
 #include <sys/utsname.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <sstream>
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "win32_errors.h"
 #include "win32_process.h"
@@ -89,6 +93,153 @@ BOOL GlobalMemoryStatusEx(LPMEMORYSTATUSEX status) {
     status->ullAvailPageFile = available + swapFree;
     status->ullTotalVirtual = 0x7FFFFFFE0000ull;  // the user half of a 47-bit address space
     status->ullAvailVirtual = status->ullTotalVirtual;
+    std::ifstream self("/proc/self/status");
+    while (self >> key) {
+        if (key == "VmSize:" && self >> kb) {
+            status->ullAvailVirtual -= std::min<unsigned long long>(kb * 1024, status->ullTotalVirtual);
+            break;
+        }
+        std::getline(self, unit);
+    }
     status->ullAvailExtendedVirtual = 0;
     return TRUE;
 }
+
+namespace {
+
+void SetFileTime(LPFILETIME ft, unsigned long long hundredNs) {
+    if (!ft) return;
+    ft->dwLowDateTime = static_cast<DWORD>(hundredNs);
+    ft->dwHighDateTime = static_cast<DWORD>(hundredNs >> 32);
+}
+
+std::string ReadLine(const std::string& path) {
+    std::ifstream in(path);
+    std::string line;
+    std::getline(in, line);
+    return line;
+}
+
+// "0-3,8,10-11" as a mask of the first 64 processors.
+ULONG_PTR MaskFromList(const std::string& list) {
+    ULONG_PTR mask = 0;
+    std::istringstream ranges(list);
+    std::string range;
+    while (std::getline(ranges, range, ',')) {
+        unsigned long first = 0, last = 0;
+        const int n = std::sscanf(range.c_str(), "%lu-%lu", &first, &last);
+        if (n < 1) continue;
+        if (n == 1) last = first;
+        for (unsigned long c = first; c <= last && c < 64; ++c) mask |= ULONG_PTR{1} << c;
+    }
+    return mask;
+}
+
+DWORD CacheSize(const std::string& text) {
+    char* end = nullptr;
+    unsigned long v = std::strtoul(text.c_str(), &end, 10);
+    if (end && (*end == 'K' || *end == 'k')) v *= 1024;
+    if (end && (*end == 'M' || *end == 'm')) v *= 1024 * 1024;
+    return static_cast<DWORD>(v);
+}
+
+}  // namespace
+
+BOOL GetSystemTimes(LPFILETIME lpIdleTime, LPFILETIME lpKernelTime, LPFILETIME lpUserTime) {
+    std::ifstream in("/proc/stat");
+    std::string label;
+    unsigned long long user = 0, nice = 0, system = 0, idle = 0, iowait = 0, irq = 0, softirq = 0;
+    if (!(in >> label >> user >> nice >> system >> idle >> iowait >> irq >> softirq) || label != "cpu") {
+        SetLastError(ERROR_NOT_SUPPORTED);
+        return FALSE;
+    }
+    const long hz = sysconf(_SC_CLK_TCK);
+    const unsigned long long unit = 10000000ull / static_cast<unsigned long long>(hz > 0 ? hz : 100);
+    const unsigned long long idleAll = (idle + iowait) * unit;
+    SetFileTime(lpIdleTime, idleAll);
+    SetFileTime(lpKernelTime, (system + irq + softirq) * unit + idleAll);
+    SetFileTime(lpUserTime, (user + nice) * unit);
+    return TRUE;
+}
+
+BOOL GetLogicalProcessorInformation(PSYSTEM_LOGICAL_PROCESSOR_INFORMATION Buffer, LPDWORD ReturnedLength) {
+    if (!ReturnedLength) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    std::vector<SYSTEM_LOGICAL_PROCESSOR_INFORMATION> out;
+    auto add = [&](ULONG_PTR mask, LOGICAL_PROCESSOR_RELATIONSHIP rel) -> SYSTEM_LOGICAL_PROCESSOR_INFORMATION& {
+        for (auto& e : out) {
+            if (e.Relationship == rel && e.ProcessorMask == mask && rel != RelationCache) return e;
+        }
+        SYSTEM_LOGICAL_PROCESSOR_INFORMATION e{};
+        e.ProcessorMask = mask;
+        e.Relationship = rel;
+        out.push_back(e);
+        return out.back();
+    };
+    const std::string base = "/sys/devices/system/cpu/";
+    const ULONG_PTR online = MaskFromList(ReadLine(base + "online"));
+    if (online == 0) {
+        SetLastError(ERROR_NOT_SUPPORTED);
+        return FALSE;
+    }
+    for (int cpu = 0; cpu < 64; ++cpu) {
+        if (!(online & (ULONG_PTR{1} << cpu))) continue;
+        const std::string dir = base + "cpu" + std::to_string(cpu) + "/";
+        const ULONG_PTR core = MaskFromList(ReadLine(dir + "topology/thread_siblings_list"));
+        const ULONG_PTR package = MaskFromList(ReadLine(dir + "topology/core_siblings_list"));
+        if (core) add(core, RelationProcessorCore).u.ProcessorCore.Flags = __builtin_popcountll(core) > 1 ? 1 : 0;
+        if (package) add(package, RelationProcessorPackage);
+        for (int index = 0;; ++index) {
+            const std::string c = dir + "cache/index" + std::to_string(index) + "/";
+            const std::string level = ReadLine(c + "level");
+            if (level.empty()) break;
+            const ULONG_PTR shared = MaskFromList(ReadLine(c + "shared_cpu_list"));
+            CACHE_DESCRIPTOR d{};
+            d.Level = static_cast<BYTE>(std::atoi(level.c_str()));
+            d.Associativity = static_cast<BYTE>(std::atoi(ReadLine(c + "ways_of_associativity").c_str()));
+            d.LineSize = static_cast<WORD>(std::atoi(ReadLine(c + "coherency_line_size").c_str()));
+            d.Size = CacheSize(ReadLine(c + "size"));
+            const std::string type = ReadLine(c + "type");
+            d.Type = type == "Data" ? CacheData : type == "Instruction" ? CacheInstruction : CacheUnified;
+            bool seen = false;
+            for (auto& e : out) {
+                if (e.Relationship == RelationCache && e.ProcessorMask == shared && e.u.Cache.Level == d.Level &&
+                    e.u.Cache.Type == d.Type)
+                    seen = true;
+            }
+            if (!seen) add(shared, RelationCache).u.Cache = d;
+        }
+    }
+    add(online, RelationNumaNode).u.NumaNode.NodeNumber = 0;
+    const DWORD needed = static_cast<DWORD>(out.size() * sizeof(SYSTEM_LOGICAL_PROCESSOR_INFORMATION));
+    if (!Buffer || *ReturnedLength < needed) {
+        *ReturnedLength = needed;
+        SetLastError(ERROR_INSUFFICIENT_BUFFER);
+        return FALSE;
+    }
+    std::memcpy(Buffer, out.data(), needed);
+    *ReturnedLength = needed;
+    return TRUE;
+}
+
+template <class Info>
+static BOOL FillVersion(Info* info) {
+    if (!info || info->dwOSVersionInfoSize < sizeof(Info)) {
+        SetLastError(ERROR_INSUFFICIENT_BUFFER);
+        return FALSE;
+    }
+    DWORD major = 0, minor = 0, build = 0;
+    RtlGetNtVersionNumbers(&major, &minor, &build);
+    info->dwMajorVersion = major;
+    info->dwMinorVersion = minor;
+    info->dwBuildNumber = build & 0xFFFF;
+    info->dwPlatformId = VER_PLATFORM_WIN32_NT;
+    info->szCSDVersion[0] = 0;
+    return TRUE;
+}
+
+BOOL GetVersionExW(LPOSVERSIONINFOW lpVersionInformation) { return FillVersion(lpVersionInformation); }
+
+BOOL GetVersionExA(LPOSVERSIONINFOA lpVersionInformation) { return FillVersion(lpVersionInformation); }

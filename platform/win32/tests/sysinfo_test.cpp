@@ -135,3 +135,62 @@ TEST(Adapters, FamilyFilterAndBufferProtocol) {
     EXPECT_EQ(GetAdaptersAddresses(99, 0, nullptr, nullptr, &size), static_cast<ULONG>(ERROR_INVALID_PARAMETER));
     EXPECT_EQ(GetAdaptersAddresses(AF_UNSPEC, 0, nullptr, nullptr, nullptr), static_cast<ULONG>(ERROR_INVALID_PARAMETER));
 }
+
+namespace {
+unsigned long long Ticks(const FILETIME& ft) {
+    return (static_cast<unsigned long long>(ft.dwHighDateTime) << 32) | ft.dwLowDateTime;
+}
+}  // namespace
+
+TEST(SysInfo, SystemTimesCountKernelIncludingIdleAndOnlyGrow) {
+    FILETIME idle1{}, kernel1{}, user1{}, idle2{}, kernel2{}, user2{};
+    ASSERT_TRUE(GetSystemTimes(&idle1, &kernel1, &user1));
+    EXPECT_GE(Ticks(kernel1), Ticks(idle1));
+    volatile unsigned long spin = 0;
+    for (unsigned long i = 0; i < 20000000; ++i) spin = spin + i;
+    ASSERT_TRUE(GetSystemTimes(&idle2, &kernel2, &user2));
+    EXPECT_GE(Ticks(idle2), Ticks(idle1));
+    EXPECT_GE(Ticks(kernel2), Ticks(kernel1));
+    EXPECT_GE(Ticks(user2), Ticks(user1));
+    EXPECT_GT(Ticks(kernel2) + Ticks(user2), Ticks(kernel1) + Ticks(user1));
+}
+
+TEST(SysInfo, LogicalProcessorsAgreeWithNproc) {
+    DWORD length = 0;
+    EXPECT_FALSE(GetLogicalProcessorInformation(nullptr, &length));
+    ASSERT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INSUFFICIENT_BUFFER));
+    ASSERT_EQ(length % sizeof(SYSTEM_LOGICAL_PROCESSOR_INFORMATION), 0u);
+    std::vector<SYSTEM_LOGICAL_PROCESSOR_INFORMATION> info(length / sizeof(SYSTEM_LOGICAL_PROCESSOR_INFORMATION));
+    ASSERT_TRUE(GetLogicalProcessorInformation(info.data(), &length));
+    ULONG_PTR cores = 0;
+    int packages = 0, nodes = 0;
+    for (const auto& e : info) {
+        if (e.Relationship == RelationProcessorCore) {
+            EXPECT_EQ(cores & e.ProcessorMask, 0u) << "a logical processor belongs to one core";
+            cores |= e.ProcessorMask;
+        }
+        packages += e.Relationship == RelationProcessorPackage;
+        nodes += e.Relationship == RelationNumaNode;
+    }
+    FILE* p = popen("nproc", "r");
+    ASSERT_NE(p, nullptr);
+    int expected = 0;
+    ASSERT_EQ(std::fscanf(p, "%d", &expected), 1);
+    pclose(p);
+    EXPECT_EQ(__builtin_popcountll(cores), std::min(expected, 64));
+    EXPECT_GE(packages, 1);
+    EXPECT_EQ(nodes, 1);
+}
+
+TEST(SysInfo, VersionExMatchesTheVersionNumbers) {
+    OSVERSIONINFOW v{};
+    EXPECT_FALSE(GetVersionExW(&v)) << "the size field must be set";
+    v.dwOSVersionInfoSize = sizeof v;
+    ASSERT_TRUE(GetVersionExW(&v));
+    DWORD major = 0, minor = 0, build = 0;
+    RtlGetNtVersionNumbers(&major, &minor, &build);
+    EXPECT_EQ(v.dwMajorVersion, major);
+    EXPECT_EQ(v.dwMinorVersion, minor);
+    EXPECT_EQ(v.dwBuildNumber, build & 0xFFFF);
+    EXPECT_EQ(v.dwPlatformId, static_cast<DWORD>(VER_PLATFORM_WIN32_NT));
+}

@@ -238,3 +238,17 @@ TEST(Pipes, WritingWithoutAReaderFailsInsteadOfKillingTheProcess) {
     EXPECT_FALSE(ReadFile(r, nullptr, 0, nullptr, nullptr));
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_HANDLE));
 }
+
+TEST(Process, WaitCoversAChildAndAStopEventTogether) {
+    Child child;
+    ASSERT_TRUE(RunShell("exec sleep 1000", child));
+    HANDLE stop = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    HANDLE both[] = {child.pi.hProcess, stop};
+    EXPECT_EQ(WaitForMultipleObjects(2, both, FALSE, 0), WAIT_TIMEOUT);
+    SetEvent(stop);
+    EXPECT_EQ(WaitForMultipleObjects(2, both, FALSE, INFINITE), WAIT_OBJECT_0 + 1);
+    ResetEvent(stop);
+    TerminateProcess(child.pi.hProcess, 0);
+    EXPECT_EQ(WaitForMultipleObjects(2, both, FALSE, INFINITE), WAIT_OBJECT_0);
+    CloseHandle(stop);
+}

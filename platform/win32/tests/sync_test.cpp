@@ -242,6 +242,18 @@ TEST(Threads, ExitCodeAndIdAreReported) {
     EXPECT_EQ(code, 42u);
 }
 
+TEST(Threads, RuntimeStyleThreadStartReportsIdAndCode) {
+    unsigned id = 0;
+    uintptr_t h = _beginthreadex(nullptr, 0, [](void* p) -> unsigned { return *static_cast<unsigned*>(p) + 1; },
+                                 &id, 0, &id);
+    ASSERT_NE(h, 0u);
+    EXPECT_NE(id, 0u);
+    HANDLE t = reinterpret_cast<HANDLE>(h);
+    EXPECT_EQ(WaitForSingleObject(t, INFINITE), WAIT_OBJECT_0);
+    EXPECT_EQ(GetThreadId(t), id);
+    CloseHandle(t);
+}
+
 TEST(Threads, SuspendedThreadRunsOnlyAfterResume) {
     Handle t(CreateThread(nullptr, 0, ReturnArgument, reinterpret_cast<LPVOID>(7), CREATE_SUSPENDED, nullptr));
     DWORD code = 0;

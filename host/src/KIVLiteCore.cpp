@@ -5,6 +5,7 @@
 #include "HostPorts.h"
 #include "IUISdkLogin.h"
 #include "KIVLite.h"
+#include "WakeUpWindow.h"
 #include "logic/HostLog.h"
 #include "logic/UISdk/UISdkCmdInterface.h"
 #include "logic/UISdk/UISdkMsgAgent.h"
@@ -155,6 +156,8 @@ int RunHost(const std::string& commandText) {
     HOST_LOG_INFO("wWinMain", "create local ip check thread success");
     std::thread(&HeartThread).detach();
     HOST_LOG_INFO("wWinMain", "create heart thread success");
+    std::thread(&WakeUpDialogThread).detach();
+    HOST_LOG_INFO("wWinMain", "create wake up thread success");
     while (!ExitRequested.load()) host::SleepMs(1000);
     HOST_LOG_INFO("wWinMain", "app exit now");
     if (uiSdkModel) UISdkMsgAgent::Stop();

@@ -81,3 +81,26 @@ TEST(WakeUp, OnlyAResumeSwitchesToForeground) {
 }
 
 }  // namespace
+
+#include "WakeUpWindow.h"
+
+namespace {
+
+TEST(WakeUpWindowTest, AResumeBroadcastReachesTheUILibraryOnce) {
+    kivtest::HostHarness h;
+    std::thread thread(&kivlite::WakeUpDialogThread);
+    HWND window = nullptr;
+    for (int i = 0; i < 2000 && (window = kivlite::WakeUpWindow()) == nullptr; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_NE(window, nullptr);
+    PostMessageA(window, WM_POWERBROADCAST, PBT_APMSUSPEND, 0);
+    PostMessageA(window, WM_POWERBROADCAST, PBT_APMRESUMESUSPEND, 0);
+    PostMessageA(window, WM_POWERBROADCAST, PBT_APMRESUMEAUTOMATIC, 0);
+    PostMessageA(window, WM_QUIT, 0, 0);
+    thread.join();
+    EXPECT_EQ(h.ui.journal.Count("SwitchToForeground"), 1u);
+    EXPECT_EQ(kivlite::WakeUpWindow(), nullptr);
+}
+
+}  // namespace

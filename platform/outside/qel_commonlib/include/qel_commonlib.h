@@ -176,3 +176,50 @@ typedef struct tagRAVOVI_S_HOST {
 
 // The record of an IPv4 or IPv6 literal; any other text gives an IPv4 record with address 0.
 QEL_COMMON_EXPORT tagRAVOVI_S_HOST get_addr_ip(const char* text);
+
+/* ---- HTTP proxy --------------------------------------------------------------------------- */
+
+#define QEL_PROXY_OK 0
+#define QEL_PROXY_BAD_ARG 1          // null or unusable socket, target or record
+#define QEL_PROXY_NOT_CONFIGURED 2   // no proxy server and port set
+#define QEL_PROXY_IO_FAILED 3        // connecting, sending or reading failed or took too long
+#define QEL_PROXY_REFUSED 4          // the proxy answered with a status other than 2xx or 407
+#define QEL_PROXY_AUTH_FAILED 16     // the proxy asked for (other) credentials: 407
+
+// Sets the process's HTTP proxy; all empty and 0 clear it. Texts are copied.
+QEL_COMMON_EXPORT int32_t qel_http_set_proxy(const char* user, const char* password, const char* server,
+                                             uint32_t port);
+// 1 when a proxy server and port are set.
+QEL_COMMON_EXPORT int32_t qel_is_proxy_configed(void);
+QEL_COMMON_EXPORT int32_t qel_is_use_proxy(void);
+// The proxy server's address (a literal, or the first answer of the name lookup); 0, or -1 with
+// an all-zero record.
+QEL_COMMON_EXPORT int32_t qel_get_proxy_addr(tagRAVOVI_S_HOST* out);
+QEL_COMMON_EXPORT uint16_t qel_get_proxy_port(void);
+// The server and user texts, or null when empty; valid until the calling thread's next call.
+QEL_COMMON_EXPORT const char* qel_get_proxy_domain(void);
+QEL_COMMON_EXPORT const char* qel_get_proxy_name(void);
+// Copies the password; 0, or -1 when the buffer is null or too small.
+QEL_COMMON_EXPORT int32_t qel_get_proxy_pwd(char* buffer, uint32_t size);
+// The local address the application chose; 0, or -1 for a text that is no address literal.
+QEL_COMMON_EXPORT int32_t qel_set_local_addr_str(const char* text);
+QEL_COMMON_EXPORT int32_t qel_get_local_addr(tagRAVOVI_S_HOST* out);
+// Non-zero for a public address: not private, loopback, link-local, shared, multicast or
+// reserved. The IPv4 form reads the address (network order), or the text when the address is 0.
+QEL_COMMON_EXPORT int32_t qel_is_public_ipv4(uint32_t address, const char* text);
+QEL_COMMON_EXPORT int32_t qel_is_public_ip(const char* text);
+
+QEL_COMMON_EXPORT int32_t qel_http_tunnel_init(void);
+QEL_COMMON_EXPORT int32_t qel_http_tunnel_uninit(void);
+// On a socket connected to the proxy: asks for a tunnel to target:port (HTTP CONNECT, with Basic
+// credentials when a user is set); QEL_PROXY_OK when the tunnel stands. The target must be a
+// host name or address without spaces or control characters.
+QEL_COMMON_EXPORT int32_t qel_http_proxy_connect_ex(int32_t reserved, int32_t fd, const char* target, uint16_t port);
+typedef void (*QelProxyConnectDone)(int32_t fd, int32_t result);
+// The same on a library thread; done runs once there with the result. 0 when started.
+QEL_COMMON_EXPORT int32_t qel_http_proxy_connect_asyn(int32_t fd, const char* target, uint16_t port,
+                                                      QelProxyConnectDone done);
+// Connects the TCP socket to the configured proxy and opens the tunnel to server:port; *isDomain
+// (when given) becomes 1 when server is a host name. QEL_PROXY_OK when the socket now tunnels.
+QEL_COMMON_EXPORT int32_t qel_tcp_over_http_proxy(int32_t fd, const char* server, uint16_t port, const char* domain,
+                                                  int32_t* isDomain);

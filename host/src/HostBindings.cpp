@@ -4,6 +4,7 @@
 #include <string>
 
 #include "HostPorts.h"
+#include "bind/AesTokenProtector.h"
 
 #ifdef KIVSDK_WITH_LOGUNO
 #include "LogUno.h"
@@ -68,10 +69,13 @@ public:
 UiLibrary g_ui;
 #endif
 
+AesTokenProtector g_tokens;
+
 }  // namespace
 
 void BindPorts() {
     host::Ports ports;
+    ports.tokens = &g_tokens;
 #ifdef KIVSDK_WITH_LOGUNO
     ports.log = &g_log;
 #endif

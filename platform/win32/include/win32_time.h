@@ -77,6 +77,10 @@ uint64_t DeadlineAfter(DWORD timeoutMs);
 // through here so that a virtual clock can wake it.
 WIN32_EXPORT bool WaitUntil(std::unique_lock<std::mutex>& lock, std::condition_variable& cv,
                             uint64_t deadlineMs, const std::function<bool()>& pred);
+// The same, re-checking `pred` at least every `pollRealMs` of real time, for state that
+// changes without a notification (another process).
+WIN32_EXPORT bool WaitUntilPolling(std::unique_lock<std::mutex>& lock, std::condition_variable& cv,
+                                   uint64_t deadlineMs, const std::function<bool()>& pred, uint64_t pollRealMs);
 
 // Number of threads currently blocked in WaitUntil; lets a test advance a virtual clock
 // only once the waits it means to expire have started.

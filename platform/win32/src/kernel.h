@@ -26,6 +26,10 @@ public:
     // event, semaphore unit, mutex ownership) and reports an abandoned mutex.
     virtual bool Signaled(DWORD tid) const = 0;
     virtual bool Acquire(DWORD tid) { (void)tid; return false; }
+    // A wait-all that did not complete gives back what Signaled reserved.
+    virtual void Unreserve() {}
+    // State changed by other processes raises no notification: waits must poll.
+    virtual bool NeedsPolling() const { return false; }
 };
 
 struct Dispatcher {

@@ -129,3 +129,11 @@ SharedName::~SharedName() {
 }
 
 }  // namespace win32::detail
+
+namespace win32::detail {
+
+bool SharedName::TryLockOwnership() { return Lock(fd_, F_WRLCK, 2, false); }
+
+void SharedName::UnlockOwnership() { Lock(fd_, F_UNLCK, 2, false); }
+
+}  // namespace win32::detail

@@ -22,6 +22,9 @@ public:
     SharedName& operator=(const SharedName&) = delete;
 
     int fd() const { return fd_; }
+    // Cross-process ownership (byte 2), released by the kernel if the holder dies.
+    bool TryLockOwnership();
+    void UnlockOwnership();
     uint64_t size() const { return size_; }
 
 private:

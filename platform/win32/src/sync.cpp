@@ -59,7 +59,13 @@ void RememberOwned(const std::shared_ptr<MutexObj>& m);
 class MutexObj : public KernelObject, public std::enable_shared_from_this<MutexObj> {
 public:
     MutexObj() : KernelObject(ObjType::Mutex) {}
-    bool Signaled(DWORD tid) const override { return owner_ == 0 || owner_ == tid; }
+    bool Signaled(DWORD tid) const override {
+        if (owner_ == tid) return true;
+        if (owner_ != 0) return false;
+        // Free in this process; a named one must also be free in every other process.
+        if (shared && !crossHeld_) crossHeld_ = shared->TryLockOwnership();
+        return !shared || crossHeld_;
+    }
     bool Acquire(DWORD tid) override {
         if (owner_ != tid) {
             owner_ = tid;
@@ -70,9 +76,16 @@ public:
         abandoned_ = false;
         return abandoned;
     }
+    void Unreserve() override {
+        if (owner_ == 0) GiveBackCross();
+    }
+    bool NeedsPolling() const override { return shared != nullptr; }
     bool Release(DWORD tid) {
         if (owner_ != tid || recursion_ == 0) return false;
-        if (--recursion_ == 0) owner_ = 0;
+        if (--recursion_ == 0) {
+            owner_ = 0;
+            GiveBackCross();
+        }
         return true;
     }
     // The owning thread ended without releasing.
@@ -81,14 +94,21 @@ public:
         owner_ = 0;
         recursion_ = 0;
         abandoned_ = true;
+        GiveBackCross();
     }
     // Keeps the name visible to other processes while any handle is open.
     std::unique_ptr<win32::detail::SharedName> shared;
 
 private:
+    void GiveBackCross() {
+        if (shared && crossHeld_) shared->UnlockOwnership();
+        crossHeld_ = false;
+    }
+    // All guarded by the dispatcher lock.
     DWORD owner_ = 0;
     DWORD recursion_ = 0;
     bool abandoned_ = false;
+    mutable bool crossHeld_ = false;
 };
 
 // Mutexes the thread owns, so that its end abandons them as on Windows.
@@ -252,10 +272,19 @@ DWORD WaitObjects(DWORD count, const HANDLE* handles, bool waitAll, DWORD ms) {
     DWORD result = WAIT_TIMEOUT;
     auto& d = Dispatch();
     std::unique_lock<std::mutex> lock(d.mu);
+    // How often a wait re-checks objects that other processes change.
+    constexpr uint64_t kCrossProcessPollMs = 10;
+    uint64_t poll = 0;
+    for (auto& o : objects) {
+        if (o->NeedsPolling()) poll = kCrossProcessPollMs;
+    }
     auto ready = [&] {
         if (waitAll) {
             for (auto& o : objects) {
-                if (!o->Signaled(tid)) return false;
+                if (!o->Signaled(tid)) {
+                    for (auto& r : objects) r->Unreserve();
+                    return false;
+                }
             }
             bool abandoned = false;
             for (auto& o : objects) abandoned = o->Acquire(tid) || abandoned;
@@ -270,7 +299,7 @@ DWORD WaitObjects(DWORD count, const HANDLE* handles, bool waitAll, DWORD ms) {
         }
         return false;
     };
-    win32::WaitUntil(lock, d.cv, deadline, ready);
+    win32::WaitUntilPolling(lock, d.cv, deadline, ready, poll);
     return result;
 }
 

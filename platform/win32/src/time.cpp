@@ -92,26 +92,35 @@ uint64_t DeadlineAfter(DWORD timeoutMs) {
 
 bool WaitUntil(std::unique_lock<std::mutex>& lock, std::condition_variable& cv, uint64_t deadlineMs,
                const std::function<bool()>& pred) {
+    return WaitUntilPolling(lock, cv, deadlineMs, pred, 0);
+}
+
+bool WaitUntilPolling(std::unique_lock<std::mutex>& lock, std::condition_variable& cv, uint64_t deadlineMs,
+                      const std::function<bool()>& pred, uint64_t pollRealMs) {
     if (pred()) return true;
     Registry().Add(&cv);
     struct Unregister {
         std::condition_variable* cv;
         ~Unregister() { Registry().Remove(cv); }
     } unregister{&cv};
+    const auto poll = std::chrono::milliseconds(pollRealMs);
     for (;;) {
         if (pred()) return true;
         Clock& clock = GetClock();
         if (deadlineMs == kNoDeadline) {
-            cv.wait(lock);
+            if (pollRealMs) {
+                cv.wait_for(lock, poll);
+            } else {
+                cv.wait(lock);
+            }
             continue;
         }
         const uint64_t nowNs = clock.NowNs();
         if (nowNs / 1000000u >= deadlineMs) return pred();
-        if (clock.IsVirtual()) {
-            cv.wait_for(lock, kVirtualBackstop);
-        } else {
-            cv.wait_for(lock, std::chrono::nanoseconds(deadlineMs * 1000000u - nowNs));
-        }
+        std::chrono::nanoseconds wait = clock.IsVirtual() ? std::chrono::nanoseconds(kVirtualBackstop)
+                                                          : std::chrono::nanoseconds(deadlineMs * 1000000u - nowNs);
+        if (pollRealMs && wait > poll) wait = poll;
+        cv.wait_for(lock, wait);
     }
 }
 

@@ -441,6 +441,57 @@ TEST(SharedNames, SecondProcessSeesTheNamedMutexOnlyWhileItIsHeld) {
     EXPECT_EQ(RunSelfTestInChild("SharedNames.DISABLED_ChildChecksNamedObjects", {"KIV_TEST_MUTEX=" + name}), 11);
 }
 
+// Exit codes: 20 timed out, 21 acquired and released, 22 unexpected result.
+TEST(SharedNames, DISABLED_ChildTakesNamedMutex) {
+    const char* name = std::getenv("KIV_TEST_MUTEX");
+    const char* wait = std::getenv("KIV_TEST_WAIT_MS");
+    ASSERT_NE(name, nullptr);
+    ASSERT_NE(wait, nullptr);
+    HANDLE m = CreateMutexA(nullptr, FALSE, name);
+    ASSERT_NE(m, nullptr);
+    const DWORD r = WaitForSingleObject(m, static_cast<DWORD>(std::strtoul(wait, nullptr, 10)));
+    int code = 22;
+    if (r == WAIT_TIMEOUT) code = 20;
+    if (r == WAIT_OBJECT_0 && ReleaseMutex(m)) code = 21;
+    CloseHandle(m);
+    std::exit(code);
+}
+
+TEST(SharedNames, NamedMutexOwnershipExcludesOtherProcesses) {
+    const std::string name = "kiv-test-owned-" + std::to_string(getpid());
+    HANDLE m = CreateMutexA(nullptr, TRUE, name.c_str());
+    ASSERT_NE(m, nullptr);
+    const std::string child = "SharedNames.DISABLED_ChildTakesNamedMutex";
+    EXPECT_EQ(RunSelfTestInChild(child, {"KIV_TEST_MUTEX=" + name, "KIV_TEST_WAIT_MS=0"}), 20);
+    EXPECT_EQ(RunSelfTestInChild(child, {"KIV_TEST_MUTEX=" + name, "KIV_TEST_WAIT_MS=50"}), 20);
+    // Recursive ownership: the other process gets it only after the last release.
+    EXPECT_EQ(WaitForSingleObject(m, 0), WAIT_OBJECT_0);
+    EXPECT_TRUE(ReleaseMutex(m));
+    EXPECT_EQ(RunSelfTestInChild(child, {"KIV_TEST_MUTEX=" + name, "KIV_TEST_WAIT_MS=0"}), 20);
+    EXPECT_TRUE(ReleaseMutex(m));
+    EXPECT_EQ(RunSelfTestInChild(child, {"KIV_TEST_MUTEX=" + name, "KIV_TEST_WAIT_MS=0"}), 21);
+    // Once the child has it, this process cannot take it until the child ends.
+    EXPECT_EQ(WaitForSingleObject(m, 0), WAIT_OBJECT_0);
+    EXPECT_TRUE(ReleaseMutex(m));
+    CloseHandle(m);
+}
+
+TEST(SharedNames, WaiterInAnotherProcessGetsTheMutexWhenReleased) {
+    const std::string name = "kiv-test-handover-" + std::to_string(getpid());
+    HANDLE m = CreateMutexA(nullptr, TRUE, name.c_str());
+    ASSERT_NE(m, nullptr);
+    std::atomic<int> code{-2};
+    std::thread runner([&] {
+        code = RunSelfTestInChild("SharedNames.DISABLED_ChildTakesNamedMutex",
+                                  {"KIV_TEST_MUTEX=" + name, "KIV_TEST_WAIT_MS=4294967295"});
+    });
+    // The child blocks (no time-out) until this release, wherever it is in its start-up.
+    EXPECT_TRUE(ReleaseMutex(m));
+    runner.join();
+    EXPECT_EQ(code.load(), 21);
+    CloseHandle(m);
+}
+
 TEST(SharedNames, NamedMappingIsSharedWithAnotherProcess) {
     const std::string name = "kiv-test-map-" + std::to_string(getpid());
     HANDLE map = CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, 4096, name.c_str());

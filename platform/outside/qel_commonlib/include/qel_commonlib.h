@@ -223,3 +223,22 @@ QEL_COMMON_EXPORT int32_t qel_http_proxy_connect_asyn(int32_t fd, const char* ta
 // (when given) becomes 1 when server is a host name. QEL_PROXY_OK when the socket now tunnels.
 QEL_COMMON_EXPORT int32_t qel_tcp_over_http_proxy(int32_t fd, const char* server, uint16_t port, const char* domain,
                                                   int32_t* isDomain);
+
+/* ---- zip archives ------------------------------------------------------------------------- */
+
+#define QEL_ZIP_OK 0
+#define QEL_ZIP_BAD_ARG 0x30000001
+#define QEL_ZIP_OPEN_FAILED 0x30000002   // the archive cannot be created
+#define QEL_ZIP_READ_FAILED 0x30000003   // a file to add cannot be read
+#define QEL_ZIP_WRITE_FAILED 0x30000004
+#define QEL_ZIP_CLOSE_FAILED 0x30000005
+
+typedef struct QEL_ZIP QEL_ZIP;
+
+// Creates a new archive (replacing a file of that name); mode is not used.
+QEL_COMMON_EXPORT int32_t zip_open(const char* archivePath, int32_t mode, QEL_ZIP** archive);
+// Adds the file under its own name, inside folder when folder is not empty; level is the deflate
+// level 0-9, or -1 for the default.
+QEL_COMMON_EXPORT int32_t zip_add(QEL_ZIP* archive, const char* filePath, const char* folder, int32_t level);
+// Writes the directory and releases the archive, also when that fails.
+QEL_COMMON_EXPORT int32_t zip_close(QEL_ZIP* archive);

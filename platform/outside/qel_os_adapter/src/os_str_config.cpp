@@ -205,14 +205,14 @@ DURA_EXPORT int32_t QEL_Utf8Check(char* buffer, int32_t capacity) {
     if (buffer == nullptr || capacity == 0) {
         return 1;
     }
-    int32_t pos = 0;
-    int32_t last = 0;
+    int64_t pos = 0;  // wide enough that a step near the int32 limit cannot wrap
+    int64_t last = 0;
     while (pos < capacity) {
         const auto b = static_cast<unsigned char>(buffer[pos]);
         if (b == 0) {
             return 0;
         }
-        int32_t step = 1;
+        int64_t step = 1;
         if (b >= 0xFC) {
             step = 6;
         } else if (b >= 0xF8) {

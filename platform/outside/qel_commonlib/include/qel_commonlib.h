@@ -21,17 +21,16 @@
 
 // Results of the log functions (callers may ignore them).
 #define QEL_LOG_OK 0
-#define QEL_LOG_FILTERED 1      // level above the module's level
-#define QEL_LOG_NOT_OPEN (-1)   // no such module open
-#define QEL_LOG_BAD_ARG (-2)    // null or empty module, path or format
-#define QEL_LOG_IO_ERROR (-3)   // the file could not be opened or written
+#define QEL_LOG_FILTERED 1     // level above the module's level
+#define QEL_LOG_NOT_OPEN (-1)  // no such module open
+#define QEL_LOG_BAD_ARG (-2)   // null or empty module, path or format
+#define QEL_LOG_IO_ERROR (-3)  // the file could not be opened or written
 
 // Opens a module's log file (appending). size is the file's limit in KiB (0: no limit); when a
 // line would take the file past it, the file moves to "<path>.1", older ones shift up to
 // "<path>.<count>" and the oldest is deleted (count 0 keeps no backups). Reopening an open module
 // replaces its settings. Paths may use backslashes as separators.
-QEL_COMMON_EXPORT int32_t InitLog(const char* module, const char* path, uint32_t size, uint32_t count,
-                                  int32_t level);
+QEL_COMMON_EXPORT int32_t InitLog(const char* module, const char* path, uint32_t size, uint32_t count, int32_t level);
 QEL_COMMON_EXPORT int32_t UnInitLog(const char* module);
 // Moves an open module to a new file; the old file stays where it is.
 QEL_COMMON_EXPORT int32_t UpdateLogPath(const char* module, const char* path);
@@ -147,9 +146,9 @@ QEL_COMMON_EXPORT int32_t QEL_CPYPT_Decrypt_openssl_Ex(int32_t cipher, int32_t r
 // (SHA-256, SM3); the out-length forms receive the digest's length.
 QEL_COMMON_EXPORT int32_t QEL_CRYPT_HMAC_SHA1(const unsigned char* key, uint32_t keyLength, const unsigned char* data,
                                               uint32_t length, unsigned char* digest, uint32_t digestLength);
-QEL_COMMON_EXPORT int32_t QEL_CRYPT_hmac_sha256(const unsigned char* key, uint32_t keyLength,
-                                                const unsigned char* data, uint32_t length, unsigned char* digest,
-                                                uint32_t* digestLength, int32_t reserved);
+QEL_COMMON_EXPORT int32_t QEL_CRYPT_hmac_sha256(const unsigned char* key, uint32_t keyLength, const unsigned char* data,
+                                                uint32_t length, unsigned char* digest, uint32_t* digestLength,
+                                                int32_t reserved);
 QEL_COMMON_EXPORT int32_t QEL_CRYPT_HMAC_SM3(const unsigned char* key, uint32_t keyLength, const unsigned char* data,
                                              uint32_t length, unsigned char* digest, uint32_t* digestLength);
 
@@ -169,7 +168,7 @@ QEL_COMMON_EXPORT int32_t IsInBlackList(const char* list, const char* item);
 #ifndef QEL_HOST_RECORD_DEFINED
 #define QEL_HOST_RECORD_DEFINED
 typedef struct tagRAVOVI_S_HOST {
-    uint32_t ulType;  // 0 IPv4, 1 IPv6
+    uint32_t ulType;         // 0 IPv4, 1 IPv6
     unsigned char addr[16];  // an IPv4 address in the first 4 bytes, network order
 } tagRAVOVI_S_HOST;
 #endif
@@ -180,15 +179,14 @@ QEL_COMMON_EXPORT tagRAVOVI_S_HOST get_addr_ip(const char* text);
 /* ---- HTTP proxy --------------------------------------------------------------------------- */
 
 #define QEL_PROXY_OK 0
-#define QEL_PROXY_BAD_ARG 1          // null or unusable socket, target or record
-#define QEL_PROXY_NOT_CONFIGURED 2   // no proxy server and port set
-#define QEL_PROXY_IO_FAILED 3        // connecting, sending or reading failed or took too long
-#define QEL_PROXY_REFUSED 4          // the proxy answered with a status other than 2xx or 407
-#define QEL_PROXY_AUTH_FAILED 16     // the proxy asked for (other) credentials: 407
+#define QEL_PROXY_BAD_ARG 1         // null or unusable socket, target or record
+#define QEL_PROXY_NOT_CONFIGURED 2  // no proxy server and port set
+#define QEL_PROXY_IO_FAILED 3       // connecting, sending or reading failed or took too long
+#define QEL_PROXY_REFUSED 4         // the proxy answered with a status other than 2xx or 407
+#define QEL_PROXY_AUTH_FAILED 16    // the proxy asked for (other) credentials: 407
 
 // Sets the process's HTTP proxy; all empty and 0 clear it. Texts are copied.
-QEL_COMMON_EXPORT int32_t qel_http_set_proxy(const char* user, const char* password, const char* server,
-                                             uint32_t port);
+QEL_COMMON_EXPORT int32_t qel_http_set_proxy(const char* user, const char* password, const char* server, uint32_t port);
 // 1 when a proxy server and port are set.
 QEL_COMMON_EXPORT int32_t qel_is_proxy_configed(void);
 QEL_COMMON_EXPORT int32_t qel_is_use_proxy(void);
@@ -228,8 +226,8 @@ QEL_COMMON_EXPORT int32_t qel_tcp_over_http_proxy(int32_t fd, const char* server
 
 #define QEL_ZIP_OK 0
 #define QEL_ZIP_BAD_ARG 0x30000001
-#define QEL_ZIP_OPEN_FAILED 0x30000002   // the archive cannot be created
-#define QEL_ZIP_READ_FAILED 0x30000003   // a file to add cannot be read
+#define QEL_ZIP_OPEN_FAILED 0x30000002  // the archive cannot be created
+#define QEL_ZIP_READ_FAILED 0x30000003  // a file to add cannot be read
 #define QEL_ZIP_WRITE_FAILED 0x30000004
 #define QEL_ZIP_CLOSE_FAILED 0x30000005
 

@@ -36,8 +36,8 @@ QEL_COMMON_EXPORT int32_t RIR_BASE64Encode(const unsigned char* data, uint32_t l
     size_t o = 0;
     for (size_t i = 0; i < length; i += 3) {
         const size_t left = length - i;
-        const uint32_t n = (static_cast<uint32_t>(data[i]) << 16) | (left > 1 ? static_cast<uint32_t>(data[i + 1]) << 8 : 0) |
-                           (left > 2 ? data[i + 2] : 0);
+        const uint32_t n = (static_cast<uint32_t>(data[i]) << 16) |
+                           (left > 1 ? static_cast<uint32_t>(data[i + 1]) << 8 : 0) | (left > 2 ? data[i + 2] : 0);
         text[o++] = kAlphabet[(n >> 18) & 63];
         text[o++] = kAlphabet[(n >> 12) & 63];
         text[o++] = left > 1 ? kAlphabet[(n >> 6) & 63] : '=';

@@ -53,7 +53,8 @@ int32_t Run(const EVP_CIPHER* cipher, bool encrypt, const Request& r) {
     }
     int n = 0;
     int tail = 0;
-    const bool ok = ctx != nullptr && EVP_CipherInit_ex(ctx.get(), cipher, nullptr, r.key, r.iv, encrypt ? 1 : 0) == 1 &&
+    const bool ok = ctx != nullptr &&
+                    EVP_CipherInit_ex(ctx.get(), cipher, nullptr, r.key, r.iv, encrypt ? 1 : 0) == 1 &&
                     EVP_CipherUpdate(ctx.get(), work.data(), &n, r.input, static_cast<int>(r.inputLength)) == 1 &&
                     EVP_CipherFinal_ex(ctx.get(), work.data() + n, &tail) == 1;
     int32_t rc = QEL_CRYPT_OK;
@@ -70,9 +71,7 @@ int32_t Run(const EVP_CIPHER* cipher, bool encrypt, const Request& r) {
     return rc;
 }
 
-const EVP_CIPHER* BasicCipher(int32_t cipher) {
-    return cipher == QEL_CIPHER_AES256_CBC ? EVP_aes_256_cbc() : nullptr;
-}
+const EVP_CIPHER* BasicCipher(int32_t cipher) { return cipher == QEL_CIPHER_AES256_CBC ? EVP_aes_256_cbc() : nullptr; }
 
 const EVP_CIPHER* ExCipher(int32_t cipher, int32_t mode) {
     if (mode != QEL_CIPHER_MODE_CTR) {
@@ -88,8 +87,8 @@ const EVP_CIPHER* ExCipher(int32_t cipher, int32_t mode) {
     }
 }
 
-int32_t Hmac(const EVP_MD* md, const unsigned char* key, uint32_t keyLength, const unsigned char* data,
-             uint32_t length, unsigned char* digest, uint32_t room, uint32_t* written) {
+int32_t Hmac(const EVP_MD* md, const unsigned char* key, uint32_t keyLength, const unsigned char* data, uint32_t length,
+             unsigned char* digest, uint32_t room, uint32_t* written) {
     if ((key == nullptr && keyLength > 0) || (data == nullptr && length > 0) || digest == nullptr) {
         return QEL_CRYPT_BAD_ARG;
     }
@@ -165,9 +164,9 @@ QEL_COMMON_EXPORT int32_t QEL_CRYPT_HMAC_SHA1(const unsigned char* key, uint32_t
     return Hmac(EVP_sha1(), key, keyLength, data, length, digest, digestLength, nullptr);
 }
 
-QEL_COMMON_EXPORT int32_t QEL_CRYPT_hmac_sha256(const unsigned char* key, uint32_t keyLength,
-                                                const unsigned char* data, uint32_t length, unsigned char* digest,
-                                                uint32_t* digestLength, int32_t /*reserved*/) {
+QEL_COMMON_EXPORT int32_t QEL_CRYPT_hmac_sha256(const unsigned char* key, uint32_t keyLength, const unsigned char* data,
+                                                uint32_t length, unsigned char* digest, uint32_t* digestLength,
+                                                int32_t /*reserved*/) {
     if (digestLength == nullptr) {
         return QEL_CRYPT_BAD_ARG;
     }

@@ -159,7 +159,8 @@ int32_t Tunnel(int fd, const char* target, uint16_t port) {
     }
     unsigned char scratch[16];
     const bool v6 = ::inet_pton(AF_INET6, target, scratch) == 1;
-    const std::string authority = (v6 ? "[" + std::string(target) + "]" : std::string(target)) + ":" + std::to_string(port);
+    const std::string authority =
+        (v6 ? "[" + std::string(target) + "]" : std::string(target)) + ":" + std::to_string(port);
     std::string request = "CONNECT " + authority + " HTTP/1.1\r\nHost: " + authority + "\r\n";
     if (!user.empty()) {
         const std::string pair = user + ":" + password;
@@ -250,9 +251,7 @@ QEL_COMMON_EXPORT int32_t qel_is_proxy_configed(void) {
     return !Settings().server.empty() && Settings().port != 0 ? 1 : 0;
 }
 
-QEL_COMMON_EXPORT int32_t qel_is_use_proxy(void) {
-    return qel_is_proxy_configed();
-}
+QEL_COMMON_EXPORT int32_t qel_is_use_proxy(void) { return qel_is_proxy_configed(); }
 
 QEL_COMMON_EXPORT int32_t qel_get_proxy_addr(tagRAVOVI_S_HOST* out) {
     if (out == nullptr) {
@@ -360,13 +359,9 @@ QEL_COMMON_EXPORT int32_t qel_is_public_ip(const char* text) {
     return 0;
 }
 
-QEL_COMMON_EXPORT int32_t qel_http_tunnel_init(void) {
-    return 0;
-}
+QEL_COMMON_EXPORT int32_t qel_http_tunnel_init(void) { return 0; }
 
-QEL_COMMON_EXPORT int32_t qel_http_tunnel_uninit(void) {
-    return 0;
-}
+QEL_COMMON_EXPORT int32_t qel_http_tunnel_uninit(void) { return 0; }
 
 QEL_COMMON_EXPORT int32_t qel_http_proxy_connect_ex(int32_t /*reserved*/, int32_t fd, const char* target,
                                                     uint16_t port) {
@@ -398,8 +393,8 @@ QEL_COMMON_EXPORT int32_t qel_http_proxy_connect_asyn(int32_t fd, const char* ta
     }
 }
 
-QEL_COMMON_EXPORT int32_t qel_tcp_over_http_proxy(int32_t fd, const char* server, uint16_t port,
-                                                  const char* /*domain*/, int32_t* isDomain) {
+QEL_COMMON_EXPORT int32_t qel_tcp_over_http_proxy(int32_t fd, const char* server, uint16_t port, const char* /*domain*/,
+                                                  int32_t* isDomain) {
     if (fd < 0 || !SafeTarget(server)) {
         return QEL_PROXY_BAD_ARG;
     }

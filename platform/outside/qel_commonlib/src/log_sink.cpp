@@ -127,9 +127,7 @@ Registry& TheRegistry() {
     return registry;
 }
 
-bool Empty(const char* text) {
-    return text == nullptr || text[0] == '\0';
-}
+bool Empty(const char* text) { return text == nullptr || text[0] == '\0'; }
 
 char LevelLetter(int32_t level) {
     switch (level) {
@@ -179,8 +177,7 @@ std::string Format(const char* format, va_list args) {
 
 }  // namespace
 
-QEL_COMMON_EXPORT int32_t InitLog(const char* module, const char* path, uint32_t size, uint32_t count,
-                                  int32_t level) {
+QEL_COMMON_EXPORT int32_t InitLog(const char* module, const char* path, uint32_t size, uint32_t count, int32_t level) {
     if (Empty(module) || Empty(path)) {
         return QEL_LOG_BAD_ARG;
     }

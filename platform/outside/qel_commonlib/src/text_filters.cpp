@@ -6,13 +6,9 @@
 
 namespace {
 
-bool Separator(char c) {
-    return c == ',' || c == ';' || c == '|' || c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
+bool Separator(char c) { return c == ',' || c == ';' || c == '|' || c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-char Fold(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
+char Fold(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 }  // namespace
 

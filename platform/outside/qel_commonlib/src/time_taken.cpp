@@ -275,9 +275,7 @@ QEL_COMMON_EXPORT int32_t DeleteBlockTask(int32_t kind, const char* name) {
     return Guarded([&] { return TheProbes().Disarm(kind, name); });
 }
 
-QEL_COMMON_EXPORT void QEL_TimeTakenSetClock(uint64_t (*nowMs)(void)) {
-    TheProbes().SetClock(nowMs);
-}
+QEL_COMMON_EXPORT void QEL_TimeTakenSetClock(uint64_t (*nowMs)(void)) { TheProbes().SetClock(nowMs); }
 
 QEL_COMMON_EXPORT int32_t QEL_TimeTakenCheckBlockTasks(void) {
     try {

@@ -37,8 +37,8 @@ Bytes Pattern(size_t n, unsigned char seed) {
 // what it printed.
 Bytes OpenSsl(const std::string& args, const Bytes& input) {
     const auto in = std::filesystem::temp_directory_path() / ("qel_crypt_" + std::to_string(::getpid()) + ".in");
-    std::ofstream(in, std::ios::binary).write(reinterpret_cast<const char*>(input.data()),
-                                               static_cast<std::streamsize>(input.size()));
+    std::ofstream(in, std::ios::binary)
+        .write(reinterpret_cast<const char*>(input.data()), static_cast<std::streamsize>(input.size()));
     const bool digest = args.rfind("dgst", 0) == 0;
     const std::string cmd = "openssl " + args + (digest ? " " : " -in ") + in.string();
     FILE* p = ::popen(cmd.c_str(), "r");
@@ -66,10 +66,10 @@ TEST_P(AesCbc, MatchesTheOpenSslToolBothWays) {
 
     Bytes out(reference.size() + 16, 0xEE);
     uint32_t length = 0;
-    ASSERT_EQ(QEL_CPYPT_Encrypt(QEL_CIPHER_AES256_CBC, key.data(), 32, iv.data(), 16, plain.data(),
-                                static_cast<uint32_t>(plain.size()), out.data(), &length,
-                                static_cast<uint32_t>(out.size())),
-              QEL_CRYPT_OK);
+    ASSERT_EQ(
+        QEL_CPYPT_Encrypt(QEL_CIPHER_AES256_CBC, key.data(), 32, iv.data(), 16, plain.data(),
+                          static_cast<uint32_t>(plain.size()), out.data(), &length, static_cast<uint32_t>(out.size())),
+        QEL_CRYPT_OK);
     out.resize(length);
     EXPECT_EQ(out, reference);
 
@@ -96,7 +96,8 @@ TEST_P(Ctr, MatchesTheOpenSslTool) {
     const Bytes key = Pattern(16, 3);
     const Bytes iv = Pattern(16, 200);
     const Bytes plain = Pattern(77, 9);
-    const Bytes reference = OpenSsl(std::string("enc -") + GetParam().tool + " -K " + Hex(key) + " -iv " + Hex(iv), plain);
+    const Bytes reference =
+        OpenSsl(std::string("enc -") + GetParam().tool + " -K " + Hex(key) + " -iv " + Hex(iv), plain);
     Bytes out(plain.size());
     uint32_t length = 0;
     ASSERT_EQ(QEL_CPYPT_Encrypt_openssl_Ex(GetParam().cipher, 0, QEL_CIPHER_MODE_CTR, key.data(), 16, iv.data(), 16,
@@ -106,10 +107,10 @@ TEST_P(Ctr, MatchesTheOpenSslTool) {
     EXPECT_EQ(length, plain.size());
     EXPECT_EQ(out, reference);
     Bytes back(plain.size());
-    ASSERT_EQ(QEL_CPYPT_Decrypt_openssl_Ex(GetParam().cipher, 0, QEL_CIPHER_MODE_CTR, key.data(), 16, iv.data(), 16,
-                                           out.data(), length, back.data(), &length,
-                                           static_cast<uint32_t>(back.size())),
-              QEL_CRYPT_OK);
+    ASSERT_EQ(
+        QEL_CPYPT_Decrypt_openssl_Ex(GetParam().cipher, 0, QEL_CIPHER_MODE_CTR, key.data(), 16, iv.data(), 16,
+                                     out.data(), length, back.data(), &length, static_cast<uint32_t>(back.size())),
+        QEL_CRYPT_OK);
     EXPECT_EQ(back, plain);
 }
 

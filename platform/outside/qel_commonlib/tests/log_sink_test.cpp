@@ -157,9 +157,9 @@ TEST_F(LogSink, RotatesIntoNumberedBackups) {
     ASSERT_FALSE(backup.empty());
     EXPECT_NE(active.back().find("line 059"), std::string::npos);
     const int firstActive = std::stoi(active.front().substr(active.front().find("line ") + 5, 3));
-    EXPECT_NE(backup.back().find("line " + std::string(firstActive - 1 < 10 ? "00" : "0") +
-                                 std::to_string(firstActive - 1)),
-              std::string::npos);
+    EXPECT_NE(
+        backup.back().find("line " + std::string(firstActive - 1 < 10 ? "00" : "0") + std::to_string(firstActive - 1)),
+        std::string::npos);
 }
 
 TEST_F(LogSink, ConcurrentLinesStayWhole) {

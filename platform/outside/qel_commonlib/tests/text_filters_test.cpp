@@ -41,9 +41,9 @@ TEST(BlackList, WholeEntriesOnly) {
         const char* item;
         int32_t in;
     };
-    for (const Case c : {Case{"10.0.0.1", 1}, Case{"192.168.1.10", 1}, Case{"media.example.com", 1},
-                         Case{"2001:db8::1", 1}, Case{"10.0.0.10", 0}, Case{"192.168.1.1", 0}, Case{"0.0.1", 0},
-                         Case{"", 0}}) {
+    for (const Case c :
+         {Case{"10.0.0.1", 1}, Case{"192.168.1.10", 1}, Case{"media.example.com", 1}, Case{"2001:db8::1", 1},
+          Case{"10.0.0.10", 0}, Case{"192.168.1.1", 0}, Case{"0.0.1", 0}, Case{"", 0}}) {
         EXPECT_EQ(IsInBlackList(list, c.item), c.in) << c.item;
     }
     EXPECT_EQ(IsInBlackList(nullptr, "10.0.0.1"), 0);

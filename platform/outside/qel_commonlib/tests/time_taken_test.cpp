@@ -11,9 +11,7 @@
 namespace {
 
 std::atomic<uint64_t> g_now{1000};
-uint64_t FakeNow() {
-    return g_now.load();
-}
+uint64_t FakeNow() { return g_now.load(); }
 
 std::mutex g_lock;
 std::vector<TimeTakenDotData> g_reports;
@@ -154,9 +152,7 @@ TEST_F(TimeTaken, DeletedOrReArmedTasksDoNotFire) {
     EXPECT_TRUE(g_reports.empty());
 }
 
-void Throwing(const TimeTakenDotData*) {
-    throw 42;
-}
+void Throwing(const TimeTakenDotData*) { throw 42; }
 
 TEST_F(TimeTaken, AThrowingReportFunctionStaysContained) {
     TimeTakenSetDotDataCallback(0, Throwing);

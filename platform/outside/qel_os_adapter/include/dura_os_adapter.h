@@ -174,8 +174,7 @@ DURA_EXPORT int32_t DURA_ReadDir_S(DURA_DIR* dir, DURA_DIRENT* ignored, DURA_DIR
 DURA_EXPORT int32_t DURA_CloseDir(DURA_DIR* dir);
 typedef int (*DURA_DirFilter)(const DURA_DIRENT* entry);
 typedef int (*DURA_DirCompare)(const DURA_DIRENT** a, const DURA_DIRENT** b);
-DURA_EXPORT int32_t DURA_ScanDir(const char* path, DURA_DIRENT*** list, DURA_DirFilter filter,
-                                 DURA_DirCompare compare);
+DURA_EXPORT int32_t DURA_ScanDir(const char* path, DURA_DIRENT*** list, DURA_DirFilter filter, DURA_DirCompare compare);
 DURA_EXPORT void DURA_DestoryNameList(DURA_DIRENT** list, uint32_t count);
 DURA_EXPORT int DURA_Alphasort(const DURA_DIRENT** a, const DURA_DIRENT** b);
 DURA_EXPORT int DURA_Versionsort(const DURA_DIRENT** a, const DURA_DIRENT** b);
@@ -376,7 +375,7 @@ typedef struct DURA_POLLFD {
 #ifndef QEL_HOST_RECORD_DEFINED
 #define QEL_HOST_RECORD_DEFINED
 typedef struct tagRAVOVI_S_HOST {
-    uint32_t ulType;  // 0 IPv4, 1 IPv6
+    uint32_t ulType;         // 0 IPv4, 1 IPv6
     unsigned char addr[16];  // an IPv4 address in the first 4 bytes, network order
 } tagRAVOVI_S_HOST;
 #endif
@@ -394,8 +393,8 @@ DURA_EXPORT int32_t DURA_Connect(int32_t fd, const struct sockaddr* address, int
 // Bytes moved, 0 when the peer closed, -1 on failure. Sending never raises SIGPIPE.
 DURA_EXPORT int32_t DURA_Send(int32_t fd, const void* data, int32_t length, int32_t flags);
 DURA_EXPORT int32_t DURA_Recv(int32_t fd, void* buffer, int32_t length, int32_t flags);
-DURA_EXPORT int32_t DURA_Sendto(int32_t fd, const void* data, int32_t length, int32_t flags,
-                                const struct sockaddr* to, int32_t toLength);
+DURA_EXPORT int32_t DURA_Sendto(int32_t fd, const void* data, int32_t length, int32_t flags, const struct sockaddr* to,
+                                int32_t toLength);
 DURA_EXPORT int32_t DURA_Recvfrom(int32_t fd, void* buffer, int32_t length, int32_t flags, struct sockaddr* from,
                                   int32_t* fromLength);
 // DURA_FIONBIO (*argument non-zero: non-blocking) and DURA_FIONREAD (bytes waiting into *argument).
@@ -429,23 +428,22 @@ DURA_EXPORT int32_t DURA_IsIpv6(const char* text);
 // First in, first out queues of byte entries, shared by the threads of the process.
 
 #define QEL_QUEUE_OK 0
-#define QEL_QUEUE_CREATE_BAD_ARG 0x20050001      // null name or id, depth or entry size 0
+#define QEL_QUEUE_CREATE_BAD_ARG 0x20050001  // null name or id, depth or entry size 0
 #define QEL_QUEUE_CREATE_NO_MEMORY 0x20050003
 #define QEL_QUEUE_DELETE_UNKNOWN 0x20050004
-#define QEL_QUEUE_READ_UNKNOWN 0x20050014         // read failures: 0x20050014 to 0x20050018
+#define QEL_QUEUE_READ_UNKNOWN 0x20050014  // read failures: 0x20050014 to 0x20050018
 #define QEL_QUEUE_READ_BAD_ARG 0x20050015
-#define QEL_QUEUE_READ_TOO_SMALL 0x20050016       // the entry stays queued
-#define QEL_QUEUE_READ_DELETED 0x20050017         // deleted while the reader waited
-#define QEL_QUEUE_READ_EMPTY 0x20050018           // nothing came within the wait
-#define QEL_QUEUE_WRITE_UNKNOWN 0x20050028        // write failures: 0x20050028 and the 62 above
+#define QEL_QUEUE_READ_TOO_SMALL 0x20050016  // the entry stays queued
+#define QEL_QUEUE_READ_DELETED 0x20050017    // deleted while the reader waited
+#define QEL_QUEUE_READ_EMPTY 0x20050018      // nothing came within the wait
+#define QEL_QUEUE_WRITE_UNKNOWN 0x20050028   // write failures: 0x20050028 and the 62 above
 #define QEL_QUEUE_WRITE_BAD_ARG 0x20050029
 #define QEL_QUEUE_WRITE_TOO_LONG 0x2005002A
-#define QEL_QUEUE_WRITE_FULL 0x2005002B           // still full when the wait ended
+#define QEL_QUEUE_WRITE_FULL 0x2005002B  // still full when the wait ended
 #define QEL_QUEUE_WRITE_NO_MEMORY 0x2005002C
 
 // depth: most entries held; maxLength: longest entry in bytes. flags are not used.
-DURA_EXPORT int32_t QEL_QueueCreate(const char* name, uint32_t depth, uint32_t* id, uint32_t flags,
-                                    uint32_t maxLength);
+DURA_EXPORT int32_t QEL_QueueCreate(const char* name, uint32_t depth, uint32_t* id, uint32_t flags, uint32_t maxLength);
 // Waits up to waitMs for room; the queue keeps its own copy.
 DURA_EXPORT int32_t QEL_QueueWrite(uint32_t id, const void* data, uint32_t length, uint32_t waitMs);
 // Waits up to waitMs for an entry; the entry's length, or a read failure code.
@@ -457,10 +455,10 @@ DURA_EXPORT int32_t QEL_QueueDelete(uint32_t id);
 /* ---- process and machine load ------------------------------------------------------------ */
 
 typedef struct DURA_MEMORY_INFO {
-    uint64_t ullTotalPhys;      // +0: physical memory, bytes
-    uint64_t ullPrivateWS;      // +8: this process's private resident bytes
-    uint64_t ullPrivateUsage;   // +16: this process's private committed bytes
-    uint64_t ullAvailPhys;      // +24: physical memory available, bytes
+    uint64_t ullTotalPhys;        // +0: physical memory, bytes
+    uint64_t ullPrivateWS;        // +8: this process's private resident bytes
+    uint64_t ullPrivateUsage;     // +16: this process's private committed bytes
+    uint64_t ullAvailPhys;        // +24: physical memory available, bytes
     uint32_t uiMemoryUsageRatio;  // +32: percent of physical memory in use
     uint32_t reserved;
 } DURA_MEMORY_INFO;

@@ -446,9 +446,7 @@ DURA_EXPORT int32_t DURA_IsFileEmpty(const char* path) {
     return DURA_Stat(path, &st) == 0 && st.st_size == 0 ? 1 : 0;
 }
 
-DURA_EXPORT int32_t DURA_IsFileExist(const char* path) {
-    return DURA_Access(path, 0) == 0 ? 1 : 0;
-}
+DURA_EXPORT int32_t DURA_IsFileExist(const char* path) { return DURA_Access(path, 0) == 0 ? 1 : 0; }
 
 DURA_EXPORT char* DURA_GetCwd(char* buffer, int32_t size) {
     if (buffer == nullptr) {
@@ -551,33 +549,19 @@ DURA_EXPORT int32_t DURA_Chmod(const char* path, int32_t mode) {
 
 /* ---- streams ----------------------------------------------------------------------------- */
 
-DURA_EXPORT int32_t DURA_Fclose(FILE* stream) {
-    return stream == nullptr ? -1 : std::fclose(stream);
-}
+DURA_EXPORT int32_t DURA_Fclose(FILE* stream) { return stream == nullptr ? -1 : std::fclose(stream); }
 
-DURA_EXPORT int32_t DURA_Fflush(FILE* stream) {
-    return stream == nullptr ? -1 : std::fflush(stream);
-}
+DURA_EXPORT int32_t DURA_Fflush(FILE* stream) { return stream == nullptr ? -1 : std::fflush(stream); }
 
-DURA_EXPORT int32_t DURA_Feof(FILE* stream) {
-    return stream == nullptr ? -1 : std::feof(stream);
-}
+DURA_EXPORT int32_t DURA_Feof(FILE* stream) { return stream == nullptr ? -1 : std::feof(stream); }
 
-DURA_EXPORT int32_t DURA_Ferror(FILE* stream) {
-    return stream == nullptr ? -1 : std::ferror(stream);
-}
+DURA_EXPORT int32_t DURA_Ferror(FILE* stream) { return stream == nullptr ? -1 : std::ferror(stream); }
 
-DURA_EXPORT int32_t DURA_Fileno(FILE* stream) {
-    return stream == nullptr ? -1 : ::fileno(stream);
-}
+DURA_EXPORT int32_t DURA_Fileno(FILE* stream) { return stream == nullptr ? -1 : ::fileno(stream); }
 
-DURA_EXPORT int32_t DURA_Fgetc(FILE* stream) {
-    return stream == nullptr ? -1 : std::fgetc(stream);
-}
+DURA_EXPORT int32_t DURA_Fgetc(FILE* stream) { return stream == nullptr ? -1 : std::fgetc(stream); }
 
-DURA_EXPORT int32_t DURA_Fputc(int32_t ch, FILE* stream) {
-    return stream == nullptr ? -1 : std::fputc(ch, stream);
-}
+DURA_EXPORT int32_t DURA_Fputc(int32_t ch, FILE* stream) { return stream == nullptr ? -1 : std::fputc(ch, stream); }
 
 DURA_EXPORT char* DURA_Fgets(char* buffer, int32_t size, FILE* stream) {
     return buffer == nullptr || stream == nullptr ? nullptr : std::fgets(buffer, size, stream);
@@ -659,9 +643,7 @@ DURA_EXPORT int32_t DURA_Printf(const char* format, ...) {
     return rc;
 }
 
-DURA_EXPORT FILE* DURA_TmpFile(void) {
-    return std::tmpfile();
-}
+DURA_EXPORT FILE* DURA_TmpFile(void) { return std::tmpfile(); }
 
 /* ---- descriptors and handles ------------------------------------------------------------- */
 
@@ -679,9 +661,7 @@ DURA_EXPORT int32_t DURA_Write(int32_t fd, const void* data, int32_t size) {
     return static_cast<int32_t>(::write(fd, data, static_cast<size_t>(size)));
 }
 
-DURA_EXPORT int32_t DURA_Close(int32_t fd) {
-    return ::close(fd);
-}
+DURA_EXPORT int32_t DURA_Close(int32_t fd) { return ::close(fd); }
 
 DURA_EXPORT int32_t DURA_LSeek(int32_t fd, int32_t offset, int32_t origin) {
     const off_t pos = ::lseek(fd, offset, origin);
@@ -709,9 +689,7 @@ DURA_EXPORT int32_t DURA_FStat(int32_t fd, DURA_STAT* st) {
     return StatChecked(rc, raw, st);
 }
 
-DURA_EXPORT int32_t DURA_Fcntl(int32_t /*fd*/, int32_t /*cmd*/, ...) {
-    return 0;
-}
+DURA_EXPORT int32_t DURA_Fcntl(int32_t /*fd*/, int32_t /*cmd*/, ...) { return 0; }
 
 DURA_EXPORT int32_t DURA_Ioctl(int32_t handle, uint32_t code, void* in, uint32_t /*inSize*/, void* /*out*/,
                                uint32_t /*outSize*/, uint32_t* returned) {
@@ -913,13 +891,9 @@ DURA_EXPORT void DURA_RewindDir(DURA_DIR* /*dir*/) {}
 
 DURA_EXPORT void DURA_SeekDir(DURA_DIR* /*dir*/, long /*position*/) {}
 
-DURA_EXPORT int32_t DURA_TellDir(DURA_DIR* dir) {
-    return dir == nullptr ? -1 : 0;
-}
+DURA_EXPORT int32_t DURA_TellDir(DURA_DIR* dir) { return dir == nullptr ? -1 : 0; }
 
-DURA_EXPORT int32_t DURA_DirFd(DURA_DIR* dir) {
-    return dir == nullptr ? -1 : 0;
-}
+DURA_EXPORT int32_t DURA_DirFd(DURA_DIR* dir) { return dir == nullptr ? -1 : 0; }
 
 DURA_EXPORT int32_t DURA_MkDir_P(const char* path, int32_t mode) {
     if (path == nullptr || path[0] == '\0') {

@@ -38,9 +38,7 @@ const char* OperateName(int32_t operate) {
 
 /* ---- heap -------------------------------------------------------------------------------- */
 
-DURA_EXPORT void* DURA_MemMallocD(uint32_t size, int32_t /*line*/, const char* /*file*/) {
-    return std::malloc(size);
-}
+DURA_EXPORT void* DURA_MemMallocD(uint32_t size, int32_t /*line*/, const char* /*file*/) { return std::malloc(size); }
 
 DURA_EXPORT void* DURA_MemMallocS(uint32_t size, int32_t fill, int32_t /*line*/, const char* /*file*/) {
     void* block = std::malloc(size);
@@ -50,9 +48,7 @@ DURA_EXPORT void* DURA_MemMallocS(uint32_t size, int32_t fill, int32_t /*line*/,
     return block;
 }
 
-DURA_EXPORT void DURA_MemFreeD(void* block, int32_t /*line*/, const char* /*file*/) {
-    std::free(block);
-}
+DURA_EXPORT void DURA_MemFreeD(void* block, int32_t /*line*/, const char* /*file*/) { std::free(block); }
 
 DURA_EXPORT void DURA_MemFreeSetNullD(void** block, int32_t /*line*/, const char* /*file*/) {
     std::free(*block);
@@ -63,19 +59,13 @@ DURA_EXPORT void* DURA_MemAlignD(uint32_t /*alignment*/, uint32_t /*size*/, int3
     return nullptr;
 }
 
-DURA_EXPORT int32_t DURA_MemCmp(const void* a, const void* b, uint32_t count) {
-    return std::memcmp(a, b, count);
-}
+DURA_EXPORT int32_t DURA_MemCmp(const void* a, const void* b, uint32_t count) { return std::memcmp(a, b, count); }
 
 /* ---- errors ------------------------------------------------------------------------------ */
 
-DURA_EXPORT int32_t DURA_GetLastErr(void) {
-    return errno;
-}
+DURA_EXPORT int32_t DURA_GetLastErr(void) { return errno; }
 
-DURA_EXPORT void DURA_SetLastErr(int32_t error) {
-    errno = error;
-}
+DURA_EXPORT void DURA_SetLastErr(int32_t error) { errno = error; }
 
 DURA_EXPORT int32_t DURA_GetLastSocketErr(void) {
     // BSD sockets report through the thread's error number; the states callers test by their

@@ -142,9 +142,7 @@ bool AllZero(const tagRAVOVI_S_HOST& host) {
 
 }  // namespace
 
-DURA_EXPORT int32_t DURA_InitSocket(void) {
-    return 0;
-}
+DURA_EXPORT int32_t DURA_InitSocket(void) { return 0; }
 
 DURA_EXPORT int32_t DURA_Socket(int32_t family, int32_t type, int32_t protocol) {
     const int f = NativeFamily(family);
@@ -156,9 +154,7 @@ DURA_EXPORT int32_t DURA_Socket(int32_t family, int32_t type, int32_t protocol) 
     return ::socket(f, t | SOCK_CLOEXEC, protocol);
 }
 
-DURA_EXPORT int32_t DURA_CloseSocket(int32_t fd) {
-    return ::close(fd);
-}
+DURA_EXPORT int32_t DURA_CloseSocket(int32_t fd) { return ::close(fd); }
 
 DURA_EXPORT int32_t DURA_Bind(int32_t fd, const struct sockaddr* address, int32_t length) {
     struct sockaddr_in6 scratch {};
@@ -194,8 +190,8 @@ DURA_EXPORT int32_t DURA_Recv(int32_t fd, void* buffer, int32_t length, int32_t 
     return static_cast<int32_t>(::recv(fd, buffer, static_cast<size_t>(length), flags));
 }
 
-DURA_EXPORT int32_t DURA_Sendto(int32_t fd, const void* data, int32_t length, int32_t flags,
-                                const struct sockaddr* to, int32_t toLength) {
+DURA_EXPORT int32_t DURA_Sendto(int32_t fd, const void* data, int32_t length, int32_t flags, const struct sockaddr* to,
+                                int32_t toLength) {
     struct sockaddr_in6 scratch {};
     if (data == nullptr || length < 0 || toLength < 0) {
         errno = EINVAL;
@@ -212,7 +208,8 @@ DURA_EXPORT int32_t DURA_Recvfrom(int32_t fd, void* buffer, int32_t length, int3
         return -1;
     }
     socklen_t size = from != nullptr ? static_cast<socklen_t>(*fromLength) : 0;
-    const ssize_t got = ::recvfrom(fd, buffer, static_cast<size_t>(length), flags, from, from != nullptr ? &size : nullptr);
+    const ssize_t got =
+        ::recvfrom(fd, buffer, static_cast<size_t>(length), flags, from, from != nullptr ? &size : nullptr);
     if (got >= 0 && from != nullptr) {
         *fromLength = static_cast<int32_t>(size);
     }
@@ -257,9 +254,7 @@ DURA_EXPORT int32_t DURA_SetSockOpt(int32_t fd, int32_t level, int32_t option, c
     if (native.level == SOL_SOCKET && native.name == SO_LINGER && length == 4) {
         uint16_t parts[2];
         std::memcpy(parts, value, sizeof(parts));
-        const struct linger l {
-            parts[0] != 0 ? 1 : 0, parts[1]
-        };
+        const struct linger l { parts[0] != 0 ? 1 : 0, parts[1] };
         return ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &l, sizeof(l));
     }
     if (native.level == SOL_SOCKET && (native.name == SO_SNDTIMEO || native.name == SO_RCVTIMEO) && length == 4) {

@@ -111,8 +111,8 @@ char16_t* NarrowToWide(const char* text) {
     if (n + 1 > UINT32_MAX / sizeof(char16_t)) {
         return nullptr;
     }
-    auto* out = static_cast<char16_t*>(DURA_MemMallocS(static_cast<uint32_t>((n + 1) * sizeof(char16_t)), 0,
-                                                       __LINE__, __FILE__));
+    auto* out = static_cast<char16_t*>(
+        DURA_MemMallocS(static_cast<uint32_t>((n + 1) * sizeof(char16_t)), 0, __LINE__, __FILE__));
     if (out == nullptr) {
         return nullptr;
     }
@@ -139,29 +139,19 @@ char* WideToNarrow(const char16_t* text) {
     return out;
 }
 
-int FoldAscii(unsigned char c) {
-    return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c;
-}
+int FoldAscii(unsigned char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; }
 
 }  // namespace
 
 /* ---- code pages -------------------------------------------------------------------------- */
 
-DURA_EXPORT char16_t* QEL_LocaleToUnicodeW(const char* text) {
-    return NarrowToWide(text);
-}
+DURA_EXPORT char16_t* QEL_LocaleToUnicodeW(const char* text) { return NarrowToWide(text); }
 
-DURA_EXPORT char16_t* QEL_Utf8ToUnicodeW(const char* text) {
-    return NarrowToWide(text);
-}
+DURA_EXPORT char16_t* QEL_Utf8ToUnicodeW(const char* text) { return NarrowToWide(text); }
 
-DURA_EXPORT char* QEL_UnicodeToLocale(const char16_t* text) {
-    return WideToNarrow(text);
-}
+DURA_EXPORT char* QEL_UnicodeToLocale(const char16_t* text) { return WideToNarrow(text); }
 
-DURA_EXPORT char* QEL_UnicodeToUtf8(const char16_t* text) {
-    return WideToNarrow(text);
-}
+DURA_EXPORT char* QEL_UnicodeToUtf8(const char16_t* text) { return WideToNarrow(text); }
 
 DURA_EXPORT char* QEL_LocaleToUtf8(const char* text) {
     char16_t* wide = QEL_LocaleToUnicodeW(text);
@@ -197,9 +187,7 @@ DURA_EXPORT void* QEL_Utf8ToUnicodeA(const char* text) {
     return copy;
 }
 
-DURA_EXPORT void QEL_StrMemFree(void* block) {
-    DURA_MemFreeD(block, __LINE__, __FILE__);
-}
+DURA_EXPORT void QEL_StrMemFree(void* block) { DURA_MemFreeD(block, __LINE__, __FILE__); }
 
 DURA_EXPORT int32_t QEL_Utf8Check(char* buffer, int32_t capacity) {
     if (buffer == nullptr || capacity == 0) {
@@ -233,13 +221,9 @@ DURA_EXPORT int32_t QEL_Utf8Check(char* buffer, int32_t capacity) {
 
 /* ---- strings and numbers ----------------------------------------------------------------- */
 
-DURA_EXPORT int32_t DURA_CharToLower(int32_t ch) {
-    return std::tolower(static_cast<signed char>(ch & 0xFF));
-}
+DURA_EXPORT int32_t DURA_CharToLower(int32_t ch) { return std::tolower(static_cast<signed char>(ch & 0xFF)); }
 
-DURA_EXPORT int32_t DURA_CharToUpper(int32_t ch) {
-    return std::toupper(static_cast<signed char>(ch & 0xFF));
-}
+DURA_EXPORT int32_t DURA_CharToUpper(int32_t ch) { return std::toupper(static_cast<signed char>(ch & 0xFF)); }
 
 DURA_EXPORT char* DURA_FloatToStr(float value, char* out) {
     constexpr size_t kOut = 11;
@@ -278,13 +262,9 @@ DURA_EXPORT int32_t DURA_StrCmp(const char* a, const char* b) {
     }
 }
 
-DURA_EXPORT int32_t DURA_StrNCmp(const char* a, const char* b, uint32_t count) {
-    return std::strncmp(a, b, count);
-}
+DURA_EXPORT int32_t DURA_StrNCmp(const char* a, const char* b, uint32_t count) { return std::strncmp(a, b, count); }
 
-DURA_EXPORT int32_t DURA_StriCmp(const char* a, const char* b) {
-    return DURA_StriNCmp(a, b, UINT32_MAX);
-}
+DURA_EXPORT int32_t DURA_StriCmp(const char* a, const char* b) { return DURA_StriNCmp(a, b, UINT32_MAX); }
 
 DURA_EXPORT int32_t DURA_StriNCmp(const char* a, const char* b, uint32_t count) {
     const auto* x = reinterpret_cast<const unsigned char*>(a);
@@ -303,13 +283,9 @@ DURA_EXPORT char* DURA_StrStr(const char* text, const char* pattern) {
     return const_cast<char*>(std::strstr(text, pattern));
 }
 
-DURA_EXPORT char* DURA_StrDup(const char* text) {
-    return ::strdup(text);
-}
+DURA_EXPORT char* DURA_StrDup(const char* text) { return ::strdup(text); }
 
-DURA_EXPORT uint64_t DURA_StrLen(const char* text) {
-    return text == nullptr ? 0 : std::strlen(text);
-}
+DURA_EXPORT uint64_t DURA_StrLen(const char* text) { return text == nullptr ? 0 : std::strlen(text); }
 
 DURA_EXPORT char* DURA_StrConcat(const char* first, ...) {
     size_t total = std::strlen(first) + 1;
@@ -345,13 +321,9 @@ DURA_EXPORT char* DURA_StrConcat(const char* first, ...) {
     return block;
 }
 
-DURA_EXPORT int32_t DURA_StrToInt(const char* text) {
-    return std::atoi(text);
-}
+DURA_EXPORT int32_t DURA_StrToInt(const char* text) { return std::atoi(text); }
 
-DURA_EXPORT float DURA_StrToFloat(const char* text) {
-    return static_cast<float>(std::atof(text));
-}
+DURA_EXPORT float DURA_StrToFloat(const char* text) { return static_cast<float>(std::atof(text)); }
 
 DURA_EXPORT int32_t DURA_StrToInt32(const char* text, int32_t* out) {
     errno = 0;
@@ -422,9 +394,7 @@ DURA_EXPORT int32_t DURA_Ultostr(char* out, uint32_t size, int32_t value, int32_
 
 /* ---- UTF-8 primitives -------------------------------------------------------------------- */
 
-DURA_EXPORT uint32_t utf8_wide_length(const char* text) {
-    return dura::Utf8WideUnits(text);
-}
+DURA_EXPORT uint32_t utf8_wide_length(const char* text) { return dura::Utf8WideUnits(text); }
 
 DURA_EXPORT uint32_t wide_utf8_length(const char16_t* text) {
     if (text == nullptr) {

@@ -86,13 +86,9 @@ DURA_EXPORT uint32_t DURA_GetSystemCpuUsage(void) {
     }
 }
 
-DURA_EXPORT int32_t DURA_InitGetCurrentCpuSpeed(void) {
-    return 0;
-}
+DURA_EXPORT int32_t DURA_InitGetCurrentCpuSpeed(void) { return 0; }
 
-DURA_EXPORT int32_t DURA_UnInitGetCurrentCpuSpeed(void) {
-    return 0;
-}
+DURA_EXPORT int32_t DURA_UnInitGetCurrentCpuSpeed(void) { return 0; }
 
 DURA_EXPORT int32_t DURA_GetCurrentCpuSpeed(float* ghz) {
     if (ghz == nullptr) {
@@ -197,9 +193,7 @@ DURA_EXPORT uint64_t DURA_GetSysRunTimeEx(void) {
     return static_cast<uint64_t>(now.tv_sec) * 1000u + static_cast<uint64_t>(now.tv_nsec) / 1000000u;
 }
 
-DURA_EXPORT uint32_t DURA_GetWindowsOsBuildNum(void) {
-    return 0;
-}
+DURA_EXPORT uint32_t DURA_GetWindowsOsBuildNum(void) { return 0; }
 
 DURA_EXPORT int32_t DURA_GetWindowsGPUInfo(GpuInfo* info) {
     if (info == nullptr) {
@@ -216,8 +210,7 @@ DURA_EXPORT int32_t DURA_GetWindowsGPUInfo(GpuInfo* info) {
         std::string best;
         while (struct dirent* e = ::readdir(dir)) {
             const std::string name = e->d_name;
-            if (name.rfind("card", 0) == 0 && name.find('-') == std::string::npos &&
-                (best.empty() || name < best)) {
+            if (name.rfind("card", 0) == 0 && name.find('-') == std::string::npos && (best.empty() || name < best)) {
                 best = name;
             }
         }
@@ -249,6 +242,4 @@ DURA_EXPORT int32_t DURA_GetWindowsGPUInfo(GpuInfo* info) {
     return 0;
 }
 
-DURA_EXPORT int32_t DURA_Is64BitProgram(void) {
-    return sizeof(void*) == 8 ? 1 : 0;
-}
+DURA_EXPORT int32_t DURA_Is64BitProgram(void) { return sizeof(void*) == 8 ? 1 : 0; }

@@ -25,13 +25,9 @@ static_assert(sizeof(pthread_t) <= sizeof(DURA_THREAD_T), "thread handle fits");
 
 namespace {
 
-pthread_mutex_t* AsMutex(DURA_MUTEX_T* m) {
-    return reinterpret_cast<pthread_mutex_t*>(m->opaque);
-}
+pthread_mutex_t* AsMutex(DURA_MUTEX_T* m) { return reinterpret_cast<pthread_mutex_t*>(m->opaque); }
 
-sem_t* AsSem(DURA_SEM_T* s) {
-    return reinterpret_cast<sem_t*>(s->opaque);
-}
+sem_t* AsSem(DURA_SEM_T* s) { return reinterpret_cast<sem_t*>(s->opaque); }
 
 uint64_t SteadyMs() {
     struct timespec now {};
@@ -276,21 +272,15 @@ DURA_EXPORT uint64_t DURA_GetSystemTime(void) {
     return now > last ? now : last;
 }
 
-DURA_EXPORT uint64_t DURA_GetSysTimeUs(void) {
-    return WallUs();
-}
+DURA_EXPORT uint64_t DURA_GetSysTimeUs(void) { return WallUs(); }
 
-DURA_EXPORT int64_t DURA_GetSysTimeSec(void) {
-    return static_cast<int64_t>(::time(nullptr));
-}
+DURA_EXPORT int64_t DURA_GetSysTimeSec(void) { return static_cast<int64_t>(::time(nullptr)); }
 
 DURA_EXPORT void DURA_SleepMs(uint32_t milliseconds) {
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
-DURA_EXPORT void DURA_Sleep(uint32_t milliseconds) {
-    DURA_SleepMs(milliseconds);
-}
+DURA_EXPORT void DURA_Sleep(uint32_t milliseconds) { DURA_SleepMs(milliseconds); }
 
 DURA_EXPORT uint32_t DURA_Random(void) {
     uint32_t value = 0;
@@ -415,25 +405,15 @@ DURA_EXPORT int32_t DURA_StartRelTimer(DURA_REL_TIMER* timer, uint32_t milliseco
     return Timers().Start(timer, milliseconds, argument);
 }
 
-DURA_EXPORT int32_t DURA_StopRelTimer(DURA_REL_TIMER* timer) {
-    return Timers().Stop(timer, false);
-}
+DURA_EXPORT int32_t DURA_StopRelTimer(DURA_REL_TIMER* timer) { return Timers().Stop(timer, false); }
 
-DURA_EXPORT int32_t DURA_StopRelTimer_Safe(DURA_REL_TIMER* timer) {
-    return Timers().Stop(timer, true);
-}
+DURA_EXPORT int32_t DURA_StopRelTimer_Safe(DURA_REL_TIMER* timer) { return Timers().Stop(timer, true); }
 
-DURA_EXPORT int32_t DURA_FreeRelTimer(DURA_REL_TIMER* timer) {
-    return Timers().Free(timer);
-}
+DURA_EXPORT int32_t DURA_FreeRelTimer(DURA_REL_TIMER* timer) { return Timers().Free(timer); }
 
-DURA_EXPORT int32_t DURA_IsRelTimerStarted(DURA_REL_TIMER* timer) {
-    return Timers().IsStarted(timer);
-}
+DURA_EXPORT int32_t DURA_IsRelTimerStarted(DURA_REL_TIMER* timer) { return Timers().IsStarted(timer); }
 
-DURA_EXPORT void DURA_TimerSetTestClock(uint64_t (*nowMs)(void)) {
-    Timers().SetClock(nowMs);
-}
+DURA_EXPORT void DURA_TimerSetTestClock(uint64_t (*nowMs)(void)) { Timers().SetClock(nowMs); }
 
 DURA_EXPORT int32_t DURA_TimerRunDue(void) {
     try {

@@ -17,14 +17,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string kTooLong(1025, 'a');         // one unit over the budget
-const std::string kThreeByteTooLong = [] {     // 513 characters of the three-byte range
+const std::string kTooLong(1025, 'a');      // one unit over the budget
+const std::string kThreeByteTooLong = [] {  // 513 characters of the three-byte range
     std::string s;
     for (int i = 0; i < 513; ++i) s += "\xE4\xB8\xAD";
     return s;
 }();
 const std::string kCutSequence = "abc\xE4\xB8";  // ends inside a character
-const std::string kStrayByte = "ab\x80" "c";
+const std::string kStrayByte =
+    "ab\x80"
+    "c";
 
 // How each path function answers a path it may not hand to the platform.
 struct PathCase {
@@ -47,14 +49,35 @@ std::vector<PathCase> PathCases() {
         {"Open", [](const char* p) { return DURA_Open(p, 0, 0); }, -1, 1},
         {"CopyFileSource", [](const char* p) { return DURA_CopyFile(p, "/tmp/dura_never_made"); }, 1, 1},
         {"CopyFileTarget", [](const char* p) { return DURA_CopyFile("/etc/hostname", p); }, 1, 1},
-        {"Stat", [](const char* p) { DURA_STAT st{}; return DURA_Stat(p, &st); }, -1, 1},
-        {"GetFileAttributes", [](const char* p) { DURA_FILE_ATTR a{}; return DURA_GetFileAttributes(p, &a); }, -1, 1},
-        {"GetFileSize", [](const char* p) { int32_t s = 0; return DURA_GetFileSize(p, &s); }, -1, 1},
+        {"Stat",
+         [](const char* p) {
+             DURA_STAT st{};
+             return DURA_Stat(p, &st);
+         },
+         -1, 1},
+        {"GetFileAttributes",
+         [](const char* p) {
+             DURA_FILE_ATTR a{};
+             return DURA_GetFileAttributes(p, &a);
+         },
+         -1, 1},
+        {"GetFileSize",
+         [](const char* p) {
+             int32_t s = 0;
+             return DURA_GetFileSize(p, &s);
+         },
+         -1, 1},
         {"IsDir", [](const char* p) { return DURA_IsDir(p); }, 0, 0},
         {"IsFileEmpty", [](const char* p) { return DURA_IsFileEmpty(p); }, 0, 0},
         {"IsFileExist", [](const char* p) { return DURA_IsFileExist(p); }, 0, 0},
         {"Chmod", [](const char* p) { return DURA_Chmod(p, 0); }, -1, 1},
-        {"Fopen", [](const char* p) { FILE* f = DURA_Fopen(p, "r"); if (f) fclose(f); return f ? 0 : -7; }, -7, -7},
+        {"Fopen",
+         [](const char* p) {
+             FILE* f = DURA_Fopen(p, "r");
+             if (f) fclose(f);
+             return f ? 0 : -7;
+         },
+         -7, -7},
     };
 }
 
@@ -90,7 +113,11 @@ TEST_F(Files, MissingPathsReportErrnoTwo) {
         {"Rename", [&] { return DURA_Rename(missing.c_str(), Path("other").c_str()); }},
         {"RmDir", [&] { return DURA_RmDir(missing.c_str()); }},
         {"ChDir", [&] { return DURA_ChDir(missing.c_str()); }},
-        {"Stat", [&] { DURA_STAT st{}; return DURA_Stat(missing.c_str(), &st); }},
+        {"Stat",
+         [&] {
+             DURA_STAT st{};
+             return DURA_Stat(missing.c_str(), &st);
+         }},
         {"Chmod", [&] { return DURA_Chmod(missing.c_str(), 0); }},
         {"MkDirUnderMissing", [&] { return DURA_MkDir((missing + "/sub").c_str(), 0); }},
     };
@@ -342,7 +369,9 @@ TEST_F(Files, ScanDirFiltersSortsAndCaps) {
     EXPECT_EQ(DURA_ScanDir(root_.c_str(), &list, nullptr, nullptr), 1024);
     DURA_DestoryNameList(list, 1024);
 
-    auto onlyF1 = [](const DURA_DIRENT* e) { return e->d_name != nullptr && e->d_name[0] == 'f' && e->d_name[1] == '1' ? 1 : 0; };
+    auto onlyF1 = [](const DURA_DIRENT* e) {
+        return e->d_name != nullptr && e->d_name[0] == 'f' && e->d_name[1] == '1' ? 1 : 0;
+    };
     const int32_t n = DURA_ScanDir(root_.c_str(), &list, onlyF1, DURA_Alphasort);
     ASSERT_EQ(n, 1 + 10 + 100 + 500);  // f1, f10-f19, f100-f199, f1000-f1499
     for (int32_t i = 1; i < n; ++i) {

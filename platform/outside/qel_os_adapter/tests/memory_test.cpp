@@ -24,9 +24,7 @@ DURA_OPERATE_REC Rec(int32_t operate, int32_t time, uint32_t p1, const char* nam
     return r;
 }
 
-int32_t Add(const DURA_OPERATE_REC& r) {
-    return DURA_AddOperateRec(&r);
-}
+int32_t Add(const DURA_OPERATE_REC& r) { return DURA_AddOperateRec(&r); }
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
@@ -49,9 +47,7 @@ protected:
 
 const char kHeader[] = "Tivorn Operate History: \n            Time     Operate     Param1     Param2   Tid TName\n";
 
-TEST_F(History, EmptyDumpHasOnlyTheHeader) {
-    EXPECT_EQ(Dump(), kHeader);
-}
+TEST_F(History, EmptyDumpHasOnlyTheHeader) { EXPECT_EQ(Dump(), kHeader); }
 
 TEST_F(History, LinesNewestFirstWithTimeBrokenDown) {
     EXPECT_EQ(Add(Rec(1, 366100, 1)), 1);
@@ -74,7 +70,7 @@ TEST_F(History, RingOverwritesTheOldest) {
     EXPECT_EQ(DURA_AddOperateRec(&r513), 1);
     const auto lines = Lines(Dump(128 * 1024));
     ASSERT_EQ(lines.size(), 2u + 512u);
-    EXPECT_NE(lines[2].find("0x00000201"), std::string::npos);  // 513, newest
+    EXPECT_NE(lines[2].find("0x00000201"), std::string::npos);      // 513, newest
     EXPECT_NE(lines.back().find("0x00000002"), std::string::npos);  // 1 is gone
 }
 

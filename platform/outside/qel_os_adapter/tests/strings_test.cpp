@@ -39,12 +39,11 @@ TEST_P(CodePages, RoundTripsThroughUtf16) {
     QEL_StrMemFree(utf8);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, CodePages,
-    ::testing::Values(Utf8Case{"Empty", "", u""}, Utf8Case{"Ascii", "meeting", u"meeting"},
-                      Utf8Case{"TwoAndThreeByte", "\xC3\xA9\xE4\xB8\xAD", u"\u00E9\u4E2D"},
-                      Utf8Case{"Supplementary", "\xF0\x9F\x98\x80", u"\U0001F600"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Texts, CodePages,
+                         ::testing::Values(Utf8Case{"Empty", "", u""}, Utf8Case{"Ascii", "meeting", u"meeting"},
+                                           Utf8Case{"TwoAndThreeByte", "\xC3\xA9\xE4\xB8\xAD", u"\u00E9\u4E2D"},
+                                           Utf8Case{"Supplementary", "\xF0\x9F\x98\x80", u"\U0001F600"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CodePages, NullGivesNullAndMalformedBecomesReplacement) {
     EXPECT_EQ(QEL_Utf8ToUnicodeW(nullptr), nullptr);
@@ -52,7 +51,9 @@ TEST(CodePages, NullGivesNullAndMalformedBecomesReplacement) {
     EXPECT_EQ(QEL_LocaleToUtf8(nullptr), nullptr);
     EXPECT_EQ(QEL_Utf8ToLocale(nullptr), nullptr);
     EXPECT_EQ(QEL_Utf8ToUnicodeA(nullptr), nullptr);
-    char16_t* wide = QEL_Utf8ToUnicodeW("a\x80" "b\xE4\xB8");
+    char16_t* wide = QEL_Utf8ToUnicodeW(
+        "a\x80"
+        "b\xE4\xB8");
     ASSERT_NE(wide, nullptr);
     EXPECT_EQ(std::u16string(wide), u"a\uFFFDb\uFFFD");
     QEL_StrMemFree(wide);
@@ -78,13 +79,12 @@ TEST_P(Utf8Check, EndsOnAWholeCharacter) {
     EXPECT_EQ(std::string(buf.c_str()), c.after);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Utf8Check,
-    ::testing::Values(CheckCase{"CutThreeByte", std::string("ab\xE4\xB8", 4), 1, "ab"},
-                      CheckCase{"AlreadyTerminated", std::string("ab\0", 3), 0, "ab"},
-                      CheckCase{"FullAscii", std::string("abc", 3), 1, "ab"},
-                      CheckCase{"WholeTwoByteAtEnd", std::string("a\xC3\xA9", 3), 1, "a"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, Utf8Check,
+                         ::testing::Values(CheckCase{"CutThreeByte", std::string("ab\xE4\xB8", 4), 1, "ab"},
+                                           CheckCase{"AlreadyTerminated", std::string("ab\0", 3), 0, "ab"},
+                                           CheckCase{"FullAscii", std::string("abc", 3), 1, "ab"},
+                                           CheckCase{"WholeTwoByteAtEnd", std::string("a\xC3\xA9", 3), 1, "a"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Utf8Check, NullZeroAndNegativeCapacity) {
     EXPECT_EQ(QEL_Utf8Check(nullptr, 4), 1);

@@ -13,9 +13,7 @@
 namespace {
 
 std::atomic<uint64_t> g_now{0};
-uint64_t FakeNow() {
-    return g_now.load();
-}
+uint64_t FakeNow() { return g_now.load(); }
 
 struct Counter {
     std::atomic<int> calls{0};
@@ -135,21 +133,24 @@ TEST(Threads, CreateNameAndJoin) {
         int value = 0;
     } arg;
     DURA_THREAD_T handle = 0;
-    ASSERT_EQ(DURA_PthreadCreate(&handle, nullptr,
-                                 [](void* p) -> void* {
-                                     auto* a = static_cast<Arg*>(p);
-                                     DURA_PthreadSetName("a-very-long-thread-name");
-                                     pthread_getname_np(pthread_self(), a->name, sizeof(a->name));
-                                     a->value = 42;
-                                     return nullptr;
-                                 },
-                                 &arg),
+    ASSERT_EQ(DURA_PthreadCreate(
+                  &handle, nullptr,
+                  [](void* p) -> void* {
+                      auto* a = static_cast<Arg*>(p);
+                      DURA_PthreadSetName("a-very-long-thread-name");
+                      pthread_getname_np(pthread_self(), a->name, sizeof(a->name));
+                      a->value = 42;
+                      return nullptr;
+                  },
+                  &arg),
               0);
     EXPECT_NE(handle, 0u);
     EXPECT_EQ(DURA_PthreadJoin(handle), 0);
     EXPECT_EQ(arg.value, 42);
     EXPECT_STREQ(arg.name, "a-very-long-thr");
-    EXPECT_EQ(DURA_PthreadCreate(nullptr, nullptr, [](void*) -> void* { return nullptr; }, nullptr), EINVAL);
+    EXPECT_EQ(DURA_PthreadCreate(
+                  nullptr, nullptr, [](void*) -> void* { return nullptr; }, nullptr),
+              EINVAL);
     EXPECT_EQ(DURA_PthreadJoin(0), EINVAL);
 }
 

@@ -1,8 +1,58 @@
 #include "duilib/timer_manager.h"
 
 #include "win32_time.h"
+#include "windows.h"
 
 namespace ui {
+
+namespace {
+const wchar_t kWindowClass[] = L"DuiTimerManagerWindow";
+constexpr UINT_PTR kTimerId = 1;
+constexpr UINT kArmMessage = WM_APP + 0x7A1;
+}  // namespace
+
+void TimerManager::EnsureWindow() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_window != nullptr && IsWindow(m_window)) {
+        return;
+    }
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
+    wc.lpfnWndProc = &TimerManager::WndProc;
+    wc.lpszClassName = kWindowClass;
+    RegisterClassExW(&wc);
+    m_window = CreateWindowExW(0, kWindowClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+    m_windowThread = GetCurrentThreadId();
+}
+
+void TimerManager::Arm() {
+    HWND window = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        window = m_window;
+    }
+    if (window == nullptr) {
+        return;
+    }
+    const int64_t delay = NextDelay();
+    if (delay < 0) {
+        KillTimer(window, kTimerId);
+        return;
+    }
+    SetTimer(window, kTimerId, static_cast<UINT>(delay > USER_TIMER_MAXIMUM ? USER_TIMER_MAXIMUM : delay), nullptr);
+}
+
+LRESULT CALLBACK TimerManager::WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if ((message == WM_TIMER && wParam == kTimerId) || message == kArmMessage) {
+        TimerManager* self = GetInstance();
+        if (message == WM_TIMER) {
+            self->RunDueTimers();
+        }
+        self->Arm();
+        return 0;
+    }
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+}
 
 TimerManager* TimerManager::GetInstance() {
     static TimerManager instance;
@@ -36,6 +86,19 @@ bool TimerManager::AddCancelableTimer(const std::weak_ptr<nbase::WeakFlag>& flag
     }
     if (wakeup) {
         wakeup();
+    }
+    EnsureWindow();
+    HWND window = nullptr;
+    uint32_t windowThread = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        window = m_window;
+        windowThread = m_windowThread;
+    }
+    if (windowThread == GetCurrentThreadId()) {
+        Arm();
+    } else if (window != nullptr) {
+        PostMessageW(window, kArmMessage, 0, 0);
     }
     return true;
 }
@@ -122,6 +185,11 @@ void TimerManager::Reset() {
         m_stopped = false;
         m_clock = nullptr;
         m_wakeup = nullptr;
+        if (m_window != nullptr && m_windowThread == GetCurrentThreadId()) {
+            DestroyWindow(m_window);
+        }
+        m_window = nullptr;
+        m_windowThread = 0;
     }
 }
 

@@ -1,12 +1,16 @@
 #pragma once
-// Timers of the UI thread. The thread's loop calls RunDueTimers. Time comes from the win32
-// layer's replaceable clock unless a clock of its own is set.
+// Timers of the UI thread. The first thread that adds a timer (the UI thread) gets a hidden
+// window whose win32 timer wakes its message loop when the next timer is due; RunDueTimers
+// then runs the callbacks there. Time comes from the win32 layer's replaceable clock unless a
+// clock of its own is set.
 
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
+
+#include "windef.h"
 
 #include "duilib/weak_callback.h"
 
@@ -47,6 +51,11 @@ public:
     void Reset();
 
 private:
+    static LRESULT CALLBACK WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    // Sets the window's win32 timer to the next due time; on the window's thread only.
+    void Arm();
+    void EnsureWindow();
+
     struct Timer {
         std::weak_ptr<nbase::WeakFlag> flag;
         TimerCallback callback;
@@ -60,6 +69,8 @@ private:
     bool m_stopped = false;
     TimerClock m_clock;
     std::function<void()> m_wakeup;
+    HWND m_window = nullptr;
+    uint32_t m_windowThread = 0;
 };
 
 }  // namespace ui

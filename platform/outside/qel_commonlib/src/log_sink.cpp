@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr size_t kMaxMessage = 64 * 1024;  // longer texts are cut
+constexpr size_t kMaxMessage = size_t{64} * 1024;  // longer texts are cut
 constexpr uint32_t kMaxBackups = 100;
 
 struct Module {
@@ -199,7 +199,7 @@ namespace {
 
 // Runs a change on an open module under its lock; a module that is not open answers NOT_OPEN.
 template <typename Change>
-int32_t ChangeModule(std::shared_ptr<Module> m, Change&& change) {
+int32_t ChangeModule(const std::shared_ptr<Module>& m, Change&& change) {
     if (!m) {
         return QEL_LOG_NOT_OPEN;
     }

@@ -97,7 +97,7 @@ QEL_COMMON_EXPORT int32_t zip_add(QEL_ZIP* archive, const char* filePath, const 
                                   deflate, zip64) != ZIP_OK) {
             return QEL_ZIP_WRITE_FAILED;
         }
-        std::vector<char> buffer(64 * 1024);
+        std::vector<char> buffer(size_t{64} * 1024);
         bool ok = true;
         size_t n = 0;
         while (ok && (n = std::fread(buffer.data(), 1, buffer.size(), in.get())) > 0) {

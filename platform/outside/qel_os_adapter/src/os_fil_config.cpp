@@ -122,7 +122,7 @@ bool CopyContents(int in, int out) {
         break;  // the plain loop below takes over from the current offsets
     }
     try {
-        buffer.resize(64 * 1024);
+        buffer.resize(size_t{64} * 1024);
     } catch (const std::bad_alloc&) {
         return false;
     }
@@ -714,7 +714,8 @@ namespace {
 // Moves the listing to its next entry; false at the end.
 bool NextEntry(DURA_DIR* dir) {
     errno = 0;
-    struct dirent* raw = ::readdir(dir->search);
+    // One stream per listing, used by one caller at a time.
+    struct dirent* raw = ::readdir(dir->search);  // NOLINT(concurrency-mt-unsafe)
     if (raw == nullptr) {
         return false;
     }

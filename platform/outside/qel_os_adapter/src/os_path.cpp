@@ -19,10 +19,8 @@ uint32_t Utf8WideUnits(const char* text) {
     size_t pos = 0;
     while (pos < length) {
         const unsigned char b = bytes[pos];
-        if (b < 0x80) {
-            units += 1;
-            pos += 1;
-        } else if (b >= 0xC0 && b <= 0xDF) {
+        // ASCII, continuation bytes and 0xF8 and above count one unit each (the last branch).
+        if (b >= 0xC0 && b <= 0xDF) {
             units += 1;
             pos += 2;
         } else if (b >= 0xE0 && b <= 0xEF) {

@@ -153,7 +153,7 @@ DURA_EXPORT uint32_t DURA_GetCurrProcessHandleCount(void) {
         return 0;
     }
     uint32_t count = 0;
-    while (struct dirent* e = ::readdir(dir)) {
+    while (struct dirent* e = ::readdir(dir)) {  // NOLINT(concurrency-mt-unsafe): a private stream
         if (e->d_name[0] != '.') {
             ++count;
         }
@@ -208,7 +208,7 @@ DURA_EXPORT int32_t DURA_GetWindowsGPUInfo(GpuInfo* info) {
             return -1;
         }
         std::string best;
-        while (struct dirent* e = ::readdir(dir)) {
+        while (struct dirent* e = ::readdir(dir)) {  // NOLINT(concurrency-mt-unsafe): a private stream
             const std::string name = e->d_name;
             if (name.rfind("card", 0) == 0 && name.find('-') == std::string::npos && (best.empty() || name < best)) {
                 best = name;

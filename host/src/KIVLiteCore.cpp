@@ -6,6 +6,7 @@
 #include "IUISdkLogin.h"
 #include "KIVLite.h"
 #include "WakeUpWindow.h"
+#include "windows.h"
 #include "logic/HostLog.h"
 #include "logic/UISdk/UISdkCmdInterface.h"
 #include "logic/UISdk/UISdkMsgAgent.h"
@@ -16,11 +17,11 @@ namespace kivlite {
 namespace {
 
 std::string ComputeAppDataDir() {
-    // The roaming application-data folder maps to the XDG data home.
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && xdg[0] == '/') return xdg;
-    if (const char* home = std::getenv("HOME"); home != nullptr && home[0] == '/') {
-        return std::string(home) + "/.local/share";
+    char path[MAX_PATH] = {};
+    if (SHGetFolderPathA(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, path) == S_OK && path[0] != '\0') {
+        return path;
     }
+    // Without a user data folder the paths fall back to the temporary folder.
     return "/tmp";
 }
 

@@ -18,6 +18,7 @@
 #include "HostLog.h"
 #include "IUISdkLogin.h"
 #include "appInfo.h"
+#include "windows.h"
 
 namespace {
 
@@ -294,14 +295,24 @@ std::string PublicUtil::MaskAccount(const std::string& text) {
 }
 
 std::string PublicUtil::GetOsVersion() {
-    unsigned major = 0;
-    unsigned minor = 0;
-    unsigned build = 0;
-    utsname info{};
-    if (uname(&info) == 0) {
-        std::sscanf(info.release, "%u.%u.%u", &major, &minor, &build);
-    }
+    DWORD major = 0;
+    DWORD minor = 0;
+    DWORD build = 0;
+    RtlGetNtVersionNumbers(&major, &minor, &build);
     std::string text = std::to_string(major) + "." + std::to_string(minor) + "." + std::to_string(build & 0xFFFF);
+    // Reading the update revision needs no more than read access.
+    HKEY key = nullptr;
+    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, "SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion", 0, KEY_READ, &key) ==
+        ERROR_SUCCESS) {
+        DWORD ubr = 0;
+        DWORD size = sizeof(ubr);
+        DWORD type = 0;
+        if (RegQueryValueExA(key, "UBR", nullptr, &type, reinterpret_cast<LPBYTE>(&ubr), &size) == ERROR_SUCCESS &&
+            size == sizeof(ubr)) {
+            text += "." + std::to_string(ubr);
+        }
+        RegCloseKey(key);
+    }
     text += IsWow64() ? "(64)" : "(32)";
     return text;
 }

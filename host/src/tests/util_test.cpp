@@ -167,3 +167,18 @@ TEST(OsVersion, HasBitnessSuffix) {
 }
 
 }  // namespace
+
+#include <sys/utsname.h>
+
+namespace {
+
+TEST(OsVersion, StartsWithTheKernelRelease) {
+    utsname info{};
+    ASSERT_EQ(uname(&info), 0);
+    unsigned major = 0, minor = 0;
+    ASSERT_EQ(std::sscanf(info.release, "%u.%u", &major, &minor), 2);
+    const std::string prefix = std::to_string(major) + "." + std::to_string(minor) + ".";
+    EXPECT_EQ(PublicUtil::GetOsVersion().rfind(prefix, 0), 0u) << PublicUtil::GetOsVersion();
+}
+
+}  // namespace

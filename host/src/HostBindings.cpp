@@ -13,7 +13,7 @@
 #include "bind/ProtocolChannel.h"
 #endif
 #ifdef KIVSDK_WITH_WIN32
-#include "windows.h"
+#include "bind/Win32Sleep.h"
 #endif
 #ifdef KIVSDK_WITH_UILIB
 #include "NativeSdk.h"
@@ -51,11 +51,6 @@ ProtocolChannel g_channel;
 #endif
 
 #ifdef KIVSDK_WITH_WIN32
-// Sleeping on the layer's replaceable clock.
-class Win32Sleep : public host::SleepPort {
-public:
-    void SleepMs(uint32_t ms) override { ::Sleep(ms); }
-};
 Win32Sleep g_sleep;
 #endif
 

@@ -104,3 +104,41 @@ TEST(WakeUpWindowTest, AResumeBroadcastReachesTheUILibraryOnce) {
 }
 
 }  // namespace
+
+#include "bind/Win32Sleep.h"
+
+namespace {
+
+bool LogHas(const kivtest::RecordingLog& log, const std::string& text) {
+    return log.AllText().find(text) != std::string::npos;
+}
+
+// The same watchdog sleeping on the win32 layer's clock, moved by a virtual clock.
+TEST_F(Watchdog, RunsOnTheLayersVirtualClock) {
+    win32::VirtualClock clock;
+    win32::SetClock(&clock);
+    kivlite::Win32Sleep layerSleep;
+    host::Ports ports = host::CurrentPorts();
+    ports.sleep = &layerSleep;
+    host::InstallPorts(ports);
+    h_.channel.SetPeerAlive(false);
+
+    std::thread heart(&kivlite::HeartThread);
+    for (int check = 1; check <= 3; ++check) {
+        ASSERT_TRUE(win32::WaitForBlockedWaiters(1));
+        EXPECT_FALSE(LogHas(h_.log, "heart break")) << check;
+        clock.AdvanceMs(5000);
+    }
+    // The exit command's own waits (1000 ms, and the 5000 ms guard) run on the same clock.
+    for (int i = 0; i < 4000 && g_endedWith.load() == -1; ++i) {
+        if (win32::BlockedWaiterCount() > 0) clock.AdvanceMs(1000);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    heart.join();
+    EXPECT_TRUE(LogHas(h_.log, "heart break"));
+    EXPECT_EQ(h_.channel.peerAliveChecks(), 3);
+    EXPECT_EQ(g_endedWith.load(), 0);
+    win32::SetClock(nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,884 @@
+#pragma once
+// The meeting state store: what the meeting windows show about the current meeting, and the
+// window-message fan-out that tells subscribed windows of each change.
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "windows.h"
+
+// Posted (or sent) to a subscribed window: wParam the state id, lParam the publication's value.
+#define WM_CONFSTATE_CHANGED (WM_USER + 1042)
+
+// What the store needs from the controller and the core SDK. The controller installs these once
+// it is up; until then each one behaves as documented on its member.
+struct ConfStateServices {
+    // Usage-tracking event (event id, two texts, JSON object). Unset: nothing is recorded.
+    std::function<void(const std::string& eventId, const std::string& text1, const std::string& text2,
+                       const std::string& json)>
+        addCustomUtEvent;
+    // Core SDK password protection: fill `out` (of `size` bytes) with a NUL-terminated text.
+    // Unset: a process-local AES key protects the passwords held in memory.
+    std::function<void(const char* clear, char* out, size_t size)> encryptThenBase64Encode;
+    std::function<void(const char* encoded, char* out, size_t size)> base64DecodeThenDecrypt;
+    // Core SDK breakout-room state (0 none, 2 running, 3 ending). Unset: 0.
+    std::function<int()> getBreakoutConfState;
+    // Hand a changed chat group to the chat manager (old id, new id). Unset: nothing.
+    std::function<void(const std::string& oldId, const std::string& newId)> notifyChatGroupChanged;
+    std::function<void(const std::string& oldId, const std::string& newId)> notifyCIMGroupChanged;
+    // Screen-capture exclusion of the UI windows after a capture-type change. Unset: nothing.
+    std::function<void(int captureType)> setWindowDisplayAffinityOnCapTypeChange;
+    // Whether the local user is in a meeting. Unset: false.
+    std::function<bool()> getIsInConf;
+};
+
+class ConfState {
+public:
+    enum STATEID : int32_t {
+        STATEID_MIC_STATE_CHANGE = 0,
+        STATEID_CAMERA_STATE_CHANGE = 1,
+        STATEID_SIGNAL_LEVEL_CHANGE = 2,
+        STATEID_CONF_SUBJECT_CHANGE = 3,
+        STATEID_CONF_ID_CHANGE = 4,
+        STATEID_VIDEO_MEMBER_COUNT_CHANGE = 5,
+        STATEID_P2P_CONNECTED_CHANGE = 6,
+        STATEID_SELF_CHAIRMAN_CHANGE = 7,
+        STATEID_WATCHING_USER_CHANGE = 8,
+        STATEID_JOIN_STATUS_CHANGE = 9,
+        STATEID_INVITE_STATE_CHANGE = 10,
+        STATEID_ADD_PEOPLE_ENABLE_CHANGE = 11,
+        STATEID_HOST_RESPONSE = 15,
+        STATEID_ATTENDEE_COUNT_CHANGE = 16,
+        STATEID_HOST_UI_OPTION_17_CHANGE = 17,
+        STATEID_GUEST_JOIN_URI_CHANGE = 18,
+        STATEID_SELF_AUDIENCE_CHANGE = 19,
+        STATEID_RECORD_PERMISSION_CHANGE = 21,
+        STATEID_RECORD_STATUS_CHANGE = 22,
+        STATEID_HOST_UI_OPTION_23_CHANGE = 23,
+        STATEID_SPEAKER_STATE_CHANGE = 24,
+        STATEID_SVC_CONF_CHANGE = 25,
+        STATEID_HOST_UI_OPTION_26_CHANGE = 26,
+        STATEID_CHAT_MESSAGE_UPDATE = 27,
+        STATEID_HOST_UI_OPTION_28_CHANGE = 28,
+        STATEID_HOST_UI_OPTION_29_CHANGE = 29,
+        STATEID_TOOL_DOCKER_SHOW_CHANGE = 31,
+        STATEID_AUDIO_CONF_TIP_CHANGE = 32,
+        STATEID_HAS_VIDEO_CHANGE = 33,
+        STATEID_ATTENDEELIST_UPDATE = 35,
+        STATEID_CONF_HAS_HOST_CHANGE = 36,
+        STATEID_SELF_HANDUP_CHANGE = 37,
+        STATEID_SPEAKERS_UPDATE = 38,
+        STATEID_SEND_DATA_CHANGE = 39,
+        STATEID_DATA_SHARING_UPDATE = 41,
+        STATEID_CONF_LOCK_CHANGE = 42,
+        STATEID_SHARE_LOCK_CHANGE = 43,
+        STATEID_AVATAR_UPDATE = 44,
+        STATEID_DEPARTMENT_INFO_CHANGE = 45,
+        STATEID_MIC_LEVEL_CHANGE = 46,
+        STATEID_MIC_INPUT_LEVEL_CHANGE = 47,
+        STATEID_SPEAKER_OUTPUT_LEVEL_CHANGE = 48,
+        STATEID_MIC_DEVICE_ERROR_CHANGE = 49,
+        STATEID_SPEAKER_DEVICE_ERROR_CHANGE = 50,
+        STATEID_ANNO_STATE_ITEM_CHANGE = 51,
+        STATEID_ANNO_STATE_CHANGE = 52,
+        STATEID_CHAT_WND_STATE_CHANGE = 53,
+        STATEID_CHAT_PERMISSION_CHANGE = 54,
+        STATEID_SET_CHAT_MSG_COUNT = 58,
+        STATEID_NEW_CHAT_MSG = 59,
+        STATEID_CHAT_NOTIFY_MODE_CHANGE = 60,
+        STATEID_MEMBER_OR_CHAT_WND_MODE_CHANGE = 61,
+        STATEID_IM_GROUP_CHANGE = 62,
+        STATEID_AUDIENCE_LIST_UPDATE = 63,
+        STATEID_SUBTITLE_TEXT_UPDATE = 64,
+        STATEID_CAPTION_STATE_CHANGE = 65,
+        STATEID_TRANS_CAPTION_SHOW_CHANGE = 66,
+        STATEID_INTERPRETER_STATE_CHANGE = 68,
+        STATEID_SIMU_INTERPRET_OPEN_CHANGE = 69,
+        STATEID_SUPPORT_SIMU_INTERPRET_CHANGE = 70,
+        STATEID_REGION_CONTROL_INFO_UPDATE = 71,
+        STATEID_FIRST_LANGUAGE_CHANGE = 72,
+        STATEID_SECOND_LANGUAGE_CHANGE = 73,
+        STATEID_SPEAKCHANNEL_CHANGE = 74,
+        STATEID_LISTEN_CHANNEL_CHANGE = 75,
+        STATEID_SIMU_INTERPRET_CHANGE = 76,
+        STATEID_WAIT_LOAD_HTML5_NOTIFY = 77,
+        STATEID_INTERPRETER_CONFIRM_RESULT = 78,
+        STATEID_CONF_PWD_CHANGE = 79,
+        STATEID_SUBTITLE_SWITCH_CHANGE = 80,
+        STATEID_SUPPORT_SUBTITLE_CHANGE = 81,
+        STATEID_SELF_ALLOW_SPEAK_CHANGE = 82,
+        STATEID_CONF_SERVER_TYPE_CHANGE = 83,
+        STATEID_SELF_COHOST_CHANGE = 84,
+        STATEID_SELF_LOCAL_RECORD_STATE_CHANGE = 85,
+        STATEID_LOCAL_RECORD_PERMISSION_CHANGE = 86,
+        STATEID_CLIENT_RECORD_MODE_CHANGE = 87,
+        STATEID_SUPPORT_LOCAL_RECORD_CHANGE = 88,
+        STATEID_LOCAL_RECORD_STATE_CHANGE = 89,
+        STATEID_CAMERA_DEVICE_ERROR_CHANGE = 90,
+        STATEID_AUDIENCE_SIZE_SHOW_MODE_CHANGE = 91,
+        STATEID_ACTUAL_AUDIENCE_SIZE_CHANGE = 92,
+        STATEID_WAITING_LIST_UPDATE = 93,
+        STATEID_WAITING_LIST_COUNT_CHANGE = 94,
+        STATEID_WAITING_ROOM_CHANGE = 95,
+        STATEID_HIDE_ATTENDEE_INFO_CHANGE = 96,
+        STATEID_ATTENDEE_SIZE_CHANGE = 97,
+        STATEID_UI_FLAG_98_CHANGE = 98,
+        STATEID_ATTENDEE_SIZE_CHANGE_EX = 99,
+        STATEID_TOP_TOOL_DOCKER_SHOW_CHANGE = 100,
+        STATEID_CONF_PAUSE_STATE_CHANGE = 101,
+        STATEID_AUDIENCE_SPEAKING = 102,
+        STATEID_SELF_SHARE_STATE_CHANGE = 103,
+        STATEID_SELF_SHARE_MODE_CHANGE = 104,
+        STATEID_SELF_INVITE_SHARE_CHANGE = 105,
+        STATEID_RECV_DATA_SHARING_CHANGE = 106,
+        STATEID_CONTROLING_SHARE_OWNER_CHANGE = 107,
+        STATEID_DATA_CONTROLLING_TOOLBAR_STATE_CHANGED = 108,
+        STATEID_WEBINAR_ACTIVATION_CHANGE = 109,
+        STATEID_HIDE_NOVIDEO_VIEW_STATUS_CHANGE = 110,
+        STATEID_VIDEO_SMART_SORTING_STATUS_CHANGE = 111,
+        STATEID_VIRTUAL_BG_APPLY = 112,
+        STATEID_VIRTUAL_BG_DELETE = 113,
+        STATEID_VIRTUAL_BG_LIST_UPDATE = 114,
+        STATEID_VIRTUAL_BG_ERROR_NOTIFY = 115,
+        STATEID_DUAL_SCREEN_CHANGE = 116,
+        STATEID_LAYOUT_MODE_CHANGE = 117,
+        STATEID_SHARE_RECONNECT_CHANGE = 118,
+        STATEID_CLICK_MIC_BTN = 119,
+        STATEID_CLICK_SPEAKER_BTN = 120,
+        STATEID_CLICK_CAMERA_BTN = 121,
+        STATEID_SWITCH_VIDEO_LAYOUT_MODE = 122,
+        STATEID_VIDEO_MIRROR_CHANGE = 123,
+        STATEID_UPDATE_CUSTOM_BUTTON_POS1 = 124,
+        STATEID_UPDATE_CUSTOM_BUTTON_POS2 = 125,
+        STATEID_SUBTITLE_RECORD_UPDATE = 126,
+        STATEID_GALLERY_MAX_NUMBER_CHANGE = 127,
+        STATEID_GRANT_CHAIRMAN_RESULT = 128,
+        STATEID_VOTE_STATE_CHANGE = 129,
+        STATEID_VIDEO_BEAUTY_CHANGE = 130,
+        STATEID_DEVICE_LIST_CHANGE = 131,
+        STATEID_MIC_DEVICE_ATTRIBUTES_CHANGE = 132,
+        STATEID_LOCAL_RECORD_PATH_CHANGE = 133,
+        STATEID_SUBTITLE_FONT_CHANGE = 134,
+        STATEID_LOGOUT = 135,
+        STATEID_MONITOR_CHANGE = 136,
+        STATEID_FRAME_DESTROY = 137,
+        STATEID_PRIVATE_CHAT_TARGET_CHANGE = 138,
+        STATEID_HOWL_INHIBITION_CHANGE = 139,
+        STATEID_NOISE_REDUCE_CHANGE = 140,
+        STATEID_MIC_OFF_BY_HOWLING = 141,
+        STATEID_CUSTOM_HOTKEYS_CHANGE = 142,
+        STATEID_SETTING_NAVIGATE = 143,
+        STATEID_GUEST_WAITING_INFO_CHANGE = 144,
+        STATEID_CONFIG_CUSTOM_BUTTON_POS1 = 145,
+        STATEID_CONFIG_CUSTOM_BUTTON_POS2 = 146,
+        STATEID_FEATURE_CONFIG_CHANGE = 147,
+        STATEID_UI_FLAG_148_CHANGE = 148,
+        STATEID_1080P_CHANGE = 149,
+        STATEID_PRIVACY_TIP_CLOSED = 150,
+        STATEID_SETTING_SIDEBAR_CHANGE = 151,
+        STATEID_ENTERPRISE_TYPE = 152,
+        STATEID_VMR_MAX_DURATION_CHANGE = 153,
+        STATEID_MAIN_WND_TASK_154 = 154,
+        STATEID_CLOUD_LIVE_STATUS_CHANGE = 155,
+        STATEID_BREAKOUT_BUTTON_CLICK = 156,
+        STATEID_BREAKOUT_CONF_LIST_UPDATE = 157,
+        STATEID_ALL_BREAKOUT_ATTENDEES_CHANGE = 158,
+        STATEID_BREAKOUT_CONF_STATE_CHANGE = 159,
+        STATEID_CONF_BASE_FLAG_CHANGE = 160,
+        STATEID_IN_BREAKOUT_CONF_CHANGE = 161,
+        STATEID_ASK_HELP_COUNT_CHANGE = 162,
+        STATEID_BREAKOUT_JOIN_STATE_CHANGE = 163,
+        STATEID_SELF_ASK_HELP_STATUS_CHANGE = 164,
+        STATEID_UI_FLAG_165_CHANGE = 165,
+        STATEID_UI_FLAG_166_CHANGE = 166,
+        STATEID_BROADCAST_IM_GROUP_CHANGE = 167,
+        STATEID_MUSIC_MODE_CHANGE = 168,
+        STATEID_ORIGIN_VOICE_CHANGE = 169,
+        STATEID_ALWAYS_SHOW_TOOLBAR_STATUS_CHANGE = 170,
+        STATEID_AUTH_NONCE_CHANGE = 171,
+        STATEID_REGION_CONTROL_172 = 172,
+        STATEID_NONCE_INFO_RESULT = 173,
+        STATEID_REGION_CONTROL_174 = 174,
+        STATEID_JOIN_OR_CREATE_CONF = 175,
+        STATEID_DESTROY_ALL_WND = 177,
+        STATEID_WAITING_ROOM_INFO_UPDATE = 178,
+        STATEID_WAITING_ROOM_MANAGER_CHANGE = 179,
+        STATEID_BREAKOUT_CLEAR = 180,
+        STATEID_RETRIEVE_HOST_PERMISSION_CHANGE = 181,
+        STATEID_LOCAL_RECORD_TIME_CHANGE = 182,
+        STATEID_RECORD_BTN_CLICK = 183,
+        STATEID_SPACE_KEY_HOLD = 184,
+        STATEID_HOLD_SPACE_UNMUTE_CHANGE = 185,
+        STATEID_DOUBLE_SPACE_CLICK = 186,
+        STATEID_ALLOW_UNMUTE_CHANGE = 187,
+        STATEID_INPUT_BAR_MESSAGE = 188,
+        STATEID_SIMULTANEOUS_RINGING_CHANGE = 189,
+        STATEID_SIMULTANEOUS_RINGING_RESULT = 190,
+        STATEID_REMOTE_CONTROLING_CHANGE = 191,
+        STATEID_REMOTE_CONTROLED_CHANGE = 192,
+        STATEID_PAGE_MONITOR_CHANGE = 193,
+        STATEID_AUDIENCE_LIST_LIMIT_CHANGE = 194,
+        STATEID_RECV_MAX_RESOLUTION_CHANGE = 195,
+        STATEID_SEND_MAX_RESOLUTION_CHANGE = 196,
+        STATEID_HIGH_RESOLUTION_MODE_CHANGED = 197,
+        STATEID_CONF_CONNECTED_CHANGE = 198,
+        STATEID_WATCHING_USER_ID_CHANGE = 199,
+        STATEID_VOICEPRINT_STATE_CHANGE = 200,
+        STATEID_VOICEPRINT_VALUE_CHANGE = 201,
+        STATEID_VOICEPRINT_ENABLE_CHANGE = 202,
+        STATEID_VOICEPRINT_ERROR_CHANGE = 203,
+        STATEID_SETTING_PAGE_CHANGE = 204,
+        STATEID_MEDIA_FLOW_MODE_CHANGE = 205,
+        STATEID_ATTENDEE_FLAG_206_CHANGE = 206,
+        STATEID_ATTENDEE_FLAG_207_CHANGE = 207,
+        STATEID_SHARE_AUDIO_CHANGE = 208,
+        STATEID_RECV_SHARE_SOUND_CHANGE = 209,
+        STATEID_ANNO_TOOL_CLOSE = 210,
+        STATEID_USERCLICK_SWAP_CONTENT = 211,
+        STATEID_SWITCH_BTN_CLICK = 212,
+        STATEID_CONF_VIEW_STATE_CHANGE = 213,
+        STATEID_PLAY_FILE_STOP = 214,
+        STATEID_AUDIO_MODE_CHANGE = 215,
+        STATEID_STOP_LOCAL_RECORD_REASON = 216,
+        STATEID_SCREEN_SHOTCUT_FORBIDDEN_CHANGE = 217,
+        STATEID_SELF_NAME_CHANGE = 218,
+        STATEID_AUTO_CONNECT_AUDIO_STATE = 219,
+        STATEID_AUTO_CONNECT_AUDIO_CHANGE = 220,
+        STATEID_SHOW_SELECT_AUDIO_WND = 221,
+        STATEID_P2P_MODE_222_CHANGE = 222,
+        STATEID_VOICEPRINT_INPUT_METHOD_DISABLE = 223,
+        STATEID_VOICEPRINT_RECORD_RESULT = 224,
+        STATEID_P2P_CONF_MODE_TASK = 225,
+        STATEID_CORP_CONFIG_CHANGE = 226,
+        STATEID_WORKSPACE_PLUGIN_VERSION_CHANGE = 227,
+        STATEID_SHOULD_SHOW_WND_COUNT_CHANGE = 228,
+        STATEID_ENHANCE_GALLERY_CHANGE = 229,
+        STATEID_AUDIENCE_SIZE_CHANGE = 230,
+        STATEID_LOG_PATH_CHANGE = 231,
+        STATEID_CORP_CONFIG_232_CHANGE = 232,
+        STATEID_DEVICE_VOLUME_CHANGE = 233,
+        STATEID_DEVICE_VOLUME_234_CHANGE = 234,
+        STATEID_DEPRECATED_SDK_NOTIFY = 235,
+        STATEID_CONF_IM_TYPE_CHANGE = 236,
+        STATEID_CONF_BASE_INFO_UPDATE = 237,
+        STATEID_AUDIO_TNR_SUPPORT_CHANGE = 239,
+        STATEID_AGC_LEVEL_CHANGE = 240,
+        STATEID_SWITCH_MODE_BUTTON = 241,
+        STATEID_ALL_MUTED_CHANGE = 242,
+        STATEID_SHARE_FILTER_TYPE_CHANGE = 243,
+        STATEID_AI_INTERPRET_CONFIRM = 244,
+        STATEID_VIRTUAL_HUMAN_LIST_UPDATE = 246,
+        STATEID_SPEAKING_LANGUAGE_CHANGE = 247,
+        STATEID_CLEAR_AND_SMOOTH_MODE_CHANGE = 248,
+        STATEID_SELECTED_USER_CHANGE = 249,
+        STATEID_MULTI_SHARE_TYPE_CHANGE = 250,
+        STATEID_SWAP_SCREEN_CONTENT = 251,
+        STATEID_AUX_START_ANNOTATION = 252,
+        STATEID_DISPLAY_BILINGUAL_CHANGE = 253,
+        STATEID_ATTENDEE_LIST_254 = 254,
+        STATEID_SUBTITLE_LANGUAGE_CHANGE = 255,
+        STATEID_DUMMY_FRAME_CLOSE = 256,
+        STATEID_TOOLBAR_RECORD_BTN_CHANGE = 257,
+        STATEID_CUSTOM_UI_TEXT_CHANGE = 258,
+        STATEID_CUSTOM_UI_IMAGE_CHANGE = 259,
+        STATEID_AUTO_FLIP_CHANGE = 260,
+        STATEID_SHARE_CAPTURE_TYPE_CHANGE = 261,
+        STATEID_SHARING_OWNER_LIST_CHANGE = 262,
+        STATEID_WATER_MARK_263 = 263,
+        STATEID_OTHER_NUMBER_BY_SIP_CHANGE = 264,
+        STATEID_VIRTUAL_HUMAN_DRIVE_CHANGE = 265,
+        STATEID_INTERPRET_TYPE_CHANGE = 266,
+        STATEID_CONTENT_AUDIT_CHANGE = 267,
+        STATEID_GENERAL_WATCH_SENT = 268,
+        STATEID_LIVE_WEBINAR_SHARE_INFO_CHANGE = 269,
+        STATEID_LIVE_AUDIENCE_WATCH_STATUS_CHANGE = 270,
+        STATEID_WEB_LIVE_VIDEO_START = 271,
+        STATEID_LIVE_WEBINAR_STATE_CHANGE = 272,
+        STATEID_WEB_LIVE_LAYOUT_CHANGE = 273,
+        STATEID_WATER_MARK_CHANGE = 274,
+        STATEID_MEETING_TIME_INFO_CHANGE = 275,
+        STATEID_RECV_KEY_FRAME = 276,
+        STATEID_SUPPORT_SCREEN_SHOTCUT_FORBIDDEN_CHANGE = 277,
+        STATEID_RAVON_MEETING_SPECIAL_CHANGE = 278,
+        STATEID_ATTENDEE_FLAG_279_CHANGE = 279,
+        STATEID_AUDIENCE_FLAG_280_CHANGE = 280,
+        STATEID_AI_ASSISTANT_OPENED_CHANGE = 282,
+        STATEID_AI_ASSISTANT_SUPPORT_CHANGE = 283,
+        STATEID_AI_ASSISTANT_STATE_CHANGE = 284,
+        STATEID_AI_ASSISTANT_ANSWER_MODE_CHANGE = 285,
+        STATEID_SECOND_DIALING_SUPPORT_CHANGE = 286,
+        STATEID_SECOND_DIALING_BUTTON = 287,
+        STATEID_RECORD_PATH_SELECT = 288,
+        STATEID_MAX_SPEAKER_BORDER_CHANGE = 289,
+        STATEID_MAX_SPEAKER_CHANGE = 290,
+        STATEID_FIRST_VIDEO_FRAME = 291,
+        STATEID_SYS_SPEAKER_MUTE_CHANGE = 292,
+        STATEID_SYS_MIC_MUTE_CHANGE = 293,
+        STATEID_SUBTITLE_LANGUAGE_SRC_CHANGE = 294,
+        STATEID_SUBTITLE_LANGUAGE_DST_CHANGE = 295,
+        STATEID_CONF_LIVE_TYPE_CHANGE = 298,
+        STATEID_MAIN_VIDEO_VIEW_INFO_CHANGE = 299,
+        STATEID_START_SHARE = 300,
+    };
+
+    // The conference information: each value paired with a change flag, so that a writer can fill
+    // a copy and have exactly the changed values announced by SetConfInfo.
+    class ConfInfo {
+    public:
+#define CONFINFO_TEXT(name)                                          \
+public:                                                              \
+    std::string Get##name() const { return name; }                   \
+    void Set##name(const std::string& value) {                       \
+        name##Changed = static_cast<uint8_t>(value != name ? 1 : 0); \
+        name = value;                                                \
+    }                                                                \
+    std::string name;                                                \
+    uint8_t name##Changed = 0;
+#define CONFINFO_INT(name, init)                                     \
+public:                                                              \
+    int32_t Get##name() const { return name; }                       \
+    void Set##name(int32_t value) {                                  \
+        name##Changed = static_cast<uint8_t>(value != name ? 1 : 0); \
+        name = value;                                                \
+    }                                                                \
+    int32_t name = init;                                             \
+    uint8_t name##Changed = 0;
+#define CONFINFO_PWD(name)                                                       \
+public:                                                                          \
+    std::string Get##name() const { return DecodePwd(name); }                    \
+    void Set##name(const char* clear) { EncodePwd(clear, name, name##Changed); } \
+    std::string name;                                                            \
+    uint8_t name##Changed = 0;
+#define CONFINFO_FIELDS(TEXT, INT, PWD) \
+    TEXT(confSubject)                   \
+    TEXT(scheduserName)                 \
+    TEXT(groupId)                       \
+    TEXT(confId)                        \
+    TEXT(realConfId)                    \
+    TEXT(guestJoinUri)                  \
+    TEXT(audienceJoinUri)               \
+    INT(isChairman, 0)                  \
+    INT(isAudience, 0)                  \
+    INT(intField1, 0)                   \
+    TEXT(textField1)                    \
+    INT(attendeeListFlag, 0)            \
+    INT(intField3, 0)                   \
+    TEXT(orgId)                         \
+    INT(dataAnnoState, 0)               \
+    INT(intField5, 0)                   \
+    INT(interpreterState, 0)            \
+    INT(speakChannel, 1)                \
+    INT(listenChannel, 1)               \
+    INT(firstLanguage, 2)               \
+    INT(secondLanguage, 3)              \
+    INT(clientRecMode, 3)               \
+    INT(interpretType, 0)               \
+    TEXT(breakoutId)                    \
+    PWD(chairmanPwd)                    \
+    PWD(guestPwd)                       \
+    PWD(audiencePwd)
+        CONFINFO_FIELDS(CONFINFO_TEXT, CONFINFO_INT, CONFINFO_PWD)
+
+    public:
+        void ClearChangeFlags();
+
+        // Encrypts `clear` into `encoded`; `changed` tells whether the stored form differs.
+        // A null password changes nothing.
+        static void EncodePwd(const char* clear, std::string& encoded, uint8_t& changed);
+        // The clear password of an encoded value, at most 63 bytes.
+        static std::string DecodePwd(const std::string& encoded);
+        // Size of the encoding buffer for a clear text of `clearLength` bytes.
+        static size_t EncodedBufferSize(size_t clearLength);
+    };
+
+    struct ConfUserInfo {
+        HWND requester = nullptr;
+        std::vector<std::pair<std::string, int32_t>> items;
+        int32_t numbers[5] = {0, 0, 0, 0, 0};
+    };
+
+    // One interpretation channel as the core SDK reports it; the store compares the last two.
+    struct SimuInterpretChannel {
+        std::string name;
+        int32_t language = 0;
+        int32_t channel = 0;
+    };
+
+    struct SelfInfoForWaterMark {
+        std::string texts[4];
+    };
+
+    struct ServerMultiPicInfo {
+        std::string confID;
+        int32_t serverMultiPicState = 0;
+        std::string participantID;
+        int32_t vasType = 0;
+        int32_t shareType = 0;
+    };
+
+    // The process's store, created on first use; null only when creating it failed.
+    static ConfState* GetInstance();
+
+    // A store of its own, with the defaults of a fresh meeting; the process uses GetInstance.
+    ConfState();
+    virtual ~ConfState();
+    ConfState(const ConfState&) = delete;
+    ConfState& operator=(const ConfState&) = delete;
+
+    void SetServices(ConfStateServices services);
+    ConfStateServices GetServices() const;
+
+    // Subscriptions and publication. Safe to call from any thread.
+    void Subscribe(HWND hWnd, const std::vector<int32_t>& stateIds);
+    void UnSubscribe(HWND hWnd);
+    void PublishState(STATEID id, intptr_t value = 0);
+    void PublishStateTo(HWND hWnd, STATEID id, intptr_t value = 0);
+    void PublishStateSync(STATEID id, void* value, const std::function<void(void*)>& release);
+    // The ids a window is subscribed to, ascending; empty when it has no entry.
+    std::vector<int32_t> GetSubscribedIds(HWND hWnd) const;
+    bool HasSubscriber(HWND hWnd) const;
+
+    // Publishers with a fixed id.
+    void PublishWebinarAttendeeCountChanged();
+    void PublishJoinOrCreateConf(intptr_t kind);
+    void PublishBreakoutConfStateChanged();
+    void PublishChatNotifyModeChanged();
+    void PublishChatPermissionChanged();
+    void PublishCloudLiveStatusChanged();
+    void PublishConfLiveTypeChanged();
+    void PublishConfLockChanged();
+    void PublishFrameDestroyed();
+    void PublishMicDeviceAttributesChanged(intptr_t value);
+    void PublishDeviceChanged(intptr_t value);
+    void PublishMonitorChanged();
+    void PublishGalleryMaxNumberChanged(int32_t oldNumber, int32_t newNumber);
+    void PublishGuestWaitingInfoChanged();
+    void PublishConfHasHostChanged();
+    void PublishWorkspacePluginVersionChanged();
+    void PublishHideNoVideoViewChanged();
+    void PublishCustomHotkeysChanged();
+    void PublishHowlInhibitionChanged();
+    void PublishLocalRecordPathChanged();
+    void PublishLogout();
+    void PublishVmrMaxDurationChanged();
+    void PublishNoiseReduceChanged();
+    void PublishAttendeeSizeChanged();
+    void PublishMainWndTask154();
+    void PublishSelfAllowSpeakChanged();
+    void PublishSelfHandupChanged();
+    void PublishLocalRecordPermissionChanged(intptr_t value);
+    void PublishSelfInviteShareChanged();
+    void PublishSelfShareModeChanged();
+    void PublishSelfShareStateChanged();
+    void PublishSettingNavigate();
+    void PublishJoinBreakoutConf(intptr_t value);
+    void PublishWebLiveVideoStart(intptr_t value);
+    void PublishSimuInterpretOpenChanged();
+    void PublishSubtitleFontChanged();
+    void PublishSupportSubtitleChanged();
+    void PublishDualScreenChanged();
+    void PublishWebLiveLayoutChanged(intptr_t value);
+    void PublishLayoutModeChanged(intptr_t value);
+    void PublishAlwaysShowToolbarChanged();
+    void PublishVideoBeautyChanged();
+    void PublishVideoMirrorChanged(intptr_t value);
+    void PublishVideoSmartSortingChanged();
+    void PublishVirtualBgApplied();
+    void PublishVirtualBgDeleted();
+    void PublishVirtualBgError(intptr_t value);
+    void PublishLiveWebinarStateChanged();
+    void PublishPrivacyTipClosed();
+    void PublishAllBreakoutAttendeesChanged();
+    void PublishShareCaptureTypeChanged(int32_t captureType);
+    void UpdateCustomUIImage();
+    void UpdateCustomUIText();
+    void UpdateToolBarRecordBtn();
+    void SetInviteState(int32_t value);
+
+    // Setters (UI thread).
+    void SetAskHelpCount(int32_t count);
+    void SetAttendeeListFlag(int32_t value);
+    void SetAudienceListCount(int32_t count);
+    void SetAudienceListUpdate();
+    void SetAudienceQrcode(const std::string& text);
+    void SetAudienceSpeaking(bool isSpeaking);
+    void SetAudioConfTip(const std::string& tip);
+    void SetAuthNonce(const std::string& nonce, bool notify);
+    void SetAutoHideToolBar(bool isAutoHide);
+    void SetBusyFlag(int32_t value);
+    void SetChatState(int32_t state);
+    void SetClickAnnoBtn();
+    void SetCloudRecordState(int32_t status);
+    void SetCompositeRenderingWindow(HWND value);
+    void SetConfMediaFlowMode(int32_t mode);
+    void SetConfUserInfo(const ConfUserInfo& info);
+    void SetDataConfReconnectTime(int32_t time);
+    void SetDepartInfo(const std::string& name, const std::string& departmentId);
+    void SetEnableE2EEncrypt(bool enable);
+    void SetEnableRequestAnnotation(bool value);
+    void SetEnableSwitchFlag(int32_t value);
+    void SetEnterpriseType(int32_t type);
+    void SetFirstMarkedUserId(int32_t userId);
+    void SetFirstUseTipShown(int32_t index, bool value);
+    void SetFrameWndInPrimary(int32_t value);
+    void SetFreeUser(int32_t value);
+    void SetGrantChairmanResult(int32_t result);
+    void SetHandupCount(int32_t value);
+    void SetHandupCount2(int32_t value);
+    void SetHasAppliedSummaryDefault(bool value);
+    void SetHasDeleteMember(int32_t value);
+    void SetHasRecordPermission(int32_t value);
+    void SetHasSharePermission(int32_t value);
+    void SetHasShownNotSeparateTips(bool value);
+    void SetHasStartedLocalRecord(bool value);
+    void SetHasVideo(int32_t hasVideo);
+    void SetInitRectChanged();
+    void SetInterpreterConfirmResult();
+    void SetIsAIInterpret(bool isAIInterpret);
+    void SetIsAutoHideConfName(bool value);
+    void SetIsBeRemoteControled(int32_t isBeRemoteControled);
+    void SetIsBreakoutSubConf(bool value);
+    void SetIsCoHost(bool value);
+    void SetIsConfConnected(bool isConnected);
+    void SetIsCtd(bool isCtd);
+    void SetIsCtdConf(bool isCtdConf);
+    void SetIsDataControlingShowToolBar(bool value);
+    void SetIsDataView(int32_t value);
+    void SetIsEditingInputBar(bool value);
+    void SetIsFirstAttendeeListUpdate(bool value);
+    void SetIsFirstAudienceListUpdate(bool isFirst);
+    void SetIsGrantChairmanScene(bool isGrantChairman);
+    void SetIsHighResolutionMode(bool isHighResolution);
+    void SetIsInIndependentAnno(bool isInAnno);
+    void SetIsLockMeeting(bool value);
+    void SetIsOverlapShareScreen(bool isOverlap);
+    void SetIsP2PConnected(bool value);
+    void SetIsP2PMode(bool value);
+    void SetIsReconnecting(bool value);
+    void SetIsRecv1080p(bool isRecv);
+    void SetIsRemoteControling(bool value);
+    void SetIsScreenShotcutForbidden(bool isForbidden);
+    void SetIsShareApp(bool value);
+    void SetIsShareQualityFirst(bool isShareQualityFirst);
+    void SetIsShowSmallWnd(bool value);
+    void SetIsShowToolDocker(bool isShow, bool notify);
+    void SetIsShowTopToolDocker(bool isShow);
+    void SetIsShowTransCaption(bool value);
+    void SetIsUiSdkSubscribeSubtitleNotify(bool isScribed);
+    void SetIsUseConfctrlTempToken(bool isUseTempToken);
+    void SetIsUsedP2PMiniView(bool isUsed);
+    void SetIsVirtualHumanDrive(bool value);
+    void SetIsWatch1080p(bool isWatch1080p);
+    void SetIsWaterMarkOn(bool isOn);
+    void SetLocalRecordLayout(int32_t layoutMode);
+    void SetLocalRecordMode(int32_t value);
+    void SetLocalRecordTime(int64_t value);
+    void SetLockShare(int32_t value);
+    void SetMainVideoViewInfo(const std::string& value, const std::string& key);
+    void SetMarkedAttendeeCount(int32_t count);
+    void SetMemberAddEnabled(int32_t value);
+    void SetMemberVideoNetQuality(int32_t userId, int32_t quality);
+    void SetMessageDisplayTime(uint32_t seconds);
+    void SetMicInputLevel(int32_t value);
+    void SetMicLevel(int32_t value);
+    void SetMsgBoxDone();
+    void SetMsgBoxDone2();
+    void SetNoRecvRequest(int32_t type, bool value);
+    void SetOldSelfRole(int32_t selfRole);
+    void SetPlainAttendeeCount(int32_t count);
+    void SetQrcode(const std::string& text);
+    void SetRecvMaxResolution(int32_t resolution);
+    void SetRemoteControllerNumber(const std::string& number);
+    void SetSecondMarkedUserId(int32_t userId);
+    void SetSelfAccount(const std::string& text);
+    void SetSelfAccountPrefix(const std::string& text);
+    void SetSelfAskHelpStatus(int32_t askHelpType);
+    void SetSelfInfoForWaterMark(const SelfInfoForWaterMark& info);
+    void SetSelfLocalRecordInfo(int32_t value);
+    void SetSelfLocalRecordState(int32_t localRecordState);
+    void SetSelfLoginText(const std::string& text);
+    void SetSendMaxResolution(int32_t resolution);
+    void SetServerCodecType(int32_t serverCodecType);
+    void SetServerMultiPicInfo(const ServerMultiPicInfo& info);
+    void SetSettingSideBarShown();
+    void SetShareQuality(int32_t value);
+    void SetShowAudienceList(bool show);
+    void SetShowAudioQualityTip(bool value);
+    void SetShowAudioQualityTip2(bool value);
+    void SetSideBySideMode(int32_t mode);
+    void SetSignalLevel(int32_t value);
+    void SetSimuInterpretInfo(const std::vector<SimuInterpretChannel>& channels);
+    void SetSmallContainerCollapsed(bool isCollapsed);
+    void SetSpeakerOutputLevel(int32_t value);
+    void SetSubtitleLanguageDst(const std::vector<std::string>& dstList);
+    void SetSubtitleLanguageSrc(const std::vector<std::string>& srcList);
+    void SetSupportSecondDialing(bool isSupport);
+    void SetUpdateCustomButton(int32_t buttonPos, int32_t index);
+    void SetUserSelectleftRightLayout(bool isSelect);
+    void SetVideoMemberCountChanged();
+    void SetViewOption(int32_t value);
+
+    // Conference information and chat groups.
+    void SetConfInfo(const ConfInfo& info);
+    void SetConfTipFlag(int32_t type, bool value);
+    void SetConfServerType(int32_t confServerType);
+    void SetConfIMType(int32_t confImType);
+    void SetConfBroadcastIMGroupId(const std::string& broadcastIMGroupId);
+    void SetConfBroadcastCIMGroupId(const std::string& broadcastCIMGroupId);
+    void SetConfChatGroupId(const std::string& groupId);
+    void SetConfCIMGroupId(const std::string& groupId);
+    void SetWaitingRoomChatGroupId(const std::string& groupId);
+    void SetWaitingRoomCIMGroupId(const std::string& groupId);
+    void SetWaitUrl(const std::string& url);
+    void SetWaitingListUpdate();
+    void SetWaitingListCountUpdate();
+    void SetChatTargetInWaitingRoom(int32_t value);
+    void SetServerTimeDifference(int64_t difference);
+
+    // Rules over stored fields.
+    bool IsServerMultiPicOn() const { return m_serverMultiPicInfo.serverMultiPicState == 1; }
+    bool IsShowTitleInMultiPic() const {
+        return m_serverMultiPicInfo.serverMultiPicState == 1 && !m_serverMultiPicInfo.participantID.empty();
+    }
+    bool IsControlingShareOwner(int32_t userId) const { return userId != 0 && userId == m_controlingShareOwnerUserId; }
+    bool IsSelfAIInterpreter() const { return m_confInfo.interpreterState != 0 && m_confInfo.interpretType == 1; }
+    bool GetWatchStatusAbnormal() const { return m_audienceWatchStatus != 1; }
+    bool IsSessionAudioUsable() const;
+
+    // Getters of stored fields.
+    const ConfInfo& GetConfInfo() const { return m_confInfo; }
+    const std::string& GetconfId() const { return m_confInfo.confId; }
+    int32_t GetInviteState() const { return m_inviteState; }
+    int32_t GetHasVideo() const { return m_hasVideo; }
+    int32_t GetMicLevel() const { return m_micLevel; }
+    int32_t GetSignalLevel() const { return m_signalLevel; }
+    int32_t GetAskHelpCount() const { return m_askHelpCount; }
+    int32_t GetAudienceListCount() const { return m_audienceListCount; }
+    bool GetIsAudienceSpeaking() const { return m_isAudienceSpeaking; }
+    const std::string& GetAudioConfTip() const { return m_audioConfTip; }
+    const std::string& GetAuthNonce() const { return m_authNonce; }
+    int32_t GetChatState() const { return m_chatState; }
+    int32_t GetCloudRecordState() const { return m_cloudRecordState; }
+    HWND GetCompositeRenderingWindow() const { return m_hwndCompositeRendering; }
+    const ConfUserInfo& GetConfUserInfo() const { return m_confUserInfo; }
+    const std::map<std::string, std::string>& GetDepartInfoMap() const { return m_departInfoMap; }
+    int32_t GetEnterpriseType() const { return m_enterpriseType; }
+    int32_t GetConfServerType() const { return m_confServerType; }
+    int32_t GetConfIMType() const { return m_confImType; }
+    bool GetFirstUseTipShown(int32_t index) const { return m_firstUseTipShown[index == 1 ? 1 : 0]; }
+    bool GetIsBreakoutSubConf() const { return m_isBreakoutSubConf; }
+    bool GetIsCoHost() const { return m_isCoHost; }
+    bool GetIsConfConnected() const { return m_isConfConnected; }
+    bool GetIsDataControlingShowToolBar() const { return m_isDataControlingShowToolBar; }
+    bool GetIsShowToolDocker() const { return m_isShowToolDocker; }
+    bool GetIsShowTopToolDocker() const { return m_isShowTopToolDocker; }
+    bool GetIsBeRemoteControled() const { return m_isBeRemoteControled; }
+    bool GetIsP2PConnected() const { return m_isP2PConnected != 0; }
+    bool GetIsP2PMode() const { return m_isP2PMode; }
+    bool GetIsHighResolutionMode() const { return m_isHighResolutionMode; }
+    int64_t GetLocalRecordTime() const { return m_localRecordTime; }
+    const std::map<std::string, std::string>& GetMainVideoViewInfo() const { return m_mainVideoViewInfo; }
+    const std::map<int32_t, int32_t>& GetMemberVideoNetQuality() const { return m_memberVideoNetQuality; }
+    uint32_t GetMessageDisplayTime() const { return m_messageDisplayTime; }
+    int32_t GetMicInputLevel() const { return m_micInputLevel; }
+    const std::string& GetRemoteControllerNumber() const { return m_remoteControllerNumber; }
+    int32_t GetSelfLocalRecordState() const { return m_selfLocalRecordState; }
+    bool GetIsSettingSideBarShown() const { return m_isSettingSideBarShown; }
+    int32_t GetSideBySideMode() const { return m_sideBySideMode; }
+    const std::vector<SimuInterpretChannel>& GetSimuInterpretChannels() const { return m_simuInterpretChannels; }
+    int32_t GetShareCaptureType() const { return m_shareCaptureType; }
+    uint8_t GetBreakoutJoinState() const { return m_breakoutJoinState; }
+    const std::string& GetConfBroadcastIMGroupId() const { return m_broadcastIMGroupId; }
+    const std::string& GetConfBroadcastCIMGroupId() const { return m_broadcastCIMGroupId; }
+    const std::string& GetConfChatGroupId() const { return m_confChatGroupId; }
+    const std::string& GetConfCIMGroupId() const { return m_confCIMGroupId; }
+    const std::string& GetWaitingRoomChatGroupId() const { return m_waitingRoomChatGroupId; }
+    const std::string& GetWaitingRoomCIMGroupId() const { return m_waitingRoomCIMGroupId; }
+    const std::string& GetWaitUrl() const { return m_waitUrl; }
+    int32_t GetIsWaitingRoomChatTarget() const { return m_isWaitingRoomChatTarget; }
+    int64_t GetServerTimeDifference() const { return m_serverTimeDifference; }
+    bool GetConfTipFlag(int32_t type) const;
+    bool GetSelfIsAnonymous() const { return m_selfIsAnonymous; }
+    // The own user's anonymity as the login state reports it; read by SetMessageDisplayTime.
+    void SetSelfIsAnonymous(bool value) { m_selfIsAnonymous = value; }
+    void SetAudienceWatchStatus(int32_t value) { m_audienceWatchStatus = value; }
+    void SetControlingShareOwnerUserId(int32_t userId) { m_controlingShareOwnerUserId = userId; }
+
+private:
+    // The setter family: store, publish when the value changed (or on every call).
+    template <typename T, typename U>
+    bool StoreOnChange(T& field, const U& value, STATEID id) {
+        if (field == static_cast<T>(value)) {
+            return false;
+        }
+        field = static_cast<T>(value);
+        PublishState(id, 0);
+        return true;
+    }
+    void ReportNotWindow(HWND hWnd);
+    void NotifyChatGroup(const std::string& oldId, const std::string& newId);
+    void NotifyCIMGroup(const std::string& oldId, const std::string& newId);
+
+    mutable std::mutex m_subscribersMutex;
+    std::map<uintptr_t, std::vector<int32_t>> m_subscribers;
+    mutable std::mutex m_servicesMutex;
+    ConfStateServices m_services;
+
+    // Own devices and the network signal.
+    int32_t m_hasVideo = 1;
+    int32_t m_bMicOn = 1;
+    int32_t m_micLevel = 0;
+    int32_t m_cameraStatus = 1;
+    int32_t m_signalLevel = 5;
+    std::map<int32_t, int32_t> m_memberVideoNetQuality;
+    int32_t m_viewOption = 1;
+
+    // Watched users, invitation, chat.
+    int32_t m_isP2PConnected = 0;
+    int32_t m_firstMarkedUserId = 0;
+    int32_t m_secondMarkedUserId = 0;
+    int32_t m_inviteState = 0;
+    int32_t m_isMemberAddEnabled = 0;
+    int32_t m_chatState = 0;
+
+    // IM groups.
+    std::string m_confChatGroupId;
+    std::string m_broadcastIMGroupId;
+    std::string m_waitingRoomChatGroupId;
+    std::string m_confCIMGroupId;
+    std::string m_broadcastCIMGroupId;
+    std::string m_waitingRoomCIMGroupId;
+
+    // User and frame.
+    ConfUserInfo m_confUserInfo;
+    int32_t m_frameWndInPrimary = 1;
+
+    ConfInfo m_confInfo;
+
+    // Recording and sharing.
+    int32_t m_hasRecordPermission = 0;
+    int32_t m_isFreeUser = 0;
+    int32_t m_cloudRecordState = 0;
+    int32_t m_localRecordMode = 0;
+    int32_t m_selfLocalRecordState = 0;
+    int32_t m_selfLocalRecordInfo = 1;
+    int32_t m_localRecordLayoutMode = 0;
+    int32_t m_hasDeleteMember = 1;
+    int32_t m_isDataView = 0;
+    int32_t m_hasSharePermission = 1;
+    int32_t m_shareQuality = 0;
+    int32_t m_enableSwitchFlag = 0;
+    int32_t m_dataConfReconnectTime = 0;
+    int32_t m_controlingShareOwnerUserId = 0;
+    bool m_isDataControlingShowToolBar = false;
+    bool m_isShowSmallWnd = true;
+    bool m_isShowToolDocker = true;
+    std::string m_qrcode;
+    std::string m_audienceQrcode;
+    std::string m_audioConfTip;
+    bool m_isShareQualityFirst = true;
+    int32_t m_handupCount = 0;
+    int32_t m_handupCount2 = 0;
+    int32_t m_busyFlag = 0;
+
+    // Attendee lists, directory data, devices.
+    bool m_isFirstAttendeeListUpdate = true;
+    bool m_isFirstAudienceListUpdate = true;
+    int32_t m_isShareLocked = 0;
+    bool m_isShareApp = true;
+    std::map<std::string, std::string> m_departInfoMap;
+    bool m_isLockMeeting = false;
+    bool m_isCtd = false;
+    bool m_isCtdConf = false;
+    bool m_isSmallContainerCollapsed = false;
+    int32_t m_micInputLevel = 0;
+    int32_t m_Spklevel = 0;
+    std::string m_selfAccountPrefix;
+    bool m_isReconnecting = false;
+    int32_t m_confServerType = 0;
+    int32_t m_enterpriseType = 0;
+    std::vector<SimuInterpretChannel> m_simuInterpretChannels;
+    bool m_isShowTransCaption = false;
+    bool m_isUiSdkScribeSubtitleNotify = false;
+    std::string m_waitUrl;
+    SelfInfoForWaterMark m_selfInfoForWaterMark;
+    std::map<std::string, std::map<int32_t, bool>> m_confTipFlags;
+
+    // Roles and account texts.
+    bool m_isCoHost = false;
+    std::string m_selfLoginText;
+    std::string m_selfAccount;
+    bool m_isAudienceSpeaking = false;
+    int32_t m_audienceWatchStatus = 0;
+    std::string m_authNonce;
+    bool m_hasStartedLocalRecord = false;
+    bool m_isShowTopToolDocker = true;
+    int32_t m_oldSelfRole = 0;
+    bool m_isGrantChairmanScene = false;
+    bool m_isShowingAudienceList = false;
+    bool m_firstUseTipShown[2] = {false, false};
+    bool m_enableE2EEncrypt = false;
+    bool m_hasShownNotSeparateTips = false;
+    ServerMultiPicInfo m_serverMultiPicInfo;
+    bool m_isSettingSideBarShown = false;
+    bool m_enableRequestAnnotation = false;
+    int64_t m_serverTimeDifference = 0;
+    bool m_isBreakoutSubConf = false;
+    int32_t m_askHelpCount = 0;
+    int32_t m_askHelpStatus = 0;
+    uint8_t m_breakoutJoinState = 0;
+    int32_t m_breakoutBookkeeping[2] = {0, 0};
+    int32_t m_isWaitingRoomChatTarget = 0;
+    std::map<int32_t, bool> m_noRecvRequests;
+    int64_t m_localRecordTime = 0;
+    bool m_isEditingInputBar = false;
+    bool m_isRemoteControling = false;
+    bool m_isBeRemoteControled = false;
+    uint32_t m_messageDisplayTime = 8;
+    int32_t m_recvMaxResolution = 0;
+    int32_t m_sendMaxResolution = 0;
+    bool m_isHighResolutionMode = false;
+    bool m_isWatch1080p = false;
+    bool m_isRecv1080p = false;
+    bool m_isConfConnected = false;
+    bool m_showAudioQualityTip = true;
+    bool m_showAudioQualityTip2 = true;
+    bool m_isP2PMode = false;
+    bool m_selfIsAnonymous = false;
+
+    // Media, layout, webinar and AI.
+    int32_t m_serverCodecType = 0;
+    int32_t m_confMediaFlowMode = 0;
+    bool m_isUseConfctrlTempToken = false;
+    bool m_isInIndependentAnno = false;
+    int32_t m_confImType = 0;
+    int32_t m_markedAttendeeCount = 0;
+    int32_t m_plainAttendeeCount = 0;
+    int32_t m_audienceListCount = 0;
+    int32_t m_sideBySideMode = 0;
+    int32_t m_shareCaptureType = 4;
+    std::string m_remoteControllerNumber;
+    bool m_isAIInterpret = false;
+    bool m_userSelectleftRightLayout = false;
+    bool m_isAutoHideToolbar = true;
+    bool m_isVirtualHumanDrive = false;
+    bool m_hasAppliedSummaryDefault = false;
+    bool m_isOverlapShareScreen = false;
+    bool m_isWaterMarkOn = false;
+    bool m_isScreenShotcutForbidden = false;
+    HWND m_hwndCompositeRendering = nullptr;
+    bool m_isUsedP2PMiniView = false;
+    bool m_isSupportSecondDialing = false;
+    std::vector<std::string> m_subtitleLanguageSrc;
+    std::vector<std::string> m_subtitleLanguageDst;
+    std::map<std::string, std::string> m_mainVideoViewInfo;
+    bool m_isAutoHideConfName = false;
+};

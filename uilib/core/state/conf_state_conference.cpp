@@ -1,0 +1,184 @@
+// Conference information, tip flags, server type and the chat groups of the meeting.
+
+#include "infra/log/ui_logger.h"
+#include "state/conf_state.h"
+
+void ConfState::SetConfInfo(const ConfInfo& info) {
+    LOG_INFO << "m_confInfo.GetconfId()"
+             << " = " << m_confInfo.GetconfId() << ", "
+             << "confinfo.GetconfId()"
+             << " = " << info.GetconfId();
+    m_confInfo = info;
+    if (m_confInfo.confSubjectChanged) {
+        PublishState(STATEID_CONF_SUBJECT_CHANGE);
+    }
+    if (m_confInfo.confIdChanged) {
+        PublishState(STATEID_CONF_ID_CHANGE);
+    }
+    if (m_confInfo.guestJoinUriChanged) {
+        PublishState(STATEID_GUEST_JOIN_URI_CHANGE);
+    }
+    if (m_confInfo.isChairmanChanged) {
+        PublishState(STATEID_SELF_CHAIRMAN_CHANGE);
+        // A new host sees the open rooms; the room list is refilled by the controller.
+        const ConfStateServices services = GetServices();
+        const int breakoutState = services.getBreakoutConfState ? services.getBreakoutConfState() : 0;
+        if (breakoutState == 2 || breakoutState == 3) {
+            PublishState(STATEID_BREAKOUT_CONF_LIST_UPDATE);
+        }
+    }
+    const std::pair<uint8_t, STATEID> rest[] = {
+        {m_confInfo.isAudienceChanged, STATEID_SELF_AUDIENCE_CHANGE},
+        {m_confInfo.interpreterStateChanged, STATEID_INTERPRETER_STATE_CHANGE},
+        {m_confInfo.speakChannelChanged, STATEID_SPEAKCHANNEL_CHANGE},
+        {m_confInfo.listenChannelChanged, STATEID_LISTEN_CHANNEL_CHANGE},
+        {m_confInfo.firstLanguageChanged, STATEID_FIRST_LANGUAGE_CHANGE},
+        {m_confInfo.secondLanguageChanged, STATEID_SECOND_LANGUAGE_CHANGE},
+        {m_confInfo.chairmanPwdChanged, STATEID_CONF_PWD_CHANGE},
+        {m_confInfo.clientRecModeChanged, STATEID_CLIENT_RECORD_MODE_CHANGE},
+        {m_confInfo.interpretTypeChanged, STATEID_INTERPRET_TYPE_CHANGE},
+    };
+    for (const auto& [changed, id] : rest) {
+        if (changed) {
+            PublishState(id);
+        }
+    }
+}
+
+void ConfState::SetConfTipFlag(int32_t type, bool value) { m_confTipFlags[m_confInfo.confId][type] = value; }
+
+bool ConfState::GetConfTipFlag(int32_t type) const {
+    const auto conf = m_confTipFlags.find(m_confInfo.confId);
+    if (conf == m_confTipFlags.end()) {
+        return false;
+    }
+    const auto flag = conf->second.find(type);
+    return flag != conf->second.end() && flag->second;
+}
+
+void ConfState::SetServerTimeDifference(int64_t difference) { m_serverTimeDifference = difference; }
+
+void ConfState::SetConfServerType(int32_t confServerType) {
+    LOG_INFO << "m_confServerType"
+             << " = " << m_confServerType << ", "
+             << "confServerType"
+             << " = " << confServerType;
+    const bool changed = m_confServerType != confServerType;
+    m_confServerType = confServerType;
+    PublishState(STATEID_CONF_SERVER_TYPE_CHANGE);
+    if (changed) {
+        NotifyChatGroup("", m_broadcastIMGroupId);
+    }
+}
+
+void ConfState::SetConfIMType(int32_t confImType) {
+    LOG_INFO << "m_confImType"
+             << " = " << m_confImType << ", "
+             << "confImType"
+             << " = " << confImType;
+    m_confImType = confImType;
+    PublishState(STATEID_CONF_IM_TYPE_CHANGE);
+}
+
+void ConfState::SetConfBroadcastIMGroupId(const std::string& broadcastIMGroupId) {
+    if (broadcastIMGroupId.empty()) {
+        LOG_WARN << "broadcastIMGroupId is null";
+        return;
+    }
+    const std::string old = m_broadcastIMGroupId;
+    m_broadcastIMGroupId = broadcastIMGroupId;
+    if (old == broadcastIMGroupId) {
+        return;
+    }
+    PublishState(STATEID_BROADCAST_IM_GROUP_CHANGE);
+    LOG_INFO << "oldBroadcastIMGroupId"
+             << " = " << old << ", "
+             << "broadcastIMGroupId"
+             << " = " << broadcastIMGroupId;
+    NotifyChatGroup(old, broadcastIMGroupId);
+}
+
+void ConfState::SetConfBroadcastCIMGroupId(const std::string& broadcastCIMGroupId) {
+    if (broadcastCIMGroupId.empty()) {
+        LOG_WARN << "broadcastCIMGroupId is null";
+        return;
+    }
+    const std::string old = m_broadcastCIMGroupId;
+    m_broadcastCIMGroupId = broadcastCIMGroupId;
+    if (old == broadcastCIMGroupId) {
+        return;
+    }
+    PublishState(STATEID_BROADCAST_IM_GROUP_CHANGE);
+    LOG_INFO << "oldBroadcastCIMGroupId"
+             << " = " << old << ", "
+             << "broadcastCIMGroupId"
+             << " = " << broadcastCIMGroupId;
+    NotifyCIMGroup(old, broadcastCIMGroupId);
+}
+
+namespace {
+
+// The conference's own chat groups: an empty id drops the group without a publication.
+template <typename Notify, typename Publish>
+void SetOwnGroup(std::string& stored, const std::string& groupId, Notify notify, Publish publish) {
+    if (groupId.empty()) {
+        notify(stored, "");
+        stored.clear();
+        return;
+    }
+    const bool changed = groupId != stored;
+    if (changed) {
+        notify(stored, groupId);
+    }
+    stored = groupId;
+    if (changed) {
+        publish();
+    }
+}
+
+}  // namespace
+
+void ConfState::SetConfChatGroupId(const std::string& groupId) {
+    SetOwnGroup(
+        m_confChatGroupId, groupId, [this](const std::string& o, const std::string& n) { NotifyChatGroup(o, n); },
+        [this] { PublishState(STATEID_IM_GROUP_CHANGE); });
+}
+
+void ConfState::SetConfCIMGroupId(const std::string& groupId) {
+    SetOwnGroup(
+        m_confCIMGroupId, groupId, [this](const std::string& o, const std::string& n) { NotifyCIMGroup(o, n); },
+        [this] { PublishState(STATEID_IM_GROUP_CHANGE); });
+}
+
+void ConfState::SetWaitingRoomChatGroupId(const std::string& groupId) {
+    if (groupId == m_waitingRoomChatGroupId) {
+        return;
+    }
+    const std::string old = m_waitingRoomChatGroupId;
+    m_waitingRoomChatGroupId = groupId;
+    PublishState(STATEID_WAITING_ROOM_INFO_UPDATE);
+    NotifyChatGroup(old, groupId);
+}
+
+void ConfState::SetWaitingRoomCIMGroupId(const std::string& groupId) {
+    if (groupId == m_waitingRoomCIMGroupId) {
+        return;
+    }
+    const std::string old = m_waitingRoomCIMGroupId;
+    m_waitingRoomCIMGroupId = groupId;
+    PublishState(STATEID_WAITING_ROOM_INFO_UPDATE);
+    NotifyCIMGroup(old, groupId);
+}
+
+void ConfState::SetWaitUrl(const std::string& url) {
+    if (url == m_waitUrl) {
+        return;
+    }
+    LOG_INFO << "start update ";
+    m_waitUrl = url;
+    PublishState(STATEID_WAIT_LOAD_HTML5_NOTIFY);
+}
+
+void ConfState::SetWaitingListUpdate() { PublishState(STATEID_WAITING_LIST_UPDATE); }
+void ConfState::SetWaitingListCountUpdate() { PublishState(STATEID_WAITING_LIST_COUNT_CHANGE); }
+void ConfState::SetChatTargetInWaitingRoom(int32_t value) { m_isWaitingRoomChatTarget = value; }

@@ -38,6 +38,8 @@ struct ConfStateServices {
     std::function<void(int captureType)> setWindowDisplayAffinityOnCapTypeChange;
     // Whether the local user is in a meeting. Unset: false.
     std::function<bool()> getIsInConf;
+    // Core SDK: whether attendees may unmute themselves. Unset: 1.
+    std::function<int()> getIsAllowUnmute;
 };
 
 class ConfState {
@@ -416,6 +418,32 @@ public:                                                                         
         std::string texts[4];
     };
 
+    // The selected camera as the core SDK describes it; the store uses its device id.
+    struct CameraDevice {
+        std::string deviceId;
+        std::string name;
+    };
+
+    // Live-webinar information as the core SDK reports it.
+    struct LiveWebinarAudienceInfo {
+        int32_t isLiveAudience = 0;
+        std::string videoUrl;
+        std::string auxUrl;
+        std::string token;
+    };
+    struct LiveWebinarInfo {
+        bool isValid = false;
+        bool isLiveAudience = false;
+        std::string videoUrl;
+        std::string auxUrl;
+        std::string token;
+    };
+    struct LiveWebinarShareInfo {
+        int32_t isInSharing = 0;
+        int32_t shareUserId = 0;
+        std::string shareName;
+    };
+
     struct ServerMultiPicInfo {
         std::string confID;
         int32_t serverMultiPicState = 0;
@@ -626,6 +654,38 @@ public:                                                                         
     void SetVideoMemberCountChanged();
     void SetViewOption(int32_t value);
 
+    // Own devices.
+    void SetMicOn(uint32_t on);
+    void SetIsSupportAS(int32_t value);
+    void SetCameraOn(int32_t cameraStatus);
+    void SetAudioSysErr(int32_t devType, int32_t err);
+    void SetAudioSysMicMute(int32_t devType, int32_t isMute);
+    void SetAudioHasNoDeviceErr(int32_t devType);
+    void SetCameraDevice(const CameraDevice& device);
+    void SetCameraDeviceErr(const std::string& deviceId, int32_t err);
+    void SetClickMicBtn(bool value);
+    void SetClickSpeakerBtn(bool value);
+    void SetClickCameraBtn(bool value);
+    void SetMicBtnDis(int32_t value);
+    void SetMicOffByHowling();
+    void SetMusicMode(bool value);
+    void SetSpeakingState(int32_t value);
+    void SetIsCameraClosedByLowBW(bool value);
+    void SetIsShareAudio(int32_t bShareAudio);
+
+    // Webinar and audience.
+    void SetAudienceWatchStatus(bool isAllowJoin, bool isPaused);
+    void SetLiveAudienceWatchStatus(bool isAllowAudienceJoinConf, bool isPause);
+    void SetLiveWebinarInfo(const LiveWebinarAudienceInfo& info);
+    void SetLiveWebinarShareInfo(const LiveWebinarShareInfo& info);
+    void SetLiveAudienceIsInConf(bool inConf);
+    void SetLiveWebinarIsPaused(bool isPause);
+    void SetWebinarIsDownGrade(bool isDownGrade);
+    void SetIsActiveWebinar(bool value);
+    void SetActualAudienceSize(int32_t size);
+    void SetIsShowAudienceSize(bool value);
+    void SetMultipliedAudienceSize(int32_t size);
+
     // Conference information and chat groups.
     void SetConfInfo(const ConfInfo& info);
     void SetConfTipFlag(int32_t type, bool value);
@@ -707,9 +767,23 @@ public:                                                                         
     int64_t GetServerTimeDifference() const { return m_serverTimeDifference; }
     bool GetConfTipFlag(int32_t type) const;
     bool GetSelfIsAnonymous() const { return m_selfIsAnonymous; }
+    int32_t GetMicOn() const { return m_bMicOn; }
+    int32_t GetCameraStatus() const { return m_cameraStatus; }
+    int32_t GetMicErr() const { return m_MicErr; }
+    int32_t GetSpkErr() const { return m_SpkErr; }
+    int32_t GetMicBtnDisabled() const { return m_micBtnDisabled; }
+    bool GetIsHowlingTipEnabled() const { return m_isHowlingTipEnabled; }
+    // The last error of a camera; 0 for a camera without one.
+    int32_t GetCameraDeviceErr(const std::string& deviceId) const;
+    int32_t GetAudienceWatchStatus() const { return m_audienceWatchStatus; }
+    int32_t GetLiveWatchStatus() const { return m_liveWatchStatus; }
+    const LiveWebinarInfo& GetLiveWebinarInfo() const { return m_liveWebinarInfo; }
+    const LiveWebinarShareInfo& GetLiveWebinarShareInfo() const { return m_liveWebinarShareInfo; }
+    bool GetWebinarIsDownGrade() const { return m_webinarIsDownGrade; }
+    int32_t GetActualAudienceSize() const { return m_actualAudienceSize; }
+    int32_t GetMultipliedAudienceSize() const { return m_multipliedAudienceSize; }
     // The own user's anonymity as the login state reports it; read by SetMessageDisplayTime.
     void SetSelfIsAnonymous(bool value) { m_selfIsAnonymous = value; }
-    void SetAudienceWatchStatus(int32_t value) { m_audienceWatchStatus = value; }
     void SetControlingShareOwnerUserId(int32_t userId) { m_controlingShareOwnerUserId = userId; }
 
 private:
@@ -735,10 +809,12 @@ private:
     // Own devices and the network signal.
     int32_t m_hasVideo = 1;
     int32_t m_bMicOn = 1;
+    int32_t m_micBtnDisabled = 0;
     int32_t m_micLevel = 0;
     int32_t m_cameraStatus = 1;
     int32_t m_signalLevel = 5;
     std::map<int32_t, int32_t> m_memberVideoNetQuality;
+    int32_t m_bSupportAS = 1;
     int32_t m_viewOption = 1;
 
     // Watched users, invitation, chat.
@@ -801,6 +877,13 @@ private:
     bool m_isSmallContainerCollapsed = false;
     int32_t m_micInputLevel = 0;
     int32_t m_Spklevel = 0;
+    int32_t m_SpkErr = 0;
+    int32_t m_MicErr = 0;
+    int32_t m_speakingState = 1;
+    bool m_isCameraClosedByLowBW = false;
+    int32_t m_bShareAudio = 0;
+    CameraDevice m_cameraDevice;
+    std::map<std::string, int32_t> m_cameraDeviceErrMap;
     std::string m_selfAccountPrefix;
     bool m_isReconnecting = false;
     int32_t m_confServerType = 0;
@@ -818,6 +901,15 @@ private:
     std::string m_selfAccount;
     bool m_isAudienceSpeaking = false;
     int32_t m_audienceWatchStatus = 0;
+    int32_t m_liveWatchStatus = 0;
+    bool m_liveWebinarIsPaused = true;
+    bool m_liveAudienceIsInConf = false;
+    bool m_isHowlingTipEnabled = true;
+    bool m_musicMode = false;
+    bool m_isActiveWebinar = false;
+    int32_t m_actualAudienceSize = 0;
+    bool m_isShowAudienceSize = false;
+    int32_t m_multipliedAudienceSize = 0;
     std::string m_authNonce;
     bool m_hasStartedLocalRecord = false;
     bool m_isShowTopToolDocker = true;
@@ -872,6 +964,9 @@ private:
     bool m_isVirtualHumanDrive = false;
     bool m_hasAppliedSummaryDefault = false;
     bool m_isOverlapShareScreen = false;
+    bool m_webinarIsDownGrade = false;
+    LiveWebinarInfo m_liveWebinarInfo;
+    LiveWebinarShareInfo m_liveWebinarShareInfo;
     bool m_isWaterMarkOn = false;
     bool m_isScreenShotcutForbidden = false;
     HWND m_hwndCompositeRendering = nullptr;

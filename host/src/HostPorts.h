@@ -19,8 +19,7 @@ public:
     // Starts a log file at `path`; returns its handle, 0 when refused.
     virtual int Start(const std::string& path, int maxSizeKb, int backupCount, int printLevel) = 0;
     // Writes one already formatted line; the backend filters by level.
-    virtual void Write(int handle, int level, const char* function, const char* file, int line,
-                       const char* text) = 0;
+    virtual void Write(int handle, int level, const char* function, const char* file, int line, const char* text) = 0;
     virtual void Close(int handle) = 0;
 };
 

@@ -19,7 +19,8 @@ public:
     virtual void OnCreateConfResult(uint32_t result, const std::string& reason,
                                     const KivHostSdk::tagCreateConfResult& info) = 0;
     virtual void OnConfEndedNotify(uint32_t endReason, tagKivUISdkConfEndInfo& info) = 0;
-    virtual void OnConfStateInfoUpdate(const KivHostSdk::tagMeetingInfo& info, const tagKivConfAdditionsInfo& additions) = 0;
+    virtual void OnConfStateInfoUpdate(const KivHostSdk::tagMeetingInfo& info,
+                                       const tagKivConfAdditionsInfo& additions) = 0;
     virtual void OnJoinConfResult(const std::string& confId, uint32_t result, const std::string& reason,
                                   uint32_t isP2PConf) = 0;
     virtual void OnStartShareResult(uint32_t result, const std::string& reason) = 0;
@@ -47,8 +48,7 @@ public:
     virtual void OnShareStateNotify(const tagKivShareStateInfo& info) = 0;
     virtual void OnRecvShareStateNotify(uint32_t state, const std::string& name, const std::string& number) = 0;
     virtual void OnRemoteControlStateNotify(uint32_t state, const std::string& name, const std::string& number) = 0;
-    virtual void OnBeRemoteControledStateNotify(uint32_t state, const std::string& name,
-                                                const std::string& number) = 0;
+    virtual void OnBeRemoteControledStateNotify(uint32_t state, const std::string& name, const std::string& number) = 0;
     virtual void OnConfIncoming(const tagConfIncomingInfo& info) = 0;
     virtual void OnP2PConfRecordNotify(tagSDKERR result, const std::string& reason,
                                        KivHostSdk::tagP2PConfRecordInfo& info) = 0;
@@ -248,8 +248,7 @@ public:
     virtual void OnToolBarDidAppearNotify() = 0;
     virtual void OnToolBarDidDisappearNotify() = 0;  // 190
     virtual void OnNetworkProxyErrorNotify() = 0;
-    virtual void OnGetConfIsSupportSubtitleResult(uint32_t result, const std::string& reason,
-                                                  uint32_t isSupport) = 0;
+    virtual void OnGetConfIsSupportSubtitleResult(uint32_t result, const std::string& reason, uint32_t isSupport) = 0;
     virtual void OnQueryMainVideoViewInfoNotify(const tagKivQueryMainVideoViewInfoParam& info) = 0;
     virtual void OnPerfAlertNotify(const tagKivPerfAlertInfo& info) = 0;  // 194
 };

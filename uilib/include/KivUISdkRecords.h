@@ -1054,7 +1054,6 @@ struct AcceptConfParam {
     bool isAudioAccept;
 };
 
-
 // Argument of ModifyCycleConf: the recurring meeting and its new recurrence.
 struct ModifyCycleConfParam {
     char confId[16];

@@ -33,7 +33,8 @@ bool Crypt(bool encrypt, const uint8_t* key, const uint8_t* iv, const std::vecto
 
 std::string Base64(const std::vector<uint8_t>& data) {
     std::string out(4 * ((data.size() + 2) / 3) + 1, '\0');
-    const int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), data.data(), static_cast<int>(data.size()));
+    const int n =
+        EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), data.data(), static_cast<int>(data.size()));
     out.resize(n > 0 ? static_cast<size_t>(n) : 0);
     return out;
 }
@@ -45,8 +46,8 @@ bool FromBase64(std::string text, std::vector<uint8_t>& out) {
     }
     if (text.empty() || text.size() % 4 != 0) return false;
     out.assign(text.size() / 4 * 3, 0);
-    const int n = EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(text.data()),
-                                  static_cast<int>(text.size()));
+    const int n =
+        EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
     if (n < 0) return false;
     size_t size = static_cast<size_t>(n);
     // EVP_DecodeBlock counts the bytes that padding characters stand for.

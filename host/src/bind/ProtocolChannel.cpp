@@ -6,8 +6,7 @@
 
 namespace kivlite {
 
-int ProtocolChannel::Start(host::ChannelReceiveCallback onReceive, host::ChannelLogCallback onLog,
-                           const char* suffix) {
+int ProtocolChannel::Start(host::ChannelReceiveCallback onReceive, host::ChannelLogCallback onLog, const char* suffix) {
     return uisdk_protocol_start(onReceive, onLog, suffix);
 }
 

@@ -43,8 +43,7 @@ void StructConvertLiteUtil::ConvertMeetingInfoToJson(const KivHostSdk::tagMeetin
     out["supportGuestInviteAttendee"] = U(in.supportGuestInviteAttendee);
 }
 
-void StructConvertLiteUtil::ConvertMeetingBaseInfoToJson(const KivHostSdk::tagMeetingBaseInfo& in,
-                                                         Json::Value& out) {
+void StructConvertLiteUtil::ConvertMeetingBaseInfoToJson(const KivHostSdk::tagMeetingBaseInfo& in, Json::Value& out) {
     out["confId"] = T(in.confId);
     out["vmrConfId"] = T(in.vmrConfId);
     out["confSubject"] = T(in.confSubject);
@@ -132,14 +131,12 @@ void StructConvertLiteUtil::ConvertSubConfParamToJson(const KivHostSdk::tagSubCy
     out["allowGuestStartConfTime"] = I(in.allowGuestStartConfTime);
 }
 
-void StructConvertLiteUtil::ConvertConfExtendConfigToJson(const KivHostSdk::tagConfExtendConfig& in,
-                                                          Json::Value& out) {
+void StructConvertLiteUtil::ConvertConfExtendConfigToJson(const KivHostSdk::tagConfExtendConfig& in, Json::Value& out) {
     out["maxBitrateValue"] = U(in.maxBitrateValue);
     out["enableDetectMaxBWE"] = U(in.enableDetectMaxBWE);
 }
 
-void StructConvertLiteUtil::ConvertCreateConfResultToJson(const KivHostSdk::tagCreateConfResult& in,
-                                                          Json::Value& out) {
+void StructConvertLiteUtil::ConvertCreateConfResultToJson(const KivHostSdk::tagCreateConfResult& in, Json::Value& out) {
     out["url"] = T(in.joinUrl);
     out["confId"] = T(in.confId);
     out["confRole"] = I(in.selfConfRole);
@@ -562,8 +559,7 @@ void StructConvertLiteUtil::ConvertScreenContentSwapInfoToJson(const tagKivScree
     out["isSwapped"] = B(in.isSwapped);
 }
 
-void StructConvertLiteUtil::ConvertLocalRecordStateInfoToJson(const tagKivLocalRecordStateInfo& in,
-                                                              Json::Value& out) {
+void StructConvertLiteUtil::ConvertLocalRecordStateInfoToJson(const tagKivLocalRecordStateInfo& in, Json::Value& out) {
     out["status"] = I(in.status);
     out["localRecordPath"] = in.localRecordPath;
     out["startTime"] = I64(in.startTime);
@@ -599,8 +595,7 @@ void StructConvertLiteUtil::ConvertTargetLanguageTypeListToJson(const tagKivTarg
     out["targetLanguageTypes"] = types;
 }
 
-void StructConvertLiteUtil::ConvertRealTimeSubtitleToJson(const KivHostSdk::tagRealTimeSubtitle& in,
-                                                          Json::Value& out) {
+void StructConvertLiteUtil::ConvertRealTimeSubtitleToJson(const KivHostSdk::tagRealTimeSubtitle& in, Json::Value& out) {
     out["userId"] = U(in.userId);
     out["originalMsg"] = T(in.originalMsg);
     out["translatedMsg"] = T(in.translatedMsg);
@@ -720,8 +715,9 @@ void StructConvertLiteUtil::ConvertJsonToKivVoiceprintStatementList(const Json::
     const Json::Value& texts = Member(in, "readingTextList");
     if (!texts.isArray()) return;
     for (const Json::Value& text : texts) {
-        out.readingTextList.push_back(rec::VoiceprintStatement{GetString(text, "title"), GetString(text, "content"),
-                                                               ConvertVoiceprintLanguageType(GetInt(text, "language"))});
+        out.readingTextList.push_back(
+            rec::VoiceprintStatement{GetString(text, "title"), GetString(text, "content"),
+                                     ConvertVoiceprintLanguageType(GetInt(text, "language"))});
     }
 }
 
@@ -758,8 +754,7 @@ std::string StructConvertLiteUtil::ConvertJsonToKivMeetingCustomInfo(const Json:
 int32_t StructConvertLiteUtil::ConvertJsonToKivOptimizeExperienceType(const Json::Value& in) {
     return GetInt(in, "type");
 }
-void StructConvertLiteUtil::ConvertJsonToKivNoiseReduceSettings(const Json::Value& in,
-                                                                tagKivNoiseReduceSettings& out) {
+void StructConvertLiteUtil::ConvertJsonToKivNoiseReduceSettings(const Json::Value& in, tagKivNoiseReduceSettings& out) {
     out.level = GetInt(in, "level");
 }
 
@@ -882,8 +877,7 @@ void StructConvertLiteUtil::ConvertJsonToKivContactAvatarParam(const Json::Value
     out.userUuid = GetString(in, "userUuid");
 }
 
-void StructConvertLiteUtil::ConvertJsonToKivExternalInviteeList(const Json::Value& in,
-                                                                rec::ExternalInviteeList& out) {
+void StructConvertLiteUtil::ConvertJsonToKivExternalInviteeList(const Json::Value& in, rec::ExternalInviteeList& out) {
     const Json::Value& list = Member(in, "inviteesList");
     if (list.isArray()) {
         for (const Json::Value& entry : list) {
@@ -895,8 +889,7 @@ void StructConvertLiteUtil::ConvertJsonToKivExternalInviteeList(const Json::Valu
     out.inviteesLength = GetUInt(in, "inviteesLength");
 }
 
-void StructConvertLiteUtil::ConvertJsonToKivExternalInviteeInfo(const Json::Value& in,
-                                                                tagKivExternalInviteeInfo& out) {
+void StructConvertLiteUtil::ConvertJsonToKivExternalInviteeInfo(const Json::Value& in, tagKivExternalInviteeInfo& out) {
     out.name = GetString(in, "name");
     out.aliasCN = GetString(in, "aliasCN");
     out.aliasEN = GetString(in, "aliasEN");

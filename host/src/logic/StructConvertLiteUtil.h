@@ -41,8 +41,7 @@ public:
     static void ConvertNetWorkQualityStatusToJson(const tagKivNetWorkQualityStatus& in, Json::Value& out);
     static void ConvertPoorNetWorkQualityInfoToJson(const tagKivPoorNetWorkQualityInfo& in, Json::Value& out);
     static void ConvertParticipantItemInfoToJson(const tagKivParticipantItemInfo& in, Json::Value& out);
-    static void ConvertQueryMainVideoViewInfoParamToJson(const tagKivQueryMainVideoViewInfoParam& in,
-                                                         Json::Value& out);
+    static void ConvertQueryMainVideoViewInfoParamToJson(const tagKivQueryMainVideoViewInfoParam& in, Json::Value& out);
     static void ConvertContactAvatarInfoToJson(const tagKivContactAvatarInfo& in, Json::Value& out);
     static void ConvertVideoStreamTypeInfoToJson(const tagKivVideoStreamTypeInfo& in, Json::Value& out);
 
@@ -91,8 +90,7 @@ public:
     static void ConvertJsonToKivMainVideoViewInfo(const Json::Value& in, rec::MainVideoViewInfo& out);
     static void ConvertJsonToKivVoiceprintStatementList(const Json::Value& in, rec::VoiceprintStatementList& out);
     static int32_t ConvertVoiceprintLanguageType(int32_t language);
-    static void ConvertJsonToKivVirtualBackgroundImageList(const Json::Value& in,
-                                                           rec::VirtualBackgroundImageList& out);
+    static void ConvertJsonToKivVirtualBackgroundImageList(const Json::Value& in, rec::VirtualBackgroundImageList& out);
     static void ConvertJsonToKivConfCtrlInfo(const Json::Value& in, tagKivConfCtrlInfo& out);
     static void ConvertJsonToKivToastInfo(const Json::Value& in, rec::ToastInfo& out);
     static void ConvertJsonToKivShareSmoothParam(const Json::Value& in, rec::ShareSmoothParam& out);

@@ -129,8 +129,7 @@ int UTEvent::AddUTEventWithoutTime(const std::string& eventName, int32_t errorCo
     args["errorCode"] = errorCode;
     const std::string texts[] = {kEventIdOpenApi, kEventTypeOpenApi, eventName, CompactJson(args)};
     char* fields[] = {record->eventId, record->arg1, record->arg2, record->args};
-    const size_t sizes[] = {sizeof(record->eventId), sizeof(record->arg1), sizeof(record->arg2),
-                            sizeof(record->args)};
+    const size_t sizes[] = {sizeof(record->eventId), sizeof(record->arg1), sizeof(record->arg2), sizeof(record->args)};
     for (size_t i = 0; i < 4; ++i) {
         const int ret = PublicUtil::CopyText(fields[i], sizes[i], texts[i].c_str());
         if (ret != 0) HOST_LOG_ERROR(kFunction, "secure func return err : %d", ret);

@@ -438,7 +438,9 @@ uint64_t PublicUtil::GetJsonUInt64(const Json::Value& value, uint64_t defaultVal
     return value.asUInt64();
 }
 
-std::string PublicUtil::GetJsonString(const Json::Value& value) { return value.isString() ? value.asString() : std::string(); }
+std::string PublicUtil::GetJsonString(const Json::Value& value) {
+    return value.isString() ? value.asString() : std::string();
+}
 
 int PublicUtil::GetJsonStringToBuffer(char* buffer, size_t bufferSize, const Json::Value& value) {
     const std::string text = GetJsonString(value);

@@ -9,8 +9,8 @@
 namespace {
 
 using kivtest::J;
-using kivtest::R;
 using kivtest::Put;
+using kivtest::R;
 using SC = StructConvertLiteUtil;
 
 TEST(RecordToJson, MeetingInfoWritesEveryMemberAndHandlesSubMeetings) {
@@ -84,7 +84,9 @@ TEST(RecordToJson, KindsOfMembers) {
     EXPECT_TRUE(poor.isMember("shareStatus"));
     Json::Value languages;
     SC::ConvertTargetLanguageTypeListToJson(tagKivTargetLanguageTypeList{5, {1, 2}}, languages);
-    EXPECT_EQ(R(languages), J(R"({"targetLanguageTypeSize":5,"targetLanguageTypes":[{"targetLanguageType":1},{"targetLanguageType":2}]})"));
+    EXPECT_EQ(
+        R(languages),
+        J(R"({"targetLanguageTypeSize":5,"targetLanguageTypes":[{"targetLanguageType":1},{"targetLanguageType":2}]})"));
     Json::Value invitee;
     tagKivOperateExternalInviteeInfo op{};
     op.invitee.acountId = "acc";

@@ -70,21 +70,26 @@ TEST_P(DispatchTyping, OnlyWholeNumbersInRangeReachTheHandler) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, DispatchTyping,
-    ::testing::Values(
-        CmdCase{"Integer", R"({"cmd":1096,"param":{"isInclude":true}})", true},
-        CmdCase{"ZeroFraction", R"({"cmd":1096.0,"param":{"isInclude":true}})", true},
-        CmdCase{"String", R"({"cmd":"1096","param":{"isInclude":true}})", false},
-        CmdCase{"TrueFraction", R"({"cmd":1096.5,"param":{"isInclude":true}})", false},
-        CmdCase{"Negative", R"({"cmd":-1096,"param":{"isInclude":true}})", false},
-        CmdCase{"ParamArrayGivesNull", R"({"cmd":1096,"param":[{"isInclude":true}]})", false},
-        CmdCase{"NotJson", "KIV_NOTIFY_ID_SDK_DISCONNECTED", false},
-        CmdCase{"Array", "[1096]", false},
-        CmdCase{"EmptyObject", "{}", false}),
+    ::testing::Values(CmdCase{"Integer", R"({"cmd":1096,"param":{"isInclude":true}})", true},
+                      CmdCase{"ZeroFraction", R"({"cmd":1096.0,"param":{"isInclude":true}})", true},
+                      CmdCase{"String", R"({"cmd":"1096","param":{"isInclude":true}})", false},
+                      CmdCase{"TrueFraction", R"({"cmd":1096.5,"param":{"isInclude":true}})", false},
+                      CmdCase{"Negative", R"({"cmd":-1096,"param":{"isInclude":true}})", false},
+                      CmdCase{"ParamArrayGivesNull", R"({"cmd":1096,"param":[{"isInclude":true}]})", false},
+                      CmdCase{"NotJson", "KIV_NOTIFY_ID_SDK_DISCONNECTED", false}, CmdCase{"Array", "[1096]", false},
+                      CmdCase{"EmptyObject", "{}", false}),
     [](const ::testing::TestParamInfo<CmdCase>& info) { return std::string(info.param.name); });
 
 TEST_F(Dispatch, DroppedTextsSendNothing) {
-    const char* texts[] = {"", "KIV_NOTIFY_ID_SDK_DISCONNECTED", "[1]", "{}", R"({"cmd":1000})",
-                           R"({"cmd":1205})", R"({"cmd":1023})", R"({"cmd":1153})", R"({"cmd":-5})"};
+    const char* texts[] = {"",
+                           "KIV_NOTIFY_ID_SDK_DISCONNECTED",
+                           "[1]",
+                           "{}",
+                           R"({"cmd":1000})",
+                           R"({"cmd":1205})",
+                           R"({"cmd":1023})",
+                           R"({"cmd":1153})",
+                           R"({"cmd":-5})"};
     for (const char* text : texts) receive_(text);
     receive_(nullptr);
     EXPECT_TRUE(h_.channel.Sent().empty());

@@ -61,7 +61,8 @@ protected:
 
     std::vector<int> Ids() {
         std::vector<int> ids;
-        for (const auto& m : h_.channel.SentJson()) ids.push_back(m.isMember("rps") ? m["rps"].asInt() : -m["nty"].asInt());
+        for (const auto& m : h_.channel.SentJson())
+            ids.push_back(m.isMember("rps") ? m["rps"].asInt() : -m["nty"].asInt());
         return ids;
     }
 
@@ -143,8 +144,8 @@ TEST_F(LoginSink, CorporateConfiguration) {
     KivHostSdk::tagCorpConfigParam c{};
     c.enablePstn = 1;
     Put(c.pstnNumber, "4001234567");
-    StaticList list({Item("other", "true"), Item("enableRoomsLocalRecord", "true"),
-                     Item("enableRoomsLocalRecord", "TRUE")});
+    StaticList list(
+        {Item("other", "true"), Item("enableRoomsLocalRecord", "true"), Item("enableRoomsLocalRecord", "TRUE")});
     c.commonConfigs = &list;
     sink_.CorpConfigInfoChanged(c);
     const auto sent = h_.channel.SentJson();

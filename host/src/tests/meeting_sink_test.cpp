@@ -80,7 +80,7 @@ TEST_F(MeetingSink, FailedCreationAnswersAtOnce) {
 struct JoinFailureCase {
     const char* name;
     uint32_t result;
-    int inConfBefore;  // 1: a successful join first
+    int inConfBefore;       // 1: a successful join first
     std::vector<int> tail;  // events after the twelve replies (negative ids)
     int inConfAfter;
 };
@@ -98,14 +98,15 @@ TEST_P(JoinFailure, MeetingStateFollowsTheConvertedCode) {
     EXPECT_EQ(sink_.isInConf(), c.inConfAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, JoinFailure,
-    ::testing::Values(JoinFailureCase{"AlreadyInMeeting", 430400009, 1, {}, 1},
-                      JoinFailureCase{"AlreadyInMeetingOutside", 430400009, 0, {}, 0},
-                      JoinFailureCase{"NotInMeeting", 5, 0, {}, 0},
-                      JoinFailureCase{"DroppedWhileIn", 5, 1, {-5}, 0},
-                      JoinFailureCase{"EndedWhileIn", 111071072, 1, {-5}, 0}),
-    [](const ::testing::TestParamInfo<JoinFailureCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, JoinFailure,
+                         ::testing::Values(JoinFailureCase{"AlreadyInMeeting", 430400009, 1, {}, 1},
+                                           JoinFailureCase{"AlreadyInMeetingOutside", 430400009, 0, {}, 0},
+                                           JoinFailureCase{"NotInMeeting", 5, 0, {}, 0},
+                                           JoinFailureCase{"DroppedWhileIn", 5, 1, {-5}, 0},
+                                           JoinFailureCase{"EndedWhileIn", 111071072, 1, {-5}, 0}),
+                         [](const ::testing::TestParamInfo<JoinFailureCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(MeetingSink, JoinFailureTextAndReasons) {
     sink_.OnJoinConfResult("1", 0, "", 0);
@@ -116,7 +117,8 @@ TEST_F(MeetingSink, JoinFailureTextAndReasons) {
     h_.channel.ClearSent();
     sink_.OnJoinConfResult("1", 111070010, "ui text", 0);
     sent = Sent();
-    EXPECT_EQ(sent[0]["result"]["msg"].asString(), "Insufficient permissions to view this meeting.: 权限不足,无法查看会议");
+    EXPECT_EQ(sent[0]["result"]["msg"].asString(),
+              "Insufficient permissions to view this meeting.: 权限不足,无法查看会议");
 }
 
 struct LeaveCase {
@@ -233,8 +235,9 @@ TEST_F(MeetingSink, ReservedButtons) {
     EXPECT_EQ(sent[0]["param"], J(R"({"btn":2,"id":"k","data":{"language":1}})"));
     EXPECT_EQ(sent[1]["param"], J(R"({"btn":2,"id":"k","data":{"language":0}})"));
     EXPECT_EQ(sent[2]["param"], J(R"({"btn":3,"id":"k","data":{"value":"v"}})"));
-    EXPECT_EQ(sent[3]["param"],
-              J(R"({"btn":1,"id":"","data":{"isOpen":true,"defaultNumber":"d","callbackNumber":"b","customNumber":"c"}})"));
+    EXPECT_EQ(
+        sent[3]["param"],
+        J(R"({"btn":1,"id":"","data":{"isOpen":true,"defaultNumber":"d","callbackNumber":"b","customNumber":"c"}})"));
     EXPECT_EQ(sent[4]["param"], J(R"({"btn":5,"id":"k"})"));
 }
 
@@ -275,59 +278,93 @@ INSTANTIATE_TEST_SUITE_P(
         SlotCase{"VmrListFailureAsReceived", [](auto& s) { s.OnVmrListResult(5, "t", {}, {}); },
                  R"({"rps":1027,"result":{"code":5,"msg":"t","data":{"result":5}}})"},
         SlotCase{"RemoteControlType2SendsNothing",
-                 [](auto& s) { s.OnMonitorShareRemoteControlNotify(0, "", tagKivRemoteControlStatus{2, {}, {}, 1, 0}); },
+                 [](auto& s) {
+                     s.OnMonitorShareRemoteControlNotify(0, "", tagKivRemoteControlStatus{2, {}, {}, 1, 0});
+                 },
                  ""},
         SlotCase{"RemoteControlType1",
-                 [](auto& s) { s.OnMonitorShareRemoteControlNotify(0, "", tagKivRemoteControlStatus{1, "55", "n", 3, 0}); },
+                 [](auto& s) {
+                     s.OnMonitorShareRemoteControlNotify(0, "", tagKivRemoteControlStatus{1, "55", "n", 3, 0});
+                 },
                  R"({"nty":6,"param":{"state":3,"name":"n","number":"55"}})"},
-        SlotCase{"ShareMonitor",
-                 [](auto& s) { s.OnShareStateNotify(tagKivShareStateInfo{1, "a", "b", 0, 0, 3, 2, 0}); },
-                 R"({"nty":2,"param":{"state":1,"name":"a","number":"b","stopShareReason":0,"shareType":0,"monitor":2,"monitorIndex":2}})"},
-        SlotCase{"ShareWindow",
-                 [](auto& s) { s.OnShareStateNotify(tagKivShareStateInfo{1, "a", "b", 1, 99, 1, 0, 4}); },
-                 R"({"nty":2,"param":{"state":1,"name":"a","number":"b","stopShareReason":4,"shareType":1,"shareHwnd":99}})"},
+        SlotCase{
+            "ShareMonitor",
+            [](auto& s) {
+                s.OnShareStateNotify(tagKivShareStateInfo{1, "a", "b", 0, 0, 3, 2, 0});
+            },
+            R"({"nty":2,"param":{"state":1,"name":"a","number":"b","stopShareReason":0,"shareType":0,"monitor":2,"monitorIndex":2}})"},
+        SlotCase{
+            "ShareWindow",
+            [](auto& s) {
+                s.OnShareStateNotify(tagKivShareStateInfo{1, "a", "b", 1, 99, 1, 0, 4});
+            },
+            R"({"nty":2,"param":{"state":1,"name":"a","number":"b","stopShareReason":4,"shareType":1,"shareHwnd":99}})"},
         SlotCase{"ShareOtherKind",
-                 [](auto& s) { s.OnShareStateNotify(tagKivShareStateInfo{0, "", "", 5, 0, 0, 0, 0}); },
+                 [](auto& s) {
+                     s.OnShareStateNotify(tagKivShareStateInfo{0, "", "", 5, 0, 0, 0, 0});
+                 },
                  R"({"nty":2,"param":{"state":0,"name":"","number":"","stopShareReason":0}})"},
-        SlotCase{"CallStateMapped", [](auto& s) { s.OnCallStateNotify(static_cast<tagKivCallState>(4), tagCallRecordInfo{0, 7, {}, {}, "", 0, 0, 0, 0}); },
-                 R"({"nty":14,"param":{"state":1,"callId":7}})"},
-        SlotCase{"CallStateOutOfRange", [](auto& s) { s.OnCallStateNotify(static_cast<tagKivCallState>(5), tagCallRecordInfo{}); }, ""},
-        SlotCase{"CallInfoEmptyEnd", [](auto& s) { s.OnCallInfoNotify(tagCallRecordInfo{1, 2, "n", "p", "s", 1, 0, 0, 0}); },
-                 R"({"nty":15,"param":{"callType":1,"peerNum":"n","peerName":"p","startTime":"s","endTime":"","isCallOut":1,"callId":2}})"},
+        SlotCase{
+            "CallStateMapped",
+            [](auto& s) {
+                s.OnCallStateNotify(static_cast<tagKivCallState>(4), tagCallRecordInfo{0, 7, {}, {}, "", 0, 0, 0, 0});
+            },
+            R"({"nty":14,"param":{"state":1,"callId":7}})"},
+        SlotCase{"CallStateOutOfRange",
+                 [](auto& s) { s.OnCallStateNotify(static_cast<tagKivCallState>(5), tagCallRecordInfo{}); }, ""},
+        SlotCase{
+            "CallInfoEmptyEnd",
+            [](auto& s) {
+                s.OnCallInfoNotify(tagCallRecordInfo{1, 2, "n", "p", "s", 1, 0, 0, 0});
+            },
+            R"({"nty":15,"param":{"callType":1,"peerNum":"n","peerName":"p","startTime":"s","endTime":"","isCallOut":1,"callId":2}})"},
         SlotCase{"EmptyConfList", [](auto& s) { s.OnConfListNotify({}); },
                  R"({"nty":13,"param":{"result":0,"update_type":0,"conf_count":0,"conf_list_info":null}})"},
         SlotCase{"SliderFailureTwoReplies", [](auto& s) { s.OnCheckSliderAndGetVerifyCodeResult(7, "t"); },
                  R"({"rps":1032,"result":{"code":7,"msg":"t"}})"},
-        SlotCase{"AccessNumberAsPlainString", [](auto& s) { s.OnGetConfPstnAccessNumberResultNotify(0, "t", "+86 10"); },
+        SlotCase{"AccessNumberAsPlainString",
+                 [](auto& s) { s.OnGetConfPstnAccessNumberResultNotify(0, "t", "+86 10"); },
                  R"({"rps":1052,"result":{"code":0,"msg":"t","data":"+86 10"}})"},
-        SlotCase{"DeviceTypeAsPlainInt", [](auto& s) { s.OnAVDeviceCtrlResultNotify(0, "t", KivHostSdk::DEVICE_TYPE_SPK); },
+        SlotCase{"DeviceTypeAsPlainInt",
+                 [](auto& s) { s.OnAVDeviceCtrlResultNotify(0, "t", KivHostSdk::DEVICE_TYPE_SPK); },
                  R"({"rps":1054,"result":{"code":0,"msg":"t","data":1}})"},
         SlotCase{"IncomingCallAnswer", [](auto& s) { s.OnSetIncomingAnswerResultNotify(0, KIV_INCOMING_CALL); },
                  R"({"rps":1049,"result":{"code":0,"msg":"Success.:成功"}})"},
-        SlotCase{"IncomingConfAnswer", [](auto& s) { s.OnSetIncomingAnswerResultNotify(0, static_cast<tagKIVIncomingType>(2)); },
+        SlotCase{"IncomingConfAnswer",
+                 [](auto& s) { s.OnSetIncomingAnswerResultNotify(0, static_cast<tagKIVIncomingType>(2)); },
                  R"({"rps":1050,"result":{"code":0,"msg":"Success.:成功"}})"},
-        SlotCase{"EmptyMicList", [](auto& s) { s.OnMicDeviceInfoNotify({}); },
-                 R"({"rps":1060,"result":{"code":0,"msg":"","data":{"result":0,"device_type":0,"device_num":0,"array":null}}})"},
-        SlotCase{"CameraListHasOrientation",
-                 [](auto& s) { s.OnCameraDeviceInfoNotify({KivHostSdk::tagCameraDetailInfo{9, 1, "cam", 90, 1}}); },
-                 R"({"rps":1060,"result":{"code":0,"msg":"","data":{"result":0,"device_type":2,"device_num":1,"array":[{"index":1,"name":"cam","device_index_id":9,"camera_orient":90,"is_using":1}]}}})"},
-        SlotCase{"VolumeOnFailure", [](auto& s) { s.OnGetDeviceVolumeResultNotify(412200002, KivHostSdk::DEVICE_TYPE_MIC, 30); },
+        SlotCase{
+            "EmptyMicList", [](auto& s) { s.OnMicDeviceInfoNotify({}); },
+            R"({"rps":1060,"result":{"code":0,"msg":"","data":{"result":0,"device_type":0,"device_num":0,"array":null}}})"},
+        SlotCase{
+            "CameraListHasOrientation",
+            [](auto& s) {
+                s.OnCameraDeviceInfoNotify({KivHostSdk::tagCameraDetailInfo{9, 1, "cam", 90, 1}});
+            },
+            R"({"rps":1060,"result":{"code":0,"msg":"","data":{"result":0,"device_type":2,"device_num":1,"array":[{"index":1,"name":"cam","device_index_id":9,"camera_orient":90,"is_using":1}]}}})"},
+        SlotCase{"VolumeOnFailure",
+                 [](auto& s) { s.OnGetDeviceVolumeResultNotify(412200002, KivHostSdk::DEVICE_TYPE_MIC, 30); },
                  R"({"rps":1062,"result":{"code":2,"msg":"","data":{"device_type":0,"volume":30}}})"},
         SlotCase{"MicLevelNeverSent", [](auto& s) { s.OnMicLevelChange(3); }, ""},
         SlotCase{"RenderListFailure", [](auto& s) { s.OnGetRenderWindowInfoListResult(3, "t", TwoWindows()); },
                  R"({"rps":1073,"result":{"code":3,"msg":"t","data":null}})"},
-        SlotCase{"RenderListEvent", [](auto& s) { s.OnRenderWindowInfoList(TwoWindows()); },
-                 R"({"nty":34,"param":{"hwndListLength":2,"hwndInfoList":[{"renderHandle":11,"hwndType":1},{"renderHandle":12,"hwndType":2}]}})"},
-        SlotCase{"AudioFrameWithoutBuffer",
-                 [](auto& s) { s.OnAudioFrameNotify(KivHostSdk::tagAudioFrame{1, 2, 3, 4, 5, nullptr, 6, 7}); },
-                 R"({"nty":35,"param":{"AudioFrameData":{"eFrameType":1,"iSamples":2,"iSamplesPerSec":3,"iBytesPerSample":4,"iChannels":5,"uiDataLen":6,"uiBufferLen":7}}})"},
-        SlotCase{"VmrConflict",
-                 [](auto& s) {
-                     KivHostSdk::tagJoinConfFailedInfo info{};
-                     info.mediaType = 5;
-                     s.OnJoinVmrConfConflictInfoNotify(info);
-                 },
-                 R"({"nty":36,"param":{"conflictConfId":"","conflictConfSubject":"","conflictConfOwnerName":"","isConflictConfOwner":0,"confId":"","confPwd":"","accessNumber":"","mediaType":1,"supportTerminal":true}})"},
+        SlotCase{
+            "RenderListEvent", [](auto& s) { s.OnRenderWindowInfoList(TwoWindows()); },
+            R"({"nty":34,"param":{"hwndListLength":2,"hwndInfoList":[{"renderHandle":11,"hwndType":1},{"renderHandle":12,"hwndType":2}]}})"},
+        SlotCase{
+            "AudioFrameWithoutBuffer",
+            [](auto& s) {
+                s.OnAudioFrameNotify(KivHostSdk::tagAudioFrame{1, 2, 3, 4, 5, nullptr, 6, 7});
+            },
+            R"({"nty":35,"param":{"AudioFrameData":{"eFrameType":1,"iSamples":2,"iSamplesPerSec":3,"iBytesPerSample":4,"iChannels":5,"uiDataLen":6,"uiBufferLen":7}}})"},
+        SlotCase{
+            "VmrConflict",
+            [](auto& s) {
+                KivHostSdk::tagJoinConfFailedInfo info{};
+                info.mediaType = 5;
+                s.OnJoinVmrConfConflictInfoNotify(info);
+            },
+            R"({"nty":36,"param":{"conflictConfId":"","conflictConfSubject":"","conflictConfOwnerName":"","isConflictConfOwner":0,"confId":"","confPwd":"","accessNumber":"","mediaType":1,"supportTerminal":true}})"},
         SlotCase{"ModifyCycleFailureKeepsResult", [](auto& s) { s.OnModifyCycleConfResult(9, "t"); },
                  R"({"rps":1083,"result":{"code":9,"msg":"t","data":{"result":9}}})"},
         SlotCase{"AnswerTypeCarriesReason", [](auto& s) { s.OnSetAnswerTypeResult(9, "why"); },
@@ -338,11 +375,18 @@ INSTANTIATE_TEST_SUITE_P(
                  R"({"nty":40,"param":{"applicationJsonInfo":"{not json"}})"},
         SlotCase{"UploadSelfAvatar", [](auto& s) { s.OnUploadSelfAvatarResult(5, "x"); },
                  R"({"rps":1117,"result":{"code":5,"msg":"x"}})"},
-        SlotCase{"UserSavePathFailure", [](auto& s) { s.OnGetUserSavePathResult(3, "t", tagKivUserSavePathInfo{1, "/p"}); },
+        SlotCase{"UserSavePathFailure",
+                 [](auto& s) {
+                     s.OnGetUserSavePathResult(3, "t", tagKivUserSavePathInfo{1, "/p"});
+                 },
                  R"({"rps":1129,"result":{"code":3,"msg":"t","data":null}})"},
-        SlotCase{"UserSavePathSuccess", [](auto& s) { s.OnGetUserSavePathResult(0, "t", tagKivUserSavePathInfo{1, "/p"}); },
+        SlotCase{"UserSavePathSuccess",
+                 [](auto& s) {
+                     s.OnGetUserSavePathResult(0, "t", tagKivUserSavePathInfo{1, "/p"});
+                 },
                  R"({"rps":1129,"result":{"code":0,"msg":"t","data":{"pathType":1,"path":"/p"}}})"},
-        SlotCase{"LockedStateOnFailure", [](auto& s) { s.OnGetConfLockedStateResult(2, "t", static_cast<tagKivLockedState>(1)); },
+        SlotCase{"LockedStateOnFailure",
+                 [](auto& s) { s.OnGetConfLockedStateResult(2, "t", static_cast<tagKivLockedState>(1)); },
                  R"({"rps":1145,"result":{"code":2,"msg":"t","data":{"state":1}}})"},
         SlotCase{"ProjectionDataWhateverTheResult",
                  [](auto& s) { s.OnStartProjectionResult(4, "t", tagKivStartProjectionResult{"r1"}); },
@@ -351,11 +395,16 @@ INSTANTIATE_TEST_SUITE_P(
         SlotCase{"ClearCallbackLogsOnly", [](auto& s) { s.OnClearCallbackAndNotifyResult(0, ""); }, ""},
         SlotCase{"NoArgumentEventHasNullParam", [](auto& s) { s.OnVideoAttendeeListChanged(); },
                  R"({"nty":58,"param":null})"},
-        SlotCase{"ErrorListAtTopLevel",
-                 [](auto& s) { s.OnErrorMsgListChange(tagKivErrorMsgListInfo{{{2, "b"}, {1, "a"}}, {}}); },
-                 R"({"nty":63,"param":{"errorMsgList":[{"first":1,"second":"a"},{"first":2,"second":"b"}],"errorTipStyleList":null}})"},
+        SlotCase{
+            "ErrorListAtTopLevel",
+            [](auto& s) {
+                s.OnErrorMsgListChange(tagKivErrorMsgListInfo{{{2, "b"}, {1, "a"}}, {}});
+            },
+            R"({"nty":63,"param":{"errorMsgList":[{"first":1,"second":"a"},{"first":2,"second":"b"}],"errorTipStyleList":null}})"},
         SlotCase{"MediaLogUnderRet",
-                 [](auto& s) { s.OnRequestMediaSeparateLogNotify(tagKivErrorResult{3, "d"}); },
+                 [](auto& s) {
+                     s.OnRequestMediaSeparateLogNotify(tagKivErrorResult{3, "d"});
+                 },
                  R"({"nty":64,"param":{"ret":{"result":3,"reasonDesc":"d"}}})"},
         SlotCase{"EmptyWaitingList", [](auto& s) { s.OnWaitingListChanged({}); },
                  R"({"nty":70,"param":{"numOfAttendee":0,"attendees":null}})"},
@@ -363,14 +412,18 @@ INSTANTIATE_TEST_SUITE_P(
                  R"({"rps":1184,"result":{"code":6,"msg":"t","data":{"isOpen":1}}})"},
         SlotCase{"SupportSubtitle", [](auto& s) { s.OnGetConfIsSupportSubtitleResult(0, "t", 1); },
                  R"({"rps":1203,"result":{"code":0,"msg":"t","data":{"isSupport":1}}})"},
-        SlotCase{"CreateFinished",
+        SlotCase{
+            "CreateFinished",
+            [](auto& s) {
+                KivHostSdk::tagCreateConfResult r{};
+                Put(r.confId, "c1");
+                s.OnCreateConfFinishedNotify(0, "", r);
+            },
+            R"({"nty":84,"param":{"ret":0,"reason":"","createConfResult":{"url":"","confId":"c1","confRole":0,"hostPwd":"","guestPwd":"","subject":"","startTime":"","endTime":"","startTimeStamp":0,"endTimeStamp":0,"schedulerName":""}}})"},
+        SlotCase{"PerfAlert",
                  [](auto& s) {
-                     KivHostSdk::tagCreateConfResult r{};
-                     Put(r.confId, "c1");
-                     s.OnCreateConfFinishedNotify(0, "", r);
+                     s.OnPerfAlertNotify(tagKivPerfAlertInfo{2, true});
                  },
-                 R"({"nty":84,"param":{"ret":0,"reason":"","createConfResult":{"url":"","confId":"c1","confRole":0,"hostPwd":"","guestPwd":"","subject":"","startTime":"","endTime":"","startTimeStamp":0,"endTimeStamp":0,"schedulerName":""}}})"},
-        SlotCase{"PerfAlert", [](auto& s) { s.OnPerfAlertNotify(tagKivPerfAlertInfo{2, true}); },
                  R"({"nty":93,"param":{"info":{"type":2,"hasAlert":true}}})"},
         SlotCase{"StartCallSuccess", [](auto& s) { s.OnStartCallResult(0, "t"); },
                  R"({"rps":1040,"result":{"code":0,"msg":"t"}})"}),

@@ -24,15 +24,16 @@ TEST_F(Response, ResultTextsAndCodeSwitch) {
 }
 
 TEST_F(Response, CodeConversions) {
-    const std::pair<int, int> errorCodes[] = {{111070009, 20001}, {111070010, 111070010}, {0, 0},
-                                              {111081003, 115022001}, {430100008, 90012}, {412200002, 2}};
+    const std::pair<int, int> errorCodes[] = {{111070009, 20001},     {111070010, 111070010}, {0, 0},
+                                              {111081003, 115022001}, {430100008, 90012},     {412200002, 2}};
     for (const auto& [in, out] : errorCodes) EXPECT_EQ(ConvertErrorCode(in), out) << in;
     const std::pair<int, int> endReasons[] = {{115022001, 5}, {414100044, 1}, {111076003, 12}, {7, 7}};
     for (const auto& [in, out] : endReasons) EXPECT_EQ(ConvertConfEndReason(in), out) << in;
 }
 
 TEST_F(Response, JoinTextReplacedOnlyWhileTheSwitchIsOff) {
-    EXPECT_EQ(BuildJoinConfResultMsg(111070010, "t"), "Insufficient permissions to view this meeting.: 权限不足,无法查看会议");
+    EXPECT_EQ(BuildJoinConfResultMsg(111070010, "t"),
+              "Insufficient permissions to view this meeting.: 权限不足,无法查看会议");
     EXPECT_EQ(BuildJoinConfResultMsg(5, "t"), "t");
     SetReasonIncludeCode(true);
     EXPECT_EQ(BuildJoinConfResultMsg(111070010, "t"), "t");

@@ -7,9 +7,10 @@
 
 namespace {
 
-const uint8_t kKey[32] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16,
+const uint8_t kKey[32] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16,
                           17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32};
-const uint8_t kIv[16] = {0xA0, 0xA1, 0xA2, 0xA3, 0xA4, 0xA5, 0xA6, 0xA7, 0xA8, 0xA9, 0xAA, 0xAB, 0xAC, 0xAD, 0xAE, 0xAF};
+const uint8_t kIv[16] = {0xA0, 0xA1, 0xA2, 0xA3, 0xA4, 0xA5, 0xA6, 0xA7,
+                         0xA8, 0xA9, 0xAA, 0xAB, 0xAC, 0xAD, 0xAE, 0xAF};
 
 std::string Hex(const uint8_t* bytes, size_t n) {
     std::string out;
@@ -38,7 +39,8 @@ std::string OpensslDecrypt(const std::string& base64) {
 TEST(TokenProtector, CipherTextIsStandardAesCbcOfTheZeroPaddedText) {
     kivlite::AesTokenProtector protector;
     ASSERT_EQ(protector.SetKey(kKey, kIv), 0);
-    for (const std::string& plain : {std::string("t"), std::string(15, 'a'), std::string(16, 'b'), std::string(40, 'c')}) {
+    for (const std::string& plain :
+         {std::string("t"), std::string(15, 'a'), std::string(16, 'b'), std::string(40, 'c')}) {
         const std::string sealed = protector.Protect(plain);
         ASSERT_FALSE(sealed.empty());
         EXPECT_EQ(sealed.find(plain), std::string::npos);

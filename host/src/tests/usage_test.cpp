@@ -31,8 +31,8 @@ TEST_F(Usage, ResultSkipsDependOnTheReplyForm) {
 }
 
 TEST_F(Usage, MaxIntervals) {
-    const std::pair<int, int> table[] = {{1004, 120000}, {1123, 120000}, {1001, 120000}, {1052, 5000},
-                                         {1005, 20000}, {1999, 20000}};
+    const std::pair<int, int> table[] = {{1004, 120000}, {1123, 120000}, {1001, 120000},
+                                         {1052, 5000},   {1005, 20000},  {1999, 20000}};
     for (const auto& [id, ms] : table) EXPECT_EQ(UTEvent::MaxIntervalMs(id), ms) << id;
     UTEvent::ReportCmdResult(1004, 3);
     const auto finishes = h_.ui.journal.CallsOf("FinishEvent");

@@ -43,12 +43,9 @@ TEST(Masking, StringKeepsWholeCharacters) {
 }
 
 TEST(Masking, Addresses) {
-    const MaskCase plain[] = {{"192.168.1.100", "192.168.1.***"},
-                              {"10.0.0.5", "10.0.0.*"},
-                              {"fe80::1:2", "fe80::1:***"},
-                              {"[::1]", "[::***"},
-                              {"1.2.3.4;5.6.7.8", "1.2**********.8"},
-                              {"", ""}};
+    const MaskCase plain[] = {{"192.168.1.100", "192.168.1.***"},     {"10.0.0.5", "10.0.0.*"},
+                              {"fe80::1:2", "fe80::1:***"},           {"[::1]", "[::***"},
+                              {"1.2.3.4;5.6.7.8", "1.2**********.8"}, {"", ""}};
     for (const auto& c : plain) EXPECT_EQ(PublicUtil::MaskAddress(c.input), c.expected) << c.input;
     EXPECT_EQ(PublicUtil::MaskAddress("abcdefg.hijkl.mno", true), "*****fg.hi****mno");
 }
@@ -62,19 +59,25 @@ TEST(Masking, DomainsFallBackToLength) {
 }
 
 TEST(Masking, UserPathsAndAccounts) {
-    EXPECT_EQ(PublicUtil::MaskUserPath("C:\\Users\\someone\\AppData\\Roaming\\x"), "C:\\Users\\***\\AppData\\Roaming\\x");
+    EXPECT_EQ(PublicUtil::MaskUserPath("C:\\Users\\someone\\AppData\\Roaming\\x"),
+              "C:\\Users\\***\\AppData\\Roaming\\x");
     EXPECT_EQ(PublicUtil::MaskUserPath("/home/someone/x"), "/home/someone/x");
     const std::string reversed = PublicUtil::MaskUserPath("AppData/secret/Users/x");
     EXPECT_EQ(reversed.find("secret"), std::string::npos);
-    const MaskCase accounts[] = {{"abc@defg", "ab***efg"}, {"@bcd", "@***"},       {"abcd@", "a***@"},
-                                 {"ab", "a*"},             {"a", "*"},             {"abcdefghijk", "abcd***hijk"},
-                                 {"abcdefghijkl", "abcd*****jkl"}, {"", ""}};
+    const MaskCase accounts[] = {{"abc@defg", "ab***efg"},
+                                 {"@bcd", "@***"},
+                                 {"abcd@", "a***@"},
+                                 {"ab", "a*"},
+                                 {"a", "*"},
+                                 {"abcdefghijk", "abcd***hijk"},
+                                 {"abcdefghijkl", "abcd*****jkl"},
+                                 {"", ""}};
     for (const auto& c : accounts) EXPECT_EQ(PublicUtil::MaskAccount(c.input), c.expected) << c.input;
 }
 
 TEST(AddressTests, IPv4AndIPv6) {
-    const std::pair<const char*, bool> v4[] = {{"255.255.255.255", true}, {"256.1.1.1", false}, {"1.2.3", false},
-                                               {"1.2.3.4x", false},       {"1.2.3.4 ", true},   {"01.2.3.4", true},
+    const std::pair<const char*, bool> v4[] = {{"255.255.255.255", true},    {"256.1.1.1", false}, {"1.2.3", false},
+                                               {"1.2.3.4x", false},          {"1.2.3.4 ", true},   {"01.2.3.4", true},
                                                {"1.2.3.4.5.6.7.8.9", false}, {"", false}};
     for (const auto& [text, ok] : v4) EXPECT_EQ(PublicUtil::IsIPv4(text), ok) << text;
     const std::pair<const char*, bool> v6[] = {{"[::1]", true}, {"::ffff:1.2.3.4", true}, {"[", false},
@@ -83,8 +86,8 @@ TEST(AddressTests, IPv4AndIPv6) {
 }
 
 TEST(AddressList, FiltersByLeadingMatchOnly) {
-    EXPECT_EQ(AppInfo::JoinAcceptedAddresses({{4, "127.0.0.1"}, {6, "::1"}, {4, "169.254.3.4"}, {6, "fe80::1"},
-                                              {4, "0.0.0.0"}}),
+    EXPECT_EQ(AppInfo::JoinAcceptedAddresses(
+                  {{4, "127.0.0.1"}, {6, "::1"}, {4, "169.254.3.4"}, {6, "fe80::1"}, {4, "0.0.0.0"}}),
               "");
     EXPECT_EQ(AppInfo::JoinAcceptedAddresses({{4, "10.1.2.3"}, {17, "x"}, {6, "2001:db8::5"}}), "10.1.2.3;2001:db8::5");
     EXPECT_EQ(AppInfo::JoinAcceptedAddresses({{4, "10.169.254.1"}}), "10.169.254.1");
@@ -139,7 +142,8 @@ TEST(JsonAccessors, DefaultsAndKinds) {
 }
 
 TEST(Folders, CreateDirectoriesIsIdempotent) {
-    const std::filesystem::path root = std::filesystem::temp_directory_path() / ("kivsdk-dirs-" + std::to_string(getpid()));
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("kivsdk-dirs-" + std::to_string(getpid()));
     const std::string path = (root / "a" / "b").string() + "/";
     EXPECT_TRUE(PublicUtil::CreateDirectories(path));
     EXPECT_TRUE(std::filesystem::is_directory(root / "a" / "b"));

@@ -66,7 +66,8 @@ TEST_F(Watchdog, WithoutAChannelItEndsAfterThreeChecks) {
 
 TEST_F(Watchdog, ExitGuardClosesTheLogThenEnds) {
     kivlite::HeartThread();
-    for (int i = 0; i < 2000 && g_endedWith.load() == -1; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    for (int i = 0; i < 2000 && g_endedWith.load() == -1; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     EXPECT_EQ(g_endedWith.load(), 0);
     EXPECT_GE(h_.log.closeCount(), 1);
 }

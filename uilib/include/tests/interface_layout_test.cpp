@@ -29,7 +29,8 @@ TEST(InterfaceLayout, MeetingServiceCallbackSlots) {
     const SlotCase cases[] = {
         {"OnClickInjectBtn", SlotOf(&INativeConfServiceCallback::OnClickInjectBtn), 1},
         {"OnJoinConfResult", SlotOf(&INativeConfServiceCallback::OnJoinConfResult), 6},
-        {"OnMonitorShareRemoteControlNotify", SlotOf(&INativeConfServiceCallback::OnMonitorShareRemoteControlNotify), 10},
+        {"OnMonitorShareRemoteControlNotify", SlotOf(&INativeConfServiceCallback::OnMonitorShareRemoteControlNotify),
+         10},
         {"OnConfListNotifyForTandel", SlotOf(&INativeConfServiceCallback::OnConfListNotifyForTandel), 36},
         {"OnAudioFrameNotify", SlotOf(&INativeConfServiceCallback::OnAudioFrameNotify), 65},
         {"OnApplicationNotify", SlotOf(&INativeConfServiceCallback::OnApplicationNotify), 85},

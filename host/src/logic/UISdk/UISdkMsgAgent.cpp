@@ -500,5 +500,7 @@ void UISdkMsgAgent::OnRecvMsg(const char* text) {
     } catch (const std::exception& e) {
         // Nothing may escape into the channel's pump thread.
         HOST_LOG_ERROR("UISdkMsgAgent::OnRecvMsg", "request dropped: %s", e.what());
+    } catch (...) {
+        HOST_LOG_ERROR("UISdkMsgAgent::OnRecvMsg", "request dropped");
     }
 }

@@ -9,8 +9,7 @@ class UISdkResponse {
 public:
     static int sendCallback(int cmdId, int code, const std::string& msg, int receivedCode);
     static int sendCallback(int cmdId, int code, const std::string& msg, const Json::Value& data, int receivedCode);
-    static int sendCallback(const std::string& confId, int cmdId, int code, const std::string& msg,
-                            int receivedCode);
+    static int sendCallback(const std::string& confId, int cmdId, int code, const std::string& msg, int receivedCode);
     static int sendCallback(const std::string& confId, int cmdId, int code, const std::string& msg,
                             const Json::Value& data, int receivedCode);
     static int sendNotify(int notifyId, const Json::Value& param);

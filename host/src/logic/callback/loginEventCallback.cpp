@@ -16,7 +16,6 @@ namespace {
 constexpr int kLoggedIn = 2;
 constexpr size_t kTokenBuffer = 256;
 
-
 int Code(uint32_t result) { return static_cast<int>(result); }
 
 #define SINK_LOG(name, ...) HOST_LOG_INFO("UISdkLoginCallback::" name, __VA_ARGS__)
@@ -278,8 +277,9 @@ void UISdkLoginCallback::RegisterRequestVerifyCodeSuccess(uint32_t) {
 void UISdkLoginCallback::RegisterRequestVerifyCodeFailed(uint32_t, const std::string&, uint32_t) {
     SINK_LOG("RegisterRequestVerifyCodeFailed", "start");
 }
-void UISdkLoginCallback::RequestSliderResult(uint32_t, const std::string&, const KivHostSdk::tagRequestSliderInfoResult&,
-                                             const std::string&, const std::string&) {
+void UISdkLoginCallback::RequestSliderResult(uint32_t, const std::string&,
+                                             const KivHostSdk::tagRequestSliderInfoResult&, const std::string&,
+                                             const std::string&) {
     SINK_LOG("RequestSliderResult", "start");
 }
 void UISdkLoginCallback::CheckSliderResult(uint32_t, const std::string&, const KivHostSdk::tagCheckSliderResult&) {

@@ -81,7 +81,8 @@ public:
     void DownloadUpgradeFileResult(uint32_t result, const std::string& reason) override;
     void DownloadUpgradeFileProgressNotify(uint32_t value, const KivHostSdk::tagDownloadProgressInfo& info) override;
     void CancelDownloadUpgradeResult(uint32_t result, const std::string& reason) override;
-    void GetDeviceInfoResult(uint32_t result, const std::string& reason, const KivHostSdk::tagDeviceInfo& info) override;
+    void GetDeviceInfoResult(uint32_t result, const std::string& reason,
+                             const KivHostSdk::tagDeviceInfo& info) override;
     void RequestUploadInfoResult(uint32_t result, const std::string& reason,
                                  const KivHostSdk::tagRequestUploadInfoResult& info) override;
     void StunNotify(uint32_t value1, uint32_t value2) override;

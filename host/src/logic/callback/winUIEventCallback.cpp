@@ -358,8 +358,7 @@ void WinUIEventCallback::sendRemoteControlState(int32_t state, const std::string
     SendStateNameNumber(6, "WinUIEventCallback::sendRemoteControlState", state, name, number);
 }
 
-void WinUIEventCallback::sendBeRemoteControledState(int32_t state, const std::string& name,
-                                                    const std::string& number) {
+void WinUIEventCallback::sendBeRemoteControledState(int32_t state, const std::string& name, const std::string& number) {
     SendStateNameNumber(7, "WinUIEventCallback::sendBeRemoteControledState", state, name, number);
 }
 
@@ -368,7 +367,8 @@ uint32_t WinUIEventCallback::convertEndCallReasonCode(const tagCallRecordInfo* r
         HOST_LOG_ERROR("WinUIEventCallback::convertEndCallReasonCode", "convertEndCallReasonCode is NULL, so return");
         return 0;
     }
-    SLOG("convertEndCallReasonCode", "convertEndCallReasonCode reason = %d,isCallSuccess = %d,isCallOut = %d,isSelfHangUp = %d",
+    SLOG("convertEndCallReasonCode",
+         "convertEndCallReasonCode reason = %d,isCallSuccess = %d,isCallOut = %d,isSelfHangUp = %d",
          static_cast<int>(record->reason), static_cast<int>(record->isCallSuccess), static_cast<int>(record->isCallOut),
          static_cast<int>(record->isSelfHangUp));
     if (record->reason != 0) return 8;
@@ -434,7 +434,8 @@ void WinUIEventCallback::OnClickInjectBtn(tagToolsInjectBtn btn, void* data, con
         invite["isInviteWndOnTop"] = rec->isInviteWndOnTop != 0;
         invite["windowHandle"] = U(rec->windowHandle);
         param["inviteInfo"] = invite;
-        SLOG("OnClickInjectBtn", "OnClickInjectBtn invite, isInviteWndOnTop = %d", static_cast<int>(rec->isInviteWndOnTop));
+        SLOG("OnClickInjectBtn", "OnClickInjectBtn invite, isInviteWndOnTop = %d",
+             static_cast<int>(rec->isInviteWndOnTop));
     } else if (kind == 12 && data != nullptr) {
         std::unique_ptr<tagCallAllBtnInjectInfo> rec(static_cast<tagCallAllBtnInjectInfo*>(data));
         Json::Value callInfo;
@@ -990,8 +991,8 @@ void WinUIEventCallback::OnGetConfPstnAccessNumberResultNotify(uint32_t result, 
 void WinUIEventCallback::OnAVDeviceCtrlResultNotify(uint32_t result, const std::string& reason,
                                                     KivHostSdk::tagDeviceType deviceType) {
     SLOG("OnAVDeviceCtrlResultNotify", "output to users, retCode = %d", Code(result));
-    UISdkResponse::sendCallback(1054, ConvertErrorCode(Code(result)), reason,
-                                I(static_cast<int32_t>(deviceType)), Code(result));
+    UISdkResponse::sendCallback(1054, ConvertErrorCode(Code(result)), reason, I(static_cast<int32_t>(deviceType)),
+                                Code(result));
 }
 
 void WinUIEventCallback::OnAVDeviceCtrlStateChangedNotify(KivHostSdk::tagDeviceType deviceType, bool isOpen) {
@@ -1061,8 +1062,7 @@ void WinUIEventCallback::OnStartPlayFileResultNotify(uint32_t result, int32_t pl
     SLOG("OnStartPlayFileResultNotify", "output to users, retCode = %d", Code(result));
     Json::Value data;
     data["playHandle"] = I(playHandle);
-    UISdkResponse::sendCallback(1064, ConvertErrorCode(Code(result)), BuildResultMsg(Code(result)), data,
-                                Code(result));
+    UISdkResponse::sendCallback(1064, ConvertErrorCode(Code(result)), BuildResultMsg(Code(result)), data, Code(result));
 }
 
 void WinUIEventCallback::OnMicInputLevelChangeNotify(uint32_t level) {
@@ -1092,8 +1092,7 @@ void WinUIEventCallback::OnGetConfSettingsResultNotify(uint32_t result, tagConfS
     Json::Value data;
     data["type"] = I(static_cast<int32_t>(setting));
     data["is_open"] = isOpen;
-    UISdkResponse::sendCallback(1068, ConvertErrorCode(Code(result)), BuildResultMsg(Code(result)), data,
-                                Code(result));
+    UISdkResponse::sendCallback(1068, ConvertErrorCode(Code(result)), BuildResultMsg(Code(result)), data, Code(result));
 }
 
 void WinUIEventCallback::OnMicLevelChange(uint32_t level) {
@@ -1322,39 +1321,39 @@ void WinUIEventCallback::OnQueryDocAccessUrlResult(uint32_t result, const std::s
 // ---------------------------------------------------------------- slots 87 to 194
 
 // A plain result answered with the code as received.
-#define KIV_RESULT_SLOT(slot, cmd)                                                        \
-    void WinUIEventCallback::slot(uint32_t result, const std::string& reason) {          \
-        SLOG_RESULT(#slot, result);                                                      \
-        ReplyAsReceived(cmd, result, reason);                                            \
+#define KIV_RESULT_SLOT(slot, cmd)                                              \
+    void WinUIEventCallback::slot(uint32_t result, const std::string& reason) { \
+        SLOG_RESULT(#slot, result);                                             \
+        ReplyAsReceived(cmd, result, reason);                                   \
     }
 
 // A result whose data is one unsigned flag, sent whatever the result.
-#define KIV_FLAG_RESULT_SLOT(slot, cmd, key)                                              \
+#define KIV_FLAG_RESULT_SLOT(slot, cmd, key)                                                   \
     void WinUIEventCallback::slot(uint32_t result, const std::string& reason, uint32_t flag) { \
-        SLOG_RESULT(#slot, result);                                                       \
-        Json::Value data;                                                                 \
-        data[key] = U(flag);                                                              \
-        ReplyDataAsReceived(cmd, result, reason, data);                                   \
+        SLOG_RESULT(#slot, result);                                                            \
+        Json::Value data;                                                                      \
+        data[key] = U(flag);                                                                   \
+        ReplyDataAsReceived(cmd, result, reason, data);                                        \
     }
 
 // An event whose one member is the converted record.
-#define KIV_EVENT_SLOT(slot, type, event, key, conversion)                                \
-    void WinUIEventCallback::slot(type record) {                                          \
-        SLOG_EVENT(#slot);                                                                \
-        Json::Value member;                                                               \
-        StructConvertLiteUtil::conversion(record, member);                                \
-        Json::Value param;                                                                \
-        param[key] = member;                                                              \
-        UISdkResponse::sendNotify(event, param);                                          \
+#define KIV_EVENT_SLOT(slot, type, event, key, conversion) \
+    void WinUIEventCallback::slot(type record) {           \
+        SLOG_EVENT(#slot);                                 \
+        Json::Value member;                                \
+        StructConvertLiteUtil::conversion(record, member); \
+        Json::Value param;                                 \
+        param[key] = member;                               \
+        UISdkResponse::sendNotify(event, param);           \
     }
 
 // A result whose data is the converted record, null unless the result is 0.
-#define KIV_DATA_RESULT_SLOT(slot, type, cmd, conversion)                                 \
+#define KIV_DATA_RESULT_SLOT(slot, type, cmd, conversion)                                    \
     void WinUIEventCallback::slot(uint32_t result, const std::string& reason, type record) { \
-        SLOG_RESULT(#slot, result);                                                       \
-        Json::Value data;                                                                 \
-        if (result == 0) StructConvertLiteUtil::conversion(record, data);                 \
-        ReplyDataAsReceived(cmd, result, reason, data);                                   \
+        SLOG_RESULT(#slot, result);                                                          \
+        Json::Value data;                                                                    \
+        if (result == 0) StructConvertLiteUtil::conversion(record, data);                    \
+        ReplyDataAsReceived(cmd, result, reason, data);                                      \
     }
 
 KIV_EVENT_SLOT(OnContactAvatarChanged, const tagKivContactAvatarInfo&, 42, "avatarInfo", ConvertContactAvatarInfoToJson)
@@ -1367,7 +1366,8 @@ void WinUIEventCallback::OnConfIsShareLockedChanged(uint32_t isLocked) {
 }
 
 KIV_EVENT_SLOT(OnAudioQualityNotify, const tagAudioQualityInfo&, 45, "info", ConvertAudioQualityInfoToJson)
-KIV_EVENT_SLOT(OnProxyAccountInfoChanged, const tagKivProxyAccountInfo&, 46, "accountInfo", ConvertProxyAccountInfoToJson)
+KIV_EVENT_SLOT(OnProxyAccountInfoChanged, const tagKivProxyAccountInfo&, 46, "accountInfo",
+               ConvertProxyAccountInfoToJson)
 void WinUIEventCallback::OnShowVoiceprintStatement(tagKivVoiceprintStatementEntry entry) {
     SLOG_EVENT("OnShowVoiceprintStatement");
     Json::Value param;
@@ -1382,7 +1382,8 @@ void WinUIEventCallback::OnClearCallbackAndNotifyResult(uint32_t result, const s
 
 KIV_RESULT_SLOT(OnConfigVoiceprintRecordWindowResult, 1127)
 KIV_RESULT_SLOT(OnShowVoiceprintRecordWindowResult, 1128)
-KIV_EVENT_SLOT(OnPoorNetworkQualityInfoNotify, const tagKivPoorNetWorkQualityInfo&, 49, "poorNetWorkInfo", ConvertPoorNetWorkQualityInfoToJson)
+KIV_EVENT_SLOT(OnPoorNetworkQualityInfoNotify, const tagKivPoorNetWorkQualityInfo&, 49, "poorNetWorkInfo",
+               ConvertPoorNetWorkQualityInfoToJson)
 KIV_DATA_RESULT_SLOT(OnGetUserSavePathResult, const tagKivUserSavePathInfo&, 1129, ConvertUserSavePathInfoToJson)
 void WinUIEventCallback::OnConfEventInfoNotify(const std::string& info) {
     SLOG_EVENT("OnConfEventInfoNotify");
@@ -1391,7 +1392,8 @@ void WinUIEventCallback::OnConfEventInfoNotify(const std::string& info) {
     UISdkResponse::sendNotify(50, param);
 }
 
-KIV_EVENT_SLOT(OnScanInfoForJoinConfNotify, const tagKivScanJoinConfResult&, 51, "scanJoinConfResult", ConvertScanJoinConfResultToJson)
+KIV_EVENT_SLOT(OnScanInfoForJoinConfNotify, const tagKivScanJoinConfResult&, 51, "scanJoinConfResult",
+               ConvertScanJoinConfResultToJson)
 void WinUIEventCallback::OnAppCfgChanged(const std::string& config) {
     SLOG_EVENT("OnAppCfgChanged");
     Json::Value param;
@@ -1402,15 +1404,18 @@ void WinUIEventCallback::OnAppCfgChanged(const std::string& config) {
 KIV_RESULT_SLOT(OnDeleteSelfAvatarResult, 1132)
 KIV_RESULT_SLOT(OnSetLogPathResult, 1134)
 KIV_RESULT_SLOT(OnGeneralWatchResult, 1135)
-KIV_EVENT_SLOT(OnVideoStreamTypeChanged, const tagKivVideoStreamTypeInfo&, 54, "videoStreamTypeInfo", ConvertVideoStreamTypeInfoToJson)
+KIV_EVENT_SLOT(OnVideoStreamTypeChanged, const tagKivVideoStreamTypeInfo&, 54, "videoStreamTypeInfo",
+               ConvertVideoStreamTypeInfoToJson)
 KIV_EVENT_SLOT(OnSpeakerListChanged, const tagKivSpeakerList&, 53, "speakerList", ConvertSpeakerListToJson)
 KIV_RESULT_SLOT(OnSetAnnotationWindowResult, 1136)
 KIV_RESULT_SLOT(OnStartAnnotationResult, 1137)
 KIV_RESULT_SLOT(OnBreakPairLinkResult, 1139)
 KIV_RESULT_SLOT(OnModifyPairLinkModeResult, 1140)
 KIV_RESULT_SLOT(OnSendCustomMsgToPairLinkResult, 1141)
-KIV_EVENT_SLOT(OnPairVerifyCodeNotify, const tagKivPairVerifyCodeInfo&, 55, "pairVerifyCodeInfo", ConvertPairVerifyCodeInfoToJson)
-KIV_EVENT_SLOT(OnPairLinkListNotify, const tagKivPairLinkListInfo&, 56, "pairLinkListInfo", ConvertPairLinkListInfoToJson)
+KIV_EVENT_SLOT(OnPairVerifyCodeNotify, const tagKivPairVerifyCodeInfo&, 55, "pairVerifyCodeInfo",
+               ConvertPairVerifyCodeInfoToJson)
+KIV_EVENT_SLOT(OnPairLinkListNotify, const tagKivPairLinkListInfo&, 56, "pairLinkListInfo",
+               ConvertPairLinkListInfoToJson)
 void WinUIEventCallback::OnRecvMsgFromPairLinkNotify(const std::string& msg) {
     SLOG_EVENT("OnRecvMsgFromPairLinkNotify");
     Json::Value param;
@@ -1423,7 +1428,8 @@ void WinUIEventCallback::OnVideoAttendeeListChanged() {
     UISdkResponse::sendNotify(58, Json::Value());
 }
 
-KIV_EVENT_SLOT(OnAnnotationStateChanged, const tagKivAnnotationStateInfo&, 59, "stateInfo", ConvertAnnotationStateInfoToJson)
+KIV_EVENT_SLOT(OnAnnotationStateChanged, const tagKivAnnotationStateInfo&, 59, "stateInfo",
+               ConvertAnnotationStateInfoToJson)
 KIV_RESULT_SLOT(OnSaveAnnotationResult, 1138)
 void WinUIEventCallback::OnPairLinkSuccessNotify() {
     SLOG_EVENT("OnPairLinkSuccessNotify");
@@ -1431,8 +1437,10 @@ void WinUIEventCallback::OnPairLinkSuccessNotify() {
 }
 
 KIV_RESULT_SLOT(OnSetVirtualBackgroundDefaultImagesResult, 1144)
-void WinUIEventCallback::OnGetConfLockedStateResult(uint32_t result, const std::string& reason, tagKivLockedState state) {
-    SLOG("OnGetConfLockedStateResult", "output to users, result = %d, state = %d", Code(result), static_cast<int>(state));
+void WinUIEventCallback::OnGetConfLockedStateResult(uint32_t result, const std::string& reason,
+                                                    tagKivLockedState state) {
+    SLOG("OnGetConfLockedStateResult", "output to users, result = %d, state = %d", Code(result),
+         static_cast<int>(state));
     Json::Value data;
     data["state"] = I(static_cast<int32_t>(state));
     ReplyDataAsReceived(1145, result, reason, data);
@@ -1452,8 +1460,10 @@ KIV_EVENT_SLOT(OnShareVmrInfoNotify, const tagKivShareVmrInfo&, 62, "shareVmrInf
 KIV_EVENT_SLOT(OnRequestMediaSeparateLogNotify, const tagKivErrorResult&, 64, "ret", ConvertErrorResultToJson)
 KIV_RESULT_SLOT(OnRequestMediaSeparateLogResult, 1150)
 KIV_RESULT_SLOT(OnSetConfSettingsResult, 1069)
-KIV_DATA_RESULT_SLOT(OnGetNoiseReduceSettingsResult, const tagKivNoiseReduceSettings&, 1154, ConvertNoiseReduceSettingsToJson)
-void WinUIEventCallback::OnStartProjectionResult(uint32_t result, const std::string& reason, const tagKivStartProjectionResult& info) {
+KIV_DATA_RESULT_SLOT(OnGetNoiseReduceSettingsResult, const tagKivNoiseReduceSettings&, 1154,
+                     ConvertNoiseReduceSettingsToJson)
+void WinUIEventCallback::OnStartProjectionResult(uint32_t result, const std::string& reason,
+                                                 const tagKivStartProjectionResult& info) {
     SLOG_RESULT("OnStartProjectionResult", result);
     Json::Value data;
     StructConvertLiteUtil::ConvertStartProjectionResultToJson(info, data);
@@ -1466,9 +1476,11 @@ KIV_DATA_RESULT_SLOT(OnGetKelvoInfoResult, const tagKivKelvoInfoResult&, 1159, C
 KIV_RESULT_SLOT(OnStopAnnotationResult, 1160)
 KIV_DATA_RESULT_SLOT(OnGetProxyResult, const tagKivProxyInfo&, 1161, ConvertProxyInfoToJson)
 KIV_EVENT_SLOT(OnProxyInfoChange, const tagKivProxyInfo&, 65, "info", ConvertProxyInfoToJson)
-KIV_EVENT_SLOT(OnAbnormalLeaveMeetingNotify, const KivHostSdk::tagAbnormalLeaveMeetingInfo&, 66, "abnormalLeaveMeetingInfo", ConvertAbnormalLeaveMeetingInfoToJson)
+KIV_EVENT_SLOT(OnAbnormalLeaveMeetingNotify, const KivHostSdk::tagAbnormalLeaveMeetingInfo&, 66,
+               "abnormalLeaveMeetingInfo", ConvertAbnormalLeaveMeetingInfoToJson)
 KIV_RESULT_SLOT(OnUpdateExternalInviteesListResult, 1162)
-KIV_EVENT_SLOT(OnOperateExternalAttendeeNotify, const tagKivOperateExternalInviteeInfo&, 67, "operateInfo", ConvertOperateExternalInviteeInfoToJson)
+KIV_EVENT_SLOT(OnOperateExternalAttendeeNotify, const tagKivOperateExternalInviteeInfo&, 67, "operateInfo",
+               ConvertOperateExternalInviteeInfoToJson)
 KIV_EVENT_SLOT(OnComplainNotify, const tagKivComplainInfo&, 68, "complainInfo", ConvertComplainInfoToJson)
 KIV_RESULT_SLOT(OnLoginByThirdUserInfoResult, 1165)
 KIV_EVENT_SLOT(OnMeetingInfoChanged, const KivHostSdk::tagMeetingInfo&, 69, "meetingInfo", ConvertMeetingInfoToJson)
@@ -1480,15 +1492,19 @@ void WinUIEventCallback::OnWaitingListChanged(const std::list<KivHostSdk::tagAtt
 }
 
 KIV_RESULT_SLOT(OnSetCAVerifyInfoResult, 1166)
-KIV_EVENT_SLOT(OnUserSavePathChanged, const tagKivUserSavePathInfo&, 71, "userSavePathInfo", ConvertUserSavePathInfoToJson)
-KIV_EVENT_SLOT(OnCallAllExternalAttendeesNotify, const tagKivCallAllExternalAttendeesInfo&, 72, "operateInfo", ConvertCallAllExternalAttendeesInfoToJson)
-KIV_EVENT_SLOT(OnAddAttendeeNotify, const tagKivAddAttendeeResultList&, 73, "addAttendeeResultList", ConvertAddAttendeeResultListToJson)
+KIV_EVENT_SLOT(OnUserSavePathChanged, const tagKivUserSavePathInfo&, 71, "userSavePathInfo",
+               ConvertUserSavePathInfoToJson)
+KIV_EVENT_SLOT(OnCallAllExternalAttendeesNotify, const tagKivCallAllExternalAttendeesInfo&, 72, "operateInfo",
+               ConvertCallAllExternalAttendeesInfoToJson)
+KIV_EVENT_SLOT(OnAddAttendeeNotify, const tagKivAddAttendeeResultList&, 73, "addAttendeeResultList",
+               ConvertAddAttendeeResultListToJson)
 KIV_RESULT_SLOT(OnSetCustomUITextResult, 1167)
 KIV_RESULT_SLOT(OnSetCustomUIImageResult, 1169)
 KIV_RESULT_SLOT(OnStartPlayAudioFileResult, 1170)
 KIV_RESULT_SLOT(OnAcceptConfResult, 1172)
 KIV_RESULT_SLOT(OnRejectConfResult, 1173)
-KIV_EVENT_SLOT(OnSelfLocalRecordStateNotify, const tagKivLocalRecordStateInfo&, 74, "localRecordStateInfo", ConvertLocalRecordStateInfoToJson)
+KIV_EVENT_SLOT(OnSelfLocalRecordStateNotify, const tagKivLocalRecordStateInfo&, 74, "localRecordStateInfo",
+               ConvertLocalRecordStateInfoToJson)
 void WinUIEventCallback::OnMultiShareTypeChanged(tagKivAllowMultiShareType type) {
     SLOG_EVENT("OnMultiShareTypeChanged");
     Json::Value param;
@@ -1496,7 +1512,8 @@ void WinUIEventCallback::OnMultiShareTypeChanged(tagKivAllowMultiShareType type)
     UISdkResponse::sendNotify(75, param);
 }
 
-KIV_EVENT_SLOT(OnDoubleClickParticipantListItemNotify, const tagKivParticipantItemInfo&, 76, "participantInfo", ConvertParticipantItemInfoToJson)
+KIV_EVENT_SLOT(OnDoubleClickParticipantListItemNotify, const tagKivParticipantItemInfo&, 76, "participantInfo",
+               ConvertParticipantItemInfoToJson)
 KIV_RESULT_SLOT(OnSetGlobalGuaranteedIpAddressesResult, 1175)
 KIV_DATA_RESULT_SLOT(OnGetSelfShareStateResult, const tagKivSelfShareStateInfo&, 1176, ConvertSelfShareStateInfoToJson)
 KIV_RESULT_SLOT(OnSetDeployInfoResult, 1177)
@@ -1509,13 +1526,16 @@ void WinUIEventCallback::OnAttendeeListChanged(const std::vector<KivHostSdk::tag
     UISdkResponse::sendNotify(77, param);
 }
 
-KIV_EVENT_SLOT(OnShareAudioStateChanged, const tagKivShareAudioStateInfo&, 78, "shareAudioStateInfo", ConvertShareAudioStateInfoToJson)
+KIV_EVENT_SLOT(OnShareAudioStateChanged, const tagKivShareAudioStateInfo&, 78, "shareAudioStateInfo",
+               ConvertShareAudioStateInfoToJson)
 KIV_RESULT_SLOT(OnSwapScreenContentResult, 1180)
-KIV_DATA_RESULT_SLOT(OnGetScreenContentSwapInfoResult, const tagKivScreenContentSwapInfo&, 1181, ConvertScreenContentSwapInfoToJson)
+KIV_DATA_RESULT_SLOT(OnGetScreenContentSwapInfoResult, const tagKivScreenContentSwapInfo&, 1181,
+                     ConvertScreenContentSwapInfoToJson)
 KIV_RESULT_SLOT(OnSetInnerHttpProxyInfoResult, 1182)
 KIV_FLAG_RESULT_SLOT(OnOpenSubtitleResult, 1184, "isOpen")
 KIV_FLAG_RESULT_SLOT(OnOpenWaitingRoomResult, 1185, "isOpen")
-void WinUIEventCallback::OnOperateLocalRecordResult(uint32_t result, const std::string& reason, tagKivLocalRecordOperateType type) {
+void WinUIEventCallback::OnOperateLocalRecordResult(uint32_t result, const std::string& reason,
+                                                    tagKivLocalRecordOperateType type) {
     SLOG_RESULT("OnOperateLocalRecordResult", result);
     Json::Value data;
     data["type"] = I(static_cast<int32_t>(type));
@@ -1524,14 +1544,17 @@ void WinUIEventCallback::OnOperateLocalRecordResult(uint32_t result, const std::
 
 KIV_RESULT_SLOT(OnSetMeetingCustomInfoResult, 1188)
 KIV_RESULT_SLOT(OnOpenVirtualBackgroundSettingPageResult, 1189)
-KIV_DATA_RESULT_SLOT(OnGetConfLocalRecordStatusResult, const tagKivLocalRecordStatusInfo&, 1190, ConvertLocalRecordStatusInfoToJson)
-KIV_DATA_RESULT_SLOT(OnGetSelfHasLocalRecordPermissionResult, const tagKivLocalRecordPermissionInfo&, 1191, ConvertLocalRecordPermissionInfoToJson)
+KIV_DATA_RESULT_SLOT(OnGetConfLocalRecordStatusResult, const tagKivLocalRecordStatusInfo&, 1190,
+                     ConvertLocalRecordStatusInfoToJson)
+KIV_DATA_RESULT_SLOT(OnGetSelfHasLocalRecordPermissionResult, const tagKivLocalRecordPermissionInfo&, 1191,
+                     ConvertLocalRecordPermissionInfoToJson)
 KIV_RESULT_SLOT(OnRequestLocalRecordPermissionResult, 1192)
 KIV_RESULT_SLOT(OnApplyHostRoleResult, 1193)
 KIV_FLAG_RESULT_SLOT(OnGetSubtitlePageOpenedResult, 1194, "isOpen")
 KIV_FLAG_RESULT_SLOT(OnGetWaitingRoomOpenedResult, 1195, "isOpen")
 KIV_FLAG_RESULT_SLOT(OnGetVirtualBackgroundSettingPageOpenedResult, 1196, "isOpen")
-void WinUIEventCallback::OnSubscribeSubtitleLanguageResult(uint32_t result, const std::string& reason, const tagKivTargetLanguageType& language) {
+void WinUIEventCallback::OnSubscribeSubtitleLanguageResult(uint32_t result, const std::string& reason,
+                                                           const tagKivTargetLanguageType& language) {
     SLOG_RESULT("OnSubscribeSubtitleLanguageResult", result);
     Json::Value data;
     data["targetLanguageType"] = I(language.targetLanguageType);
@@ -1539,9 +1562,12 @@ void WinUIEventCallback::OnSubscribeSubtitleLanguageResult(uint32_t result, cons
 }
 
 KIV_FLAG_RESULT_SLOT(OnSubscribeSubtitleResult, 1199, "isSubscribe")
-KIV_DATA_RESULT_SLOT(OnGetSubtitleSupportLanguageResult, const tagKivTargetLanguageTypeList&, 1200, ConvertTargetLanguageTypeListToJson)
-KIV_EVENT_SLOT(OnRealTimeSubtitleInfoNotify, const KivHostSdk::tagRealTimeSubtitle&, 79, "realTimeSubtitleInfo", ConvertRealTimeSubtitleToJson)
-KIV_EVENT_SLOT(OnSubtitleRecordNotify, const KivHostSdk::tagSubtitleRecordInfo&, 80, "subtitleRecordInfo", ConvertSubtitleRecordInfoToJson)
+KIV_DATA_RESULT_SLOT(OnGetSubtitleSupportLanguageResult, const tagKivTargetLanguageTypeList&, 1200,
+                     ConvertTargetLanguageTypeListToJson)
+KIV_EVENT_SLOT(OnRealTimeSubtitleInfoNotify, const KivHostSdk::tagRealTimeSubtitle&, 79, "realTimeSubtitleInfo",
+               ConvertRealTimeSubtitleToJson)
+KIV_EVENT_SLOT(OnSubtitleRecordNotify, const KivHostSdk::tagSubtitleRecordInfo&, 80, "subtitleRecordInfo",
+               ConvertSubtitleRecordInfoToJson)
 void WinUIEventCallback::OnSubtitleStateChanged(uint32_t isOpen) {
     SLOG_EVENT("OnSubtitleStateChanged");
     Json::Value param;
@@ -1556,8 +1582,10 @@ void WinUIEventCallback::OnWaitingRoomStateChanged(uint32_t isOpen) {
     UISdkResponse::sendNotify(82, param);
 }
 
-KIV_EVENT_SLOT(OnStartLocalRecordOperationInterruptNotify, const tagKivInterruptInfo&, 83, "info", ConvertInterruptInfoToJson)
-void WinUIEventCallback::OnCreateConfFinishedNotify(uint32_t result, const std::string& reason, const KivHostSdk::tagCreateConfResult& info) {
+KIV_EVENT_SLOT(OnStartLocalRecordOperationInterruptNotify, const tagKivInterruptInfo&, 83, "info",
+               ConvertInterruptInfoToJson)
+void WinUIEventCallback::OnCreateConfFinishedNotify(uint32_t result, const std::string& reason,
+                                                    const KivHostSdk::tagCreateConfResult& info) {
     SLOG_RESULT("OnCreateConfFinishedNotify", result);
     Json::Value param;
     param["ret"] = U(result);
@@ -1580,7 +1608,8 @@ void WinUIEventCallback::OnThreadBlockedNotify() {
     UISdkResponse::sendNotify(87, Json::Value());
 }
 
-KIV_EVENT_SLOT(OnSelfAnnotationStateChanged, const tagKivAnnotationStateInfo&, 88, "stateInfo", ConvertAnnotationStateInfoToJson)
+KIV_EVENT_SLOT(OnSelfAnnotationStateChanged, const tagKivAnnotationStateInfo&, 88, "stateInfo",
+               ConvertAnnotationStateInfoToJson)
 void WinUIEventCallback::OnToolBarDidAppearNotify() {
     SLOG_EVENT("OnToolBarDidAppearNotify");
     UISdkResponse::sendNotify(89, Json::Value());
@@ -1597,5 +1626,6 @@ void WinUIEventCallback::OnNetworkProxyErrorNotify() {
 }
 
 KIV_FLAG_RESULT_SLOT(OnGetConfIsSupportSubtitleResult, 1203, "isSupport")
-KIV_EVENT_SLOT(OnQueryMainVideoViewInfoNotify, const tagKivQueryMainVideoViewInfoParam&, 92, "queryMainVideoViewInfoParam", ConvertQueryMainVideoViewInfoParamToJson)
+KIV_EVENT_SLOT(OnQueryMainVideoViewInfoNotify, const tagKivQueryMainVideoViewInfoParam&, 92,
+               "queryMainVideoViewInfoParam", ConvertQueryMainVideoViewInfoParamToJson)
 KIV_EVENT_SLOT(OnPerfAlertNotify, const tagKivPerfAlertInfo&, 93, "info", ConvertPerfAlertInfoToJson)

@@ -54,7 +54,8 @@ TEST(HostProgram, AnswersTheAgentAndExitsOnItsCommand) {
     ASSERT_EQ(posix_spawn(&child, args[0].c_str(), nullptr, nullptr, argv.data(), environ), 0);
     uisdk_protocol_set_peer_pid(static_cast<unsigned>(child));
 
-    for (int i = 0; i < 1000 && uisdk_protocol_peer_alive() != 1; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    for (int i = 0; i < 1000 && uisdk_protocol_peer_alive() != 1; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     ASSERT_EQ(uisdk_protocol_peer_alive(), 1);
     uisdk_protocol_send(R"({"description":"SetIsReasonIncludeCode","cmd":1096,"param":{"isInclude":false}})");
     for (int i = 0; i < 1000 && Received().empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));

@@ -54,8 +54,8 @@ public:
                 buffer_.erase(0, nl + 1);
                 return line;
             }
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline -
-                                                                                    std::chrono::steady_clock::now());
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
             if (left.count() <= 0) return {};
             pollfd p{out_, POLLIN, 0};
             if (poll(&p, 1, static_cast<int>(left.count())) <= 0) return {};
@@ -95,10 +95,9 @@ TEST(RealChannel, RequestsFromTheAgentReachTheirHandlersAndRepliesGoBack) {
     SetReasonIncludeCode(false);
 
     AgentPeer peer;
-    ASSERT_TRUE(peer.Start({R"({"cmd":"1096","param":{"isInclude":true}})",
-                            R"({"cmd":1096.5,"param":{"isInclude":true}})",
-                            R"({"cmd":1023})",
-                            R"({"cmd":1096.0,"param":{"isInclude":true}})"}));
+    ASSERT_TRUE(
+        peer.Start({R"({"cmd":"1096","param":{"isInclude":true}})", R"({"cmd":1096.5,"param":{"isInclude":true}})",
+                    R"({"cmd":1023})", R"({"cmd":1096.0,"param":{"isInclude":true}})"}));
     const std::string ready = peer.ReadLine();
     ASSERT_EQ(ready.rfind("READY ", 0), 0u) << ready;
     ASSERT_EQ(UISdkMsgAgent::Start(std::to_string(peer.pid())), 0);
@@ -107,7 +106,8 @@ TEST(RealChannel, RequestsFromTheAgentReachTheirHandlersAndRepliesGoBack) {
     const std::string reply = peer.ReadLine();
     ASSERT_EQ(reply.rfind("RECV ", 0), 0u) << reply;
     SCOPED_TRACE(reply);
-    EXPECT_EQ(kivtest::J(reply.substr(5)), kivtest::J(R"({"rps":1096,"result":{"code":0,"msg":"Success.:成功[ORGError:0:ORGError]"}})"));
+    EXPECT_EQ(kivtest::J(reply.substr(5)),
+              kivtest::J(R"({"rps":1096,"result":{"code":0,"msg":"Success.:成功[ORGError:0:ORGError]"}})"));
     EXPECT_TRUE(GetReasonIncludeCode());
     EXPECT_EQ(h.ui.journal.Count("SetIsReasonIncludeCode"), 1u);
 

@@ -13,8 +13,7 @@ namespace kivtest {
 inline Json::Value Describe(bool v) { return Json::Value(v); }
 
 template <typename T>
-    requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) || std::is_enum_v<T>
-Json::Value Describe(T v) {
+requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) || std::is_enum_v<T> Json::Value Describe(T v) {
     if constexpr (std::is_enum_v<T>) {
         return Json::Value(static_cast<Json::Int64>(v));
     } else if constexpr (std::is_signed_v<T>) {
@@ -40,10 +39,7 @@ inline Json::Value Describe(const KivHostSdk::tagUtilSpecialParam& r) {
 }
 
 template <typename T>
-    requires std::is_class_v<T>
-Json::Value Describe(const T&) {
-    return Json::Value("record");
-}
+requires std::is_class_v<T> Json::Value Describe(const T&) { return Json::Value("record"); }
 
 template <typename T>
 Json::Value Describe(T* pointer) {

@@ -833,7 +833,8 @@ int DoubleNativeConfService::EnableCrashCollection() {
     return journal_.ResultOf("EnableCrashCollection");
 }
 
-int DoubleNativeConfService::SetCorpDepartmentInfo(const KIV_SDK_NAMESPACE::CorpDepartmentInfo* infos, unsigned int count) {
+int DoubleNativeConfService::SetCorpDepartmentInfo(const KIV_SDK_NAMESPACE::CorpDepartmentInfo* infos,
+                                                   unsigned int count) {
     Json::Value args(Json::arrayValue);
     args.append(Describe(infos));
     args.append(Describe(count));
@@ -980,7 +981,8 @@ int DoubleNativeConfService::GetPowerBroadcastType() {
     return journal_.ResultOf("GetPowerBroadcastType");
 }
 
-int DoubleNativeConfService::SetVirtualBackgroundDefaultImages(const KIV_SDK_NAMESPACE::VirtualBackgroundImageList* images) {
+int DoubleNativeConfService::SetVirtualBackgroundDefaultImages(
+    const KIV_SDK_NAMESPACE::VirtualBackgroundImageList* images) {
     Json::Value args(Json::arrayValue);
     args.append(Describe(images));
     journal_.Record("INativeConfService", "SetVirtualBackgroundDefaultImages", std::move(args));
@@ -1655,7 +1657,8 @@ void DoubleUISdkConfigs::SetHideBorder(unsigned int flag) {
     journal_.Record("IUISdkConfigs", "SetHideBorder", std::move(args));
 }
 
-void DoubleUISdkConfigs::SetInitRect(int left, int top, unsigned int width, unsigned int height, unsigned int isPrimary) {
+void DoubleUISdkConfigs::SetInitRect(int left, int top, unsigned int width, unsigned int height,
+                                     unsigned int isPrimary) {
     Json::Value args(Json::arrayValue);
     args.append(Describe(left));
     args.append(Describe(top));

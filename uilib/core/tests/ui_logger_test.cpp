@@ -6,6 +6,8 @@
 
 #include "infra/log/ui_invoke.h"
 #include "support/recording_log_backend.h"
+#include "support/temp_dir.h"
+#include "support/ui_thread.h"
 
 namespace {
 
@@ -32,7 +34,7 @@ TEST(UILoggerTest, NothingIsWrittenOrKeptBeforeSetLogPath) {
     EXPECT_TRUE(backend->Lines("kiv_doredazer.txt").empty());
     EXPECT_TRUE(sunk.empty());
     UILogger::GetInstance()->ResetForTest();
-    UILogger::GetInstance()->SetBackend(nullptr);
+    UILogger::GetInstance()->SetBackend(UILogger::DefaultBackend());
 }
 
 TEST(UILoggerTest, LineHasPrefixTagAndQualifiedName) {
@@ -153,7 +155,7 @@ TEST(UILoggerTest, OutputDirectNeedsTheMainModule) {
     UILogger::GetInstance()->OutputDirect("[duilib]text");
     EXPECT_EQ(backend->Lines("kiv_doredazer.txt"), std::vector<std::string>{"[duilib]text"});
     UILogger::GetInstance()->ResetForTest();
-    UILogger::GetInstance()->SetBackend(nullptr);
+    UILogger::GetInstance()->SetBackend(UILogger::DefaultBackend());
 }
 
 TEST(UILoggerTest, SecondSetLogPathClosesAndReplacesTheFiles) {
@@ -166,6 +168,27 @@ TEST(UILoggerTest, SecondSetLogPathClosesAndReplacesTheFiles) {
     EXPECT_TRUE(files[3].open);
     EXPECT_EQ(files[3].path, "/b/kiv_doredazer.txt");
     EXPECT_EQ(files[3].lines.size(), 1u);
+}
+
+TEST(UILoggerFileTest, LinesReachTheLogFilesThroughTheLogLibrary) {
+    TempDir dir;
+    UILogger::GetInstance()->ResetForTest();
+    UILogger::GetInstance()->SetLogPath(dir.path().string() + "/", 1);
+    LOG_WARN << "written " << 1;
+    LOG_INFO << "above the print level";
+    UILogger::GetInstance()->Info(UILogger::kModuleInvoke) << "invoke line";
+    // Closing the files makes the library write out what it still buffers.
+    UILogger::GetInstance()->ResetForTest();
+    const std::string main = dir.file("kiv_doredazer.txt");
+    ASSERT_TRUE(WaitFor([&] { return ReadFile(main).find("written 1\r\n") != std::string::npos; }));
+    ASSERT_TRUE(WaitFor([&] { return ReadFile(dir.file("ui_invoke.txt")).find("invoke line") != std::string::npos; }));
+    const std::string text = ReadFile(main);
+    EXPECT_EQ(text.find("above the print level"), std::string::npos);
+    EXPECT_NE(text.find("\r\n[20"), std::string::npos) << "a line of ours starts with its time stamp";
+    EXPECT_NE(text.find(")[W]{"), std::string::npos) << text;
+    EXPECT_NE(text.find("UILoggerFileTest_LinesReachTheLogFilesThroughTheLogLibrary_Test::TestBody["),
+              std::string::npos)
+        << text;
 }
 
 // --- slow calls into the core SDK ---

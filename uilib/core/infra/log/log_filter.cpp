@@ -6,7 +6,6 @@
 #include "infra/async/async_manager.h"
 #include "infra/log/ui_logger.h"
 #include "safebnd.h"
-#include "win32_time.h"
 
 LogFilter* LogFilter::GetInstance() {
     static LogFilter instance;
@@ -129,14 +128,14 @@ void LogFilter::StopTimer() {
 }
 
 void LogFilter::TimerThreadProc() {
+    // Plain waits on the steady clock: this thread may still be parked here while the process
+    // exits, so it must not depend on other libraries' objects. Tests drive Sweep directly.
     std::unique_lock<std::mutex> lock(m_timerMutex);
-    uint64_t deadline = win32::NowMs() + kSweepPeriodMs;
     for (;;) {
-        // Waits on the layer's clock, so a virtual clock drives the sweep in tests.
-        if (win32::WaitUntil(lock, m_timerCv, deadline, [this] { return m_timerStop; })) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kSweepPeriodMs);
+        if (m_timerCv.wait_until(lock, deadline, [this] { return m_timerStop; })) {
             return;
         }
-        deadline += kSweepPeriodMs;
         lock.unlock();
         AsyncManager::GetInstance()->PostThreadTask([this] { Sweep(); });
         lock.lock();

@@ -30,6 +30,7 @@ public:
     void PrintLog(const char* function, const char* file, int line, const char* format, ...)
         __attribute__((format(printf, 5, 6)));
     void StartTimer();
+    // The owner of the UI thread calls this before the process exits.
     void StopTimer();
 
     // Worker-thread side, reachable for the sweep timer and tests.

@@ -85,8 +85,10 @@ public:
     void OutputDirect(const std::string& text);
     void WriteLine(int level, const std::string& text, bool keyLog, int module);
 
-    // The file sink; without one every line is dropped. Replaces the files already open.
+    // The file sink (LogUno unless replaced); without one every line is dropped. Replaces the
+    // files already open.
     void SetBackend(std::shared_ptr<UILogBackend> backend);
+    static std::shared_ptr<UILogBackend> DefaultBackend();
     // Forgets the files and the directory; for tests that need a logger as first used.
     void ResetForTest();
 
@@ -95,7 +97,7 @@ public:
     static std::string LogPathOf(const std::string& directory, const std::string& fileName);
 
 private:
-    UILogger() = default;
+    UILogger() : m_backend(DefaultBackend()) {}
     void CloseLogFiles();
     void OpenLogFiles(int level);
     uintptr_t OpenLogFile(const std::string& fileName, int level, int backups, int maxSizeKb);

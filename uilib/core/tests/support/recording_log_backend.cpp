@@ -80,5 +80,5 @@ ScopedRecordingLog::ScopedRecordingLog(int level, const std::string& dir)
 
 ScopedRecordingLog::~ScopedRecordingLog() {
     UILogger::GetInstance()->ResetForTest();
-    UILogger::GetInstance()->SetBackend(nullptr);
+    UILogger::GetInstance()->SetBackend(UILogger::DefaultBackend());
 }

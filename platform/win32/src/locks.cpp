@@ -190,6 +190,11 @@ void WakeAllConditionVariable(PCONDITION_VARIABLE ConditionVariable) { Wake(Cond
 
 BOOL SleepConditionVariableCS(PCONDITION_VARIABLE c, PCRITICAL_SECTION cs, DWORD dwMilliseconds) {
     CsImpl* impl = Impl(cs);
+    // Sleeping on a section the thread does not hold would release someone else's lock.
+    if (impl->owner.load(std::memory_order_acquire) != GetCurrentThreadId()) {
+        SetLastError(ERROR_NOT_OWNER);
+        return FALSE;
+    }
     LONG depth = 0;
     return SleepOn(
         c, dwMilliseconds,

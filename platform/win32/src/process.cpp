@@ -289,6 +289,7 @@ BOOL CreateProcessW(LPCWSTR lpApplicationName, LPWSTR lpCommandLine, LPSECURITY_
     }
     posix_spawnattr_setflags(&attr, flags);
 
+    std::vector<int> copies;  // closed again once the child has its own
     if (lpStartupInfo->dwFlags & STARTF_USESTDHANDLES) {
         const HANDLE given[3] = {lpStartupInfo->hStdInput, lpStartupInfo->hStdOutput, lpStartupInfo->hStdError};
         for (int target = 0; target < 3; ++target) {
@@ -298,8 +299,10 @@ BOOL CreateProcessW(LPCWSTR lpApplicationName, LPWSTR lpCommandLine, LPSECURITY_
             } else if (fd == target) {
                 // dup2 onto itself would keep close-on-exec; a fresh duplicate clears it.
                 int copy = fcntl(fd, F_DUPFD_CLOEXEC, 3);
-                posix_spawn_file_actions_adddup2(&actions, copy, target);
-                posix_spawn_file_actions_addclose(&actions, copy);
+                if (copy >= 0) {
+                    copies.push_back(copy);
+                    posix_spawn_file_actions_adddup2(&actions, copy, target);
+                }
             } else {
                 posix_spawn_file_actions_adddup2(&actions, fd, target);
             }
@@ -319,6 +322,7 @@ BOOL CreateProcessW(LPCWSTR lpApplicationName, LPWSTR lpCommandLine, LPSECURITY_
                     : posix_spawn(&pid, program.c_str(), &actions, &attr, argvp.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attr);
+    for (int copy : copies) close(copy);
     if (rc != 0) {
         SetLastError(ErrorFromErrno(rc));
         return FALSE;

@@ -3,6 +3,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <string>
 #include <thread>
 
@@ -251,4 +252,31 @@ TEST(Process, WaitCoversAChildAndAStopEventTogether) {
     TerminateProcess(child.pi.hProcess, 0);
     EXPECT_EQ(WaitForMultipleObjects(2, both, FALSE, INFINITE), WAIT_OBJECT_0);
     CloseHandle(stop);
+}
+
+TEST(Process, OwnStandardStreamsCanBeHandedOnWithoutLeaking) {
+    auto openCount = [] {
+        int n = 0;
+        for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator("/proc/self/fd")) ++n;
+        return n;
+    };
+    auto runTrue = [] {
+        STARTUPINFOW si{};
+        si.cb = sizeof si;
+        si.dwFlags = STARTF_USESTDHANDLES;
+        si.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+        si.hStdOutput = GetStdHandle(STD_OUTPUT_HANDLE);
+        si.hStdError = GetStdHandle(STD_ERROR_HANDLE);
+        std::wstring cmd = L"/bin/true";
+        Child child;
+        ASSERT_TRUE(CreateProcessW(nullptr, cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &child.pi));
+        EXPECT_EQ(WaitForSingleObject(child.pi.hProcess, INFINITE), WAIT_OBJECT_0);
+        DWORD code = 1;
+        EXPECT_TRUE(GetExitCodeProcess(child.pi.hProcess, &code));
+        EXPECT_EQ(code, 0u);
+    };
+    runTrue();  // the first start sets up the process watcher
+    const int before = openCount();
+    runTrue();
+    EXPECT_EQ(openCount(), before) << "closed handles leave no descriptor behind";
 }

@@ -364,6 +364,8 @@ TEST(Locks, ConditionVariableWakesASleeperAndTimesOutOnTheClock) {
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_TIMEOUT));
     LeaveCriticalSection(&cs);
     advancer.join();
+    EXPECT_FALSE(SleepConditionVariableCS(&cv, &cs, 0)) << "the section must be held";
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_NOT_OWNER));
     DeleteCriticalSection(&cs);
 
     SRWLOCK lock = SRWLOCK_INIT;

@@ -1,13 +1,12 @@
 #include "HostBindings.h"
 
-#include <cstdarg>
 #include <string>
 
 #include "HostPorts.h"
 #include "bind/AesTokenProtector.h"
 
 #ifdef KIVSDK_WITH_LOGUNO
-#include "LogUno.h"
+#include "bind/LogUnoBackend.h"
 #endif
 #ifdef KIVSDK_WITH_CHANNEL
 #include "bind/ProtocolChannel.h"
@@ -23,26 +22,6 @@ namespace kivlite {
 namespace {
 
 #ifdef KIVSDK_WITH_LOGUNO
-int OutputText(int handle, int level, const char* function, const char* file, int line, const char* format, ...) {
-    va_list args;
-    va_start(args, format);
-    const int ret = LogUno_Outputf(handle, "", level, function, file, line, format, args);
-    va_end(args);
-    return ret;
-}
-
-class LogUnoBackend : public host::LogBackend {
-public:
-    int Start(const std::string& path, int maxSizeKb, int backupCount, int printLevel) override {
-        _LogStartInfo info{path.c_str(), maxSizeKb, backupCount, printLevel};
-        return LogUno_StartLogWithCompress(&info, nullptr);
-    }
-    void Write(int handle, int level, const char* function, const char* file, int line, const char* text) override {
-        // The line is already formatted; it travels as one argument, never as a format.
-        OutputText(handle, level, function, file, line, "%s", text);
-    }
-    void Close(int handle) override { LogUno_CloseLog(handle); }
-};
 LogUnoBackend g_log;
 #endif
 

@@ -1,0 +1,76 @@
+#pragma once
+// What every command handler shares: the parameter tests, the replies of the frame, the
+// bounded copies into fixed fields, the wiping of secrets and the guard that turns any
+// failure inside a handler into a reply instead of the end of the host.
+#include <json/value.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "../HostLog.h"
+#include "../kivLiteUtil.h"
+
+namespace cmdframe {
+
+// The exact type tests of the command parameters.
+bool IsString(const Json::Value& v);
+bool IsBool(const Json::Value& v);
+bool IsInt(const Json::Value& v);
+bool IsUInt(const Json::Value& v);
+bool IsObject(const Json::Value& v);
+bool IsArray(const Json::Value& v);
+// A non-negative whole number that fits a signed 64-bit value.
+bool IsNonNegativeInt64(const Json::Value& v);
+bool Has(const Json::Value& param, const char* key, bool (*test)(const Json::Value&));
+
+// Null or an object without members.
+bool IsEmpty(const Json::Value& param);
+
+// Reply (id, code, text of msgCode, usage).
+void Reply(int cmdId, int code, int msgCode, int usage);
+// Reply (id, 0, "", 0).
+void ReplyOk(int cmdId);
+void ReplyOkWithData(int cmdId, const Json::Value& data);
+// Reply (id, converted r, text of r, r).
+void ReplyRefused(int cmdId, int result);
+// Logs "param is empty" and replies (id, 1, text of 1, 1); returns 1.
+int RefuseEmpty(int cmdId, const char* function);
+// Logs the given line and replies (id, 1, text of 1, 1); returns 1.
+int RefuseParam(int cmdId, const char* function, const char* line = "param error");
+
+// Bounded copy into a fixed field with the codes of the bounds-checking functions: a
+// text that does not fit leaves the field empty and gives 162.
+template <size_t N>
+int Copy(char (&field)[N], const std::string& text) {
+    return PublicUtil::CopyText(field, N, text.c_str());
+}
+// A text for a field of `width` bytes (record members held as strings): empty when it
+// does not fit, with `failures` counting the misfit.
+std::string Fit(const std::string& text, size_t width, int& failures);
+
+// Zeroes memory that held a secret; the compiler may not drop it. 0 on success.
+int Wipe(void* data, size_t size);
+void WipeString(std::string& text);
+
+// Turns a protected text back into `buffer` through the host's credential cipher.
+int Decrypt(const std::string& protectedText, char* buffer, size_t size);
+template <size_t N>
+int Decrypt(const Json::Value& protectedText, char (&field)[N]) {
+    return Decrypt(PublicUtil::GetJsonString(protectedText), field, N);
+}
+
+// Runs a handler body; an exception thrown by the JSON library or anything below is
+// logged and answered (id, 1) so that the host keeps running.
+int Guarded(int cmdId, const char* function, const std::function<int()>& body);
+
+// The local address, server address and verify mode handed before a sign-in or a join.
+// Returns 0, or 1 when the server address does not fit its field.
+int HandLoginNetInfo(const char* function);
+
+}  // namespace cmdframe
+
+#define CMD_LOG_INFO(fn, ...) HOST_LOG_INFO("UISdkCmdInterface::" fn, __VA_ARGS__)
+#define CMD_LOG_WARN(fn, ...) HOST_LOG_WARN("UISdkCmdInterface::" fn, __VA_ARGS__)
+#define CMD_LOG_ERROR(fn, ...) HOST_LOG_ERROR("UISdkCmdInterface::" fn, __VA_ARGS__)

@@ -183,6 +183,7 @@ HANDLE CreateNamed(const std::string& name, ObjType type, Make make) {
     DWORD error = ERROR_SUCCESS;
     auto object = make(&error);
     if (!object) return nullptr;
+    std::erase_if(ns.objects, [](const auto& entry) { return entry.second.expired(); });
     ns.objects[name] = object;
     HANDLE h = InsertHandle(std::move(object));
     SetLastError(error);
@@ -457,8 +458,12 @@ HANDLE OpenMutexW(DWORD, BOOL, LPCWSTR lpName) {
         SetLastError(err);
         return nullptr;
     }
-    probe.reset();
-    HANDLE h = NewMutex(FALSE, name);
+    // Keep the presence just taken, so the mutex cannot vanish between the look-up and here.
+    HANDLE h = CreateNamed(name, ObjType::Mutex, [&](DWORD* = nullptr) -> std::shared_ptr<KernelObject> {
+        auto m = std::make_shared<MutexObj>();
+        m->shared = std::move(probe);
+        return m;
+    });
     if (h) SetLastError(ERROR_SUCCESS);
     return h;
 }

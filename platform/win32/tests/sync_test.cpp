@@ -443,14 +443,15 @@ TEST(SharedNames, SecondProcessSeesTheNamedMutexOnlyWhileItIsHeld) {
     EXPECT_EQ(RunSelfTestInChild("SharedNames.DISABLED_ChildChecksNamedObjects", {"KIV_TEST_MUTEX=" + name}), 11);
 }
 
-// Exit codes: 20 timed out, 21 acquired and released, 22 unexpected result.
+// Exit codes: 20 timed out, 21 acquired and released, 22 unexpected result, 23 not found.
 TEST(SharedNames, DISABLED_ChildTakesNamedMutex) {
     const char* name = std::getenv("KIV_TEST_MUTEX");
     const char* wait = std::getenv("KIV_TEST_WAIT_MS");
     ASSERT_NE(name, nullptr);
     ASSERT_NE(wait, nullptr);
-    HANDLE m = CreateMutexA(nullptr, FALSE, name);
-    ASSERT_NE(m, nullptr);
+    HANDLE m = std::getenv("KIV_TEST_OPEN") ? OpenMutexW(SYNCHRONIZE, FALSE, win32::Utf8ToWide(name).c_str())
+                                            : CreateMutexA(nullptr, FALSE, name);
+    if (!m) std::exit(GetLastError() == ERROR_FILE_NOT_FOUND ? 23 : 22);
     const DWORD r = WaitForSingleObject(m, static_cast<DWORD>(std::strtoul(wait, nullptr, 10)));
     int code = 22;
     if (r == WAIT_TIMEOUT) code = 20;
@@ -472,10 +473,22 @@ TEST(SharedNames, NamedMutexOwnershipExcludesOtherProcesses) {
     EXPECT_EQ(RunSelfTestInChild(child, {"KIV_TEST_MUTEX=" + name, "KIV_TEST_WAIT_MS=0"}), 20);
     EXPECT_TRUE(ReleaseMutex(m));
     EXPECT_EQ(RunSelfTestInChild(child, {"KIV_TEST_MUTEX=" + name, "KIV_TEST_WAIT_MS=0"}), 21);
-    // Once the child has it, this process cannot take it until the child ends.
     EXPECT_EQ(WaitForSingleObject(m, 0), WAIT_OBJECT_0);
+    // Opening by name reaches the same mutex, held here.
+    EXPECT_EQ(RunSelfTestInChild(child, {"KIV_TEST_MUTEX=" + name, "KIV_TEST_WAIT_MS=0", "KIV_TEST_OPEN=1"}), 20);
     EXPECT_TRUE(ReleaseMutex(m));
+    EXPECT_EQ(RunSelfTestInChild(child, {"KIV_TEST_MUTEX=" + name, "KIV_TEST_WAIT_MS=0", "KIV_TEST_OPEN=1"}), 21);
+    HANDLE same = OpenMutexW(SYNCHRONIZE, FALSE, win32::Utf8ToWide(name).c_str());
+    ASSERT_NE(same, nullptr);
+    EXPECT_EQ(WaitForSingleObject(same, 0), WAIT_OBJECT_0);
+    std::thread([&] { EXPECT_EQ(WaitForSingleObject(m, 0), WAIT_TIMEOUT) << "one mutex behind both handles"; }).join();
+    EXPECT_TRUE(ReleaseMutex(same));
+    CloseHandle(same);
     CloseHandle(m);
+    // Gone with its last handle in every process.
+    EXPECT_EQ(RunSelfTestInChild(child, {"KIV_TEST_MUTEX=" + name, "KIV_TEST_WAIT_MS=0", "KIV_TEST_OPEN=1"}), 23);
+    EXPECT_EQ(OpenMutexW(SYNCHRONIZE, FALSE, win32::Utf8ToWide(name).c_str()), nullptr);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
 }
 
 TEST(SharedNames, WaiterInAnotherProcessGetsTheMutexWhenReleased) {

@@ -13,6 +13,9 @@
 #define KIVSDK_API
 #endif
 
+// Window handles, as the platform layer declares them.
+struct HWND__;
+
 namespace KIVSDK {
 
 #define KIVSDK_OP_DECL(iface, op, result, params, args) virtual result op params = 0;

@@ -12,7 +12,11 @@
     X(IKivConfMgr, JoinConfById, tagSDKERR, (const tagJoinConfByIdParam* joinParam), (joinParam))             \
     X(IKivConfMgr, IsInConf, unsigned int, (), ())                                                            \
     X(IKivConfMgr, GetConfListInfo, tagSDKERR, (KivList<tagConfListItem> * confList), (confList))             \
-    X(IKivConfMgr, QueryConfInfo, tagSDKERR, (const char* confId), (confId))
+    X(IKivConfMgr, QueryConfInfo, tagSDKERR, (const char* confId), (confId))                                  \
+    X(IKivConfMgr, AcceptConf, tagSDKERR, (const tagAcceptConfParam* acceptParam), (acceptParam))             \
+    X(IKivConfMgr, RejectConf, tagSDKERR, (unsigned int confHandle), (confHandle))                            \
+    X(IKivConfMgr, SetLocalLanguage, tagSDKERR, (const char* localeName), (localeName))                       \
+    X(IKivConfMgr, SetServerCodecType, tagSDKERR, (int codecType), (codecType))
 
 #define KIVSDK_OPS_IKivConfCtrl(X)                                                                            \
     X(IKivConfCtrl, SetResultCallback, tagSDKERR, (IKivConfCtrlResultCallback * callback), (callback))        \
@@ -20,12 +24,38 @@
     X(IKivConfCtrl, LeaveConf, tagSDKERR, (), ())                                                             \
     X(IKivConfCtrl, EndConf, tagSDKERR, (), ())                                                               \
     X(IKivConfCtrl, MuteAttendee, tagSDKERR, (unsigned int userId, unsigned int isMute), (userId, isMute))    \
-    X(IKivConfCtrl, MuteAllAttendee, tagSDKERR, (unsigned int isMute), (isMute))                              \
+    X(IKivConfCtrl, MuteAllAttendee, tagSDKERR, (unsigned int isMute, unsigned int allowUnmute),              \
+      (isMute, allowUnmute))                                                                                  \
     X(IKivConfCtrl, AttendeeHandsup, tagSDKERR, (unsigned int userId, unsigned int isHandsup),                \
       (userId, isHandsup))                                                                                    \
     X(IKivConfCtrl, RemoveAttendee, tagSDKERR, (unsigned int userId), (userId))                               \
     X(IKivConfCtrl, LockConf, tagSDKERR, (unsigned int isLock), (isLock))                                     \
-    X(IKivConfCtrl, Rename, tagSDKERR, (unsigned int userId, const char* newName), (userId, newName))
+    X(IKivConfCtrl, Rename, tagSDKERR, (const tagRenameParam* renameParam), (renameParam))                    \
+    X(IKivConfCtrl, AddAttendee, tagSDKERR, (const tagAddAttendeeParam* addParam), (addParam))                \
+    X(IKivConfCtrl, HangupAttendee, tagSDKERR, (unsigned int userId), (userId))                               \
+    X(IKivConfCtrl, AllowAttendeeUnMute, tagSDKERR, (unsigned int allowUnmute), (allowUnmute))                \
+    X(IKivConfCtrl, AllowAttendeeOpenCamera, tagSDKERR, (unsigned int allow), (allow))                        \
+    X(IKivConfCtrl, AllowWaitingAttendeeEnter, tagSDKERR, (unsigned int userId, unsigned int allow),          \
+      (userId, allow))                                                                                        \
+    X(IKivConfCtrl, RemoveAllWaitingAttendee, tagSDKERR, (), ())                                              \
+    X(IKivConfCtrl, InviteShare, tagSDKERR, (unsigned int userId, unsigned int isShare), (userId, isShare))   \
+    X(IKivConfCtrl, AnswerInviteShare, tagSDKERR, (unsigned int accept, unsigned int reserved),               \
+      (accept, reserved))                                                                                     \
+    X(IKivConfCtrl, InviteOpenCamera, tagSDKERR, (unsigned int userId, unsigned int isOpen), (userId, isOpen))\
+    X(IKivConfCtrl, LockShareEx, tagSDKERR, (unsigned int isLock, unsigned int cancelCurrentShare),           \
+      (isLock, cancelCurrentShare))                                                                           \
+    X(IKivConfCtrl, OpenSubtitle, tagSDKERR, (unsigned int isOpen), (isOpen))                                 \
+    X(IKivConfCtrl, OperateCloudLive, tagSDKERR, (unsigned int start), (start))                               \
+    X(IKivConfCtrl, PauseConf, tagSDKERR, (unsigned int isPause), (isPause))                                  \
+    X(IKivConfCtrl, RollCallAttendee, tagSDKERR, (unsigned int userId), (userId))                             \
+    X(IKivConfCtrl, SetForbiddenScreenShotsEnable, tagSDKERR, (tagForbiddenScreenShotsEnableType enableType), \
+      (enableType))                                                                                           \
+    X(IKivConfCtrl, SetWaterMarkEnable, tagSDKERR, (tagWaterMarkEnableType enableType), (enableType))         \
+    X(IKivConfCtrl, ModifyInterruptSharePermission, tagSDKERR, (tagInterruptSharePermission permission),      \
+      (permission))                                                                                           \
+    X(IKivConfCtrl, ControlBreakoutConf, tagSDKERR, (ControlBreakoutType controlType), (controlType))         \
+    X(IKivConfCtrl, UpdateAllowJoinUserType, tagSDKERR, (tagConfAllowJoinUserType userType), (userType))      \
+    X(IKivConfCtrl, SwitchProjectionToConf, tagSDKERR, (), ())
 
 #define KIVSDK_OPS_IKivConfState(X)                                                                           \
     X(IKivConfState, SetNotifyCallback, tagSDKERR, (IKivConfStateNotifyCallback * callback), (callback))      \
@@ -43,7 +73,31 @@
     X(IKivConfState, GetAllAttendeeList, tagSDKERR, (KivList<tagAttendeeInfo> * attendeeList),                \
       (attendeeList))                                                                                         \
     X(IKivConfState, GetAttendeeByUserId, tagSDKERR, (unsigned int userId, tagAttendeeInfo* attendeeInfo),    \
-      (userId, attendeeInfo))
+      (userId, attendeeInfo))                                                                                 \
+    X(IKivConfState, GetSelfShareState, unsigned int, (), ())                                                 \
+    X(IKivConfState, GetSelfShareMode, tagConfShareMode, (), ())                                              \
+    X(IKivConfState, GetConfModeType, int, (), ())                                                            \
+    X(IKivConfState, GetConfIsPaused, unsigned int, (), ())                                                   \
+    X(IKivConfState, GetConfIsSupportSubtitle, unsigned int, (), ())                                          \
+    X(IKivConfState, GetConfIsAllowAudienceJoin, unsigned int, (), ())                                        \
+    X(IKivConfState, GetConfSupportSimuInterpret, unsigned int, (), ())                                       \
+    X(IKivConfState, GetConfVmrMaxDuration, unsigned int, (), ())                                             \
+    X(IKivConfState, GetConfCtrlState, unsigned int, (), ())                                                  \
+    X(IKivConfState, GetConfEnableCancelShare, unsigned int, (), ())                                          \
+    X(IKivConfState, GetConfForbiddenScreenShotsEnable, tagForbiddenScreenShotsEnableType, (), ())            \
+    X(IKivConfState, GetConfWaterMarkEnable, tagWaterMarkEnableType, (), ())                                  \
+    X(IKivConfState, GetConfCorpSupportWaterMark, unsigned int, (), ())                                       \
+    X(IKivConfState, GetConfCorpForcedEnableWaterMark, unsigned int, (), ())                                  \
+    X(IKivConfState, GetConfEnableDataGuardAudio, unsigned int, (), ())                                       \
+    X(IKivConfState, GetConfEnableDataGuardVideo, unsigned int, (), ())                                       \
+    X(IKivConfState, GetConfCorpEnableDataGuardAudio, unsigned int, (), ())                                   \
+    X(IKivConfState, GetConfCorpEnableDataGuardVideo, unsigned int, (), ())                                   \
+    X(IKivConfState, GetInterruptSharePermission, tagInterruptSharePermission, (), ())                        \
+    X(IKivConfState, GetIsAllowOpenCamera, unsigned int, (), ())                                              \
+    X(IKivConfState, GetJoinStatus, tagJoinStatusType, (), ())                                                \
+    X(IKivConfState, GetOnlyOpenCameraShowState, OnlyOpenCameraShowState, (), ())                            \
+    X(IKivConfState, GetSummaryState, tagSummaryState, (), ())                                                \
+    X(IKivConfState, GetBreakoutConfState, BreakoutConfStatus, (), ())
 
 #define KIVSDK_OPS_IKivDeviceMgr(X)                                                                           \
     X(IKivDeviceMgr, SetResultCallback, tagSDKERR, (IKivConfDeviceResultCallback * callback), (callback))     \
@@ -56,20 +110,43 @@
     X(IKivDeviceMgr, MuteMicrophone, tagSDKERR, (unsigned int isMute), (isMute))                              \
     X(IKivDeviceMgr, MuteSpeaker, tagSDKERR, (unsigned int isMute), (isMute))                                 \
     X(IKivDeviceMgr, OpenCamera, tagSDKERR, (unsigned int isOpen), (isOpen))                                  \
-    X(IKivDeviceMgr, GetMicrophoneMute, unsigned int, (), ())                                                 \
-    X(IKivDeviceMgr, GetSpeakerMute, unsigned int, (), ())                                                    \
+    X(IKivDeviceMgr, GetMicrophoneMute, tagSDKERR, (unsigned int* isMute), (isMute))                          \
+    X(IKivDeviceMgr, GetSpeakerMute, tagSDKERR, (unsigned int* isMute), (isMute))                             \
     X(IKivDeviceMgr, EnableHowlingSuppression, tagSDKERR, (unsigned int isEnable), (isEnable))                \
-    X(IKivDeviceMgr, EnableHowlingDetection, tagSDKERR, (unsigned int isEnable), (isEnable))
+    X(IKivDeviceMgr, EnableHowlingDetection, tagSDKERR, (unsigned int isEnable), (isEnable))                  \
+    X(IKivDeviceMgr, MuteSystemSpeaker, tagSDKERR, (unsigned int isMute), (isMute))                           \
+    X(IKivDeviceMgr, OpenSystemMic, tagSDKERR, (unsigned int isOpen), (isOpen))                               \
+    X(IKivDeviceMgr, ModifyCameraRotation, tagSDKERR, (int rotation), (rotation))                             \
+    X(IKivDeviceMgr, GetCpuLevel, int, (), ())                                                                \
+    X(IKivDeviceMgr, GetAlgoAbility, tagAlgoAbility, (), ())                                                  \
+    X(IKivDeviceMgr, EnableBeauty, tagSDKERR, (unsigned int isEnable), (isEnable))                            \
+    X(IKivDeviceMgr, EnableBrighten, tagSDKERR, (unsigned int isEnable), (isEnable))                          \
+    X(IKivDeviceMgr, SetOAVRecover, tagSDKERR, (unsigned int isRecover), (isRecover))                         \
+    X(IKivDeviceMgr, SetScreenMode, tagSDKERR, (int mode), (mode))                                            \
+    X(IKivDeviceMgr, GetOriginAudioVolume, int, (), ())                                                       \
+    X(IKivDeviceMgr, StartPlayFile, tagSDKERR, (int loopCount, const char* filePath, unsigned int* playHandle), \
+      (loopCount, filePath, playHandle))                                                                      \
+    X(IKivDeviceMgr, StopPlayFile, tagSDKERR, (unsigned int playHandle), (playHandle))
 
 #define KIVSDK_OPS_IKivLogin(X)                                                                               \
     X(IKivLogin, SetResultCallback, tagSDKERR, (IKivLoginResultCallback * callback), (callback))              \
     X(IKivLogin, SetNotifyCallback, tagSDKERR, (IKivLoginNotifyCallback * callback), (callback))              \
     X(IKivLogin, Logout, tagSDKERR, (), ())                                                                   \
-    X(IKivLogin, GetLoginStateInfo, tagSDKERR, (tagLoginStateInfo * stateInfo), (stateInfo))
+    X(IKivLogin, GetLoginStateInfo, tagSDKERR, (tagLoginStateInfo * stateInfo), (stateInfo))                  \
+    X(IKivLogin, QueryNonce, tagSDKERR, (), ())                                                               \
+    X(IKivLogin, QueryNonceInfoByType, tagSDKERR, (tagNonceType nonceType), (nonceType))                      \
+    X(IKivLogin, GetDeviceInfo, tagSDKERR, (), ())                                                            \
+    X(IKivLogin, CancelDownloadUpgrade, tagSDKERR, (), ())                                                    \
+    X(IKivLogin, SetHasImInConf, tagSDKERR, (unsigned int hasIm), (hasIm))                                    \
+    X(IKivLogin, SwitchToForeground, tagSDKERR, (), ())                                                       \
+    X(IKivLogin, NetDialTest, tagSDKERR, (unsigned int serialNumber), (serialNumber))
 
 #define KIVSDK_OPS_IKivNetwork(X)                                                                             \
-    X(IKivNetwork, SetNetworkMode, tagSDKERR, (int networkMode), (networkMode))                               \
-    X(IKivNetwork, SetDeviceSleepState, tagSDKERR, (unsigned int isSleep), (isSleep))
+    X(IKivNetwork, SetNetworkMode, tagSDKERR, (const tagNetworkModeParam* modeParam), (modeParam))            \
+    X(IKivNetwork, SetDeviceSleepState, tagSDKERR, (unsigned int isSleep), (isSleep))                         \
+    X(IKivNetwork, SetServerAddress, tagSDKERR, (const tagServerAddressParam* addressParam), (addressParam))  \
+    X(IKivNetwork, SetProxy, tagSDKERR, (const tagProxyParam* proxyParam), (proxyParam))                      \
+    X(IKivNetwork, SetServerDomainStrategy, tagSDKERR, (const tagServerDomainStrategy* strategy), (strategy))
 
 #define KIVSDK_OPS_IKivConfUsg(X)                                                                             \
     X(IKivConfUsg, SetResultCallback, tagSDKERR, (IKivConfUsgResultCallback * callback), (callback))          \
@@ -81,26 +158,58 @@
       (callback))                                                                                             \
     X(IKivPrivateConfMgr, SetNotifyCallback, tagSDKERR, (IKivPrivateConfMgrNotifyCallback * callback),        \
       (callback))                                                                                             \
-    X(IKivPrivateConfMgr, SetUploadKeyLog, tagSDKERR, (unsigned int isOpen), (isOpen))
+    X(IKivPrivateConfMgr, SetUploadKeyLog, tagSDKERR, (unsigned int isOpen), (isOpen))                       \
+    X(IKivPrivateConfMgr, QueryNonceByType, tagSDKERR, (tagNonceType nonceType), (nonceType))                 \
+    X(IKivPrivateConfMgr, RefreshSlider, tagSDKERR, (), ())                                                   \
+    X(IKivPrivateConfMgr, QueryHistoryConfAttendee, tagSDKERR, (const char* confUuid), (confUuid))
 
 #define KIVSDK_OPS_IKivPrivateConfCtrl(X)                                                                     \
     X(IKivPrivateConfCtrl, SetResultCallback, tagSDKERR, (IKivPrivateConfCtrlResultCallback * callback),      \
       (callback))                                                                                             \
     X(IKivPrivateConfCtrl, SetNotifyCallback, tagSDKERR, (IKivPrivateConfCtrlNotifyCallback * callback),      \
       (callback))                                                                                             \
-    X(IKivPrivateConfCtrl, ResetConfData, tagSDKERR, (), ())
+    X(IKivPrivateConfCtrl, ResetConfData, tagSDKERR, (), ())                                                  \
+    X(IKivPrivateConfCtrl, SetExtendConfDuration, tagSDKERR, (unsigned int minutes), (minutes))               \
+    X(IKivPrivateConfCtrl, SetAnnotationPermission, tagSDKERR,                                                \
+      (AnnotationPermission permission, unsigned int isConfLevel), (permission, isConfLevel))
 
 #define KIVSDK_OPS_IKivPrivateConfState(X)                                                                    \
     X(IKivPrivateConfState, SetNotifyCallback, tagSDKERR, (IKivPrivateConfStateNotifyCallback * callback),    \
       (callback))                                                                                             \
-    X(IKivPrivateConfState, GetConfMediaFlowMode, tagConfMediaFlowMode, (), ())
+    X(IKivPrivateConfState, GetConfMediaFlowMode, tagConfMediaFlowMode, (), ())                               \
+    X(IKivPrivateConfState, GetAnnotationPermission, AnnotationPermission, (unsigned int isConfLevel),        \
+      (isConfLevel))
 
 #define KIVSDK_OPS_IKivPrivateConfShare(X)                                                                    \
     X(IKivPrivateConfShare, SetResultCallback, tagSDKERR, (IKivPrivateConfShareResultCallback * callback),    \
       (callback))                                                                                             \
     X(IKivPrivateConfShare, SetNotifyCallback, tagSDKERR, (IKivPrivateConfShareNotifyCallback * callback),    \
       (callback))                                                                                             \
-    X(IKivPrivateConfShare, StopDataShare, tagSDKERR, (), ())
+    X(IKivPrivateConfShare, StopDataShare, tagSDKERR, (), ())                                                 \
+    X(IKivPrivateConfShare, IsDataInConf, unsigned int, (), ())                                               \
+    X(IKivPrivateConfShare, GetDataMemberList, tagSDKERR, (KivList<tagDataMemberInfo> * memberList),          \
+      (memberList))                                                                                           \
+    X(IKivPrivateConfShare, GrantRemoteControl, tagSDKERR, (unsigned int userId, unsigned int isGrant),       \
+      (userId, isGrant))                                                                                      \
+    X(IKivPrivateConfShare, RejectRemoteControl, tagSDKERR, (unsigned int userId), (userId))                  \
+    X(IKivPrivateConfShare, SetShareAudio, tagSDKERR, (unsigned int isOpen), (isOpen))                        \
+    X(IKivPrivateConfShare, GetShareCaptureType, tagSDKERR, (tagShareCaptureType * captureType), (captureType))\
+    X(IKivPrivateConfShare, SetShareCaptureType, tagSDKERR, (tagShareCaptureType captureType), (captureType)) \
+    X(IKivPrivateConfShare, SetShareQualityStrategy, tagSDKERR, (unsigned int isQualityFirst),                \
+      (isQualityFirst))                                                                                       \
+    X(IKivPrivateConfShare, SetShareStrategy, tagSDKERR, (int shareStrategy), (shareStrategy))                \
+    X(IKivPrivateConfShare, SetConfFrameRate, tagSDKERR, (int frameRate), (frameRate))                        \
+    X(IKivPrivateConfShare, SetIsFilterShareWnd, tagSDKERR, (unsigned int isFilter), (isFilter))              \
+    X(IKivPrivateConfShare, SetTransparentWindow, tagSDKERR, (HWND__ * window, unsigned int isTransparent),   \
+      (window, isTransparent))                                                                                \
+    X(IKivPrivateConfShare, AttachIndependentAnnoWnd, tagSDKERR, (HWND__ * window), (window))                 \
+    X(IKivPrivateConfShare, StartDataShareAnnotation, tagSDKERR, (unsigned int userId), (userId))             \
+    X(IKivPrivateConfShare, StopIndependentAnno, tagSDKERR, (), ())                                           \
+    X(IKivPrivateConfShare, UpdateAnnotCursorCaptureStatus, tagSDKERR, (unsigned int isPauseCapture),         \
+      (isPauseCapture))                                                                                       \
+    X(IKivPrivateConfShare, StartBGMDetect, tagSDKERR, (), ())                                                \
+    X(IKivPrivateConfShare, StopBGMDetect, tagSDKERR, (), ())                                                 \
+    X(IKivPrivateConfShare, SetBGMDetectSensitivity, tagSDKERR, (int level), (level))
 
 #define KIVSDK_OPS_IKivPrivateDeviceMgr(X)                                                                    \
     X(IKivPrivateDeviceMgr, SetResultCallback, tagSDKERR, (IKivPrivateConfDeviceResultCallback * callback),   \
@@ -112,18 +221,40 @@
       (unsigned int above, unsigned int belowSlow, unsigned int belowQuick), (above, belowSlow, belowQuick))  \
     X(IKivPrivateDeviceMgr, SetUserSettingInfo, tagSDKERR, (const tagUserSettingInfo* settingInfo),           \
       (settingInfo))                                                                                          \
-    X(IKivPrivateDeviceMgr, SetMicAutoVolume, tagSDKERR, (unsigned int isOpen), (isOpen))
+    X(IKivPrivateDeviceMgr, SetMicAutoVolume, tagSDKERR, (unsigned int isOpen), (isOpen))                    \
+    X(IKivPrivateDeviceMgr, GetVideoPreviewState, unsigned int, (), ())                                       \
+    X(IKivPrivateDeviceMgr, GetWinClientType, tagWinClientType, (), ())                                       \
+    X(IKivPrivateDeviceMgr, OpenAudioPreview, tagSDKERR, (unsigned int sessionId), (sessionId))               \
+    X(IKivPrivateDeviceMgr, StopAudioPreview, tagSDKERR, (unsigned int sessionId), (sessionId))               \
+    X(IKivPrivateDeviceMgr, SetAudioAgcMaxGain, tagSDKERR, (int level), (level))                              \
+    X(IKivPrivateDeviceMgr, SetDeviceVolume, tagSDKERR, (tagDeviceType deviceType, unsigned int volume),      \
+      (deviceType, volume))                                                                                   \
+    X(IKivPrivateDeviceMgr, GetDeviceVolume, tagSDKERR, (tagDeviceType deviceType, unsigned int* volume),     \
+      (deviceType, volume))                                                                                   \
+    X(IKivPrivateDeviceMgr, SetVideoQualityMode, tagSDKERR, (int mode), (mode))                               \
+    X(IKivPrivateDeviceMgr, SetVideoResolutionMode, tagSDKERR, (int mode), (mode))                            \
+    X(IKivPrivateDeviceMgr, SetVideoQualityAssessmentModelPath, tagSDKERR, (const char* path), (path))        \
+    X(IKivPrivateDeviceMgr, EnableConfHighResolution, tagSDKERR, (unsigned int isEnable), (isEnable))         \
+    X(IKivPrivateDeviceMgr, EnableHighResolutionSvcMode, tagSDKERR, (unsigned int isEnable), (isEnable))      \
+    X(IKivPrivateDeviceMgr, SetActiveOriginSound, tagSDKERR, (unsigned int isActive), (isActive))
 
 #define KIVSDK_OPS_IKivPrivateLogin(X)                                                                        \
     X(IKivPrivateLogin, SetResultCallback, tagSDKERR, (IKivPrivateLoginResultCallback * callback),            \
       (callback))                                                                                             \
     X(IKivPrivateLogin, SetNotifyCallback, tagSDKERR, (IKivPrivateLoginNotifyCallback * callback),            \
       (callback))                                                                                             \
-    X(IKivPrivateLogin, LoginByAccount, tagSDKERR, (const tagLoginByAccountParam* loginParam), (loginParam))
+    X(IKivPrivateLogin, LoginByAccount, tagSDKERR, (const tagLoginByAccountParam* loginParam), (loginParam))  \
+    X(IKivPrivateLogin, SetClientType, tagSDKERR, (const tagClientTypeParam* clientType), (clientType))       \
+    X(IKivPrivateLogin, RefreshAccessToken, tagSDKERR, (), ())                                                \
+    X(IKivPrivateLogin, RemoveDeviceBinding, tagSDKERR, (), ())                                               \
+    X(IKivPrivateLogin, GetDeviceResource, tagSDKERR, (), ())                                                 \
+    X(IKivPrivateLogin, GetSSOAuthorizeUrl, tagSDKERR, (const char* domain), (domain))                        \
+    X(IKivPrivateLogin, SetLatestConfNoticeChecked, tagSDKERR, (), ())
 
 #define KIVSDK_OPS_IKivPrivateNetwork(X)                                                                      \
-    X(IKivPrivateNetwork, SetTlsVerify, tagSDKERR, (unsigned int isVerify), (isVerify))                       \
-    X(IKivPrivateNetwork, SetLocalIp, tagSDKERR, (const char* localIp), (localIp))
+    X(IKivPrivateNetwork, SetTlsVerify, tagSDKERR, (const tagTlsVerifyParam* verifyParam), (verifyParam))     \
+    X(IKivPrivateNetwork, SetLocalIp, tagSDKERR, (const char* localIp), (localIp))                            \
+    X(IKivPrivateNetwork, SetSignalProxy, tagSDKERR, (const char* domain), (domain))
 
 #define KIVSDK_OPS_IKivPrivateUtils(X)                                                                        \
     X(IKivPrivateUtils, SetResultCallback, tagSDKERR, (IKivPrivateUtilsResultCallback * callback), (callback))\
@@ -131,7 +262,11 @@
     X(IKivPrivateUtils, QueryConfigCacheByKey, tagSDKERR,                                                     \
       (const char* key, int maxCount, KivList<tagUtilsConfigCache>* cacheList), (key, maxCount, cacheList))   \
     X(IKivPrivateUtils, SingleAddConfigCache, tagSDKERR, (const tagUtilsConfigCache* cache), (cache))         \
-    X(IKivPrivateUtils, SetCpuAndMemoryParam, tagSDKERR, (const tagCpuAndMemoryParam* param), (param))
+    X(IKivPrivateUtils, SetCpuAndMemoryParam, tagSDKERR, (const tagCpuAndMemoryParam* param), (param))        \
+    X(IKivPrivateUtils, StartEvent, tagSDKERR, (const char* eventName), (eventName))                          \
+    X(IKivPrivateUtils, FinishEvent, tagSDKERR, (const char* eventName, const char* eventData),               \
+      (eventName, eventData))                                                                                 \
+    X(IKivPrivateUtils, AddUserTrack, tagSDKERR, (const tagUserTrackParam* track), (track))
 
 #define KIVSDK_OPS_IKivPrivateConfArAssist(X)                                                                 \
     X(IKivPrivateConfArAssist, SetResultCallback, tagSDKERR,                                                  \

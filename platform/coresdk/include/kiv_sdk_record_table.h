@@ -282,6 +282,14 @@
 // Records of the core SDK that carry no layout the callers rely on beyond their existence:
 // each holds a small block of 32-bit values that scenarios may fill by index.
 #define KIVSDK_OPAQUE_RECORDS(X) \
+    X(tagAcceptConfParam) \
+    X(tagAddAttendeeParam) \
+    X(tagNetworkModeParam) \
+    X(tagServerAddressParam) \
+    X(tagProxyParam) \
+    X(tagClientTypeParam) \
+    X(tagTlsVerifyParam) \
+    X(tagUserTrackParam) \
     X(tagAbnormalLeaveMeetingInfo) \
     X(tagAcceptConfResultInfo) \
     X(tagAddAttendeeInfo) \
@@ -406,4 +414,6 @@
     F(U32, hasDualMonitorParam) F(U32, enableDualMonitor) F(U32, monitorNumber)                           \
         F(U32, hasDeviceHowlingDetection) F(U32, enableDeviceHowlingDetection)
 #define KIVSDK_RECORD_tagCpuAndMemoryParam(F) F(U32, physicalCores) F(U32, logicalProcessors) F(U32, clockMhz) F(TEXT, cpuName, 256)
-#define KIVSDK_MORE_FIELD_RECORDS(X) X(tagUserSettingInfo, UserSettingInfo) X(tagCpuAndMemoryParam, CpuAndMemoryParam)
+#define KIVSDK_RECORD_tagRenameParam(F) F(U32, userId) F(TEXT, name, 256) F(TEXT, aliasCN, 256) F(TEXT, aliasEN, 256)
+#define KIVSDK_MORE_FIELD_RECORDS(X)                                                                       \
+    X(tagUserSettingInfo, UserSettingInfo) X(tagCpuAndMemoryParam, CpuAndMemoryParam) X(tagRenameParam, RenameParam)

@@ -369,7 +369,7 @@ Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfCtrl_MuteAttendee, unsigned int
              Cb("IKivConfStateNotifyCallback.OnAttendeeListChanged", {AttendeeListJson(st)})}};
 }
 
-Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfCtrl_MuteAllAttendee, unsigned int isMute) {
+Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfCtrl_MuteAllAttendee, unsigned int isMute, unsigned int allowUnmute) {
     auto lock = s.StateLock();
     State& st = s.state();
     Meeting* m = Current(st);
@@ -379,6 +379,7 @@ Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfCtrl_MuteAllAttendee, unsigned 
     return {KIVSDK_SUCCESS,
             {Cb("IKivConfCtrlResultCallback.OnMuteAllAttendeeResult", {KIVSDK_SUCCESS, "", isMute}),
              Cb("IKivConfStateNotifyCallback.OnConfIsAllMutedChanged", {isMute != 0 ? 1 : 0}),
+             Cb("IKivConfStateNotifyCallback.OnConfIsAllowUnmuteChanged", {allowUnmute != 0 ? 1 : 0}),
              Cb("IKivConfStateNotifyCallback.OnAttendeeListChanged", {AttendeeListJson(st)})}};
 }
 
@@ -449,14 +450,18 @@ Outcome<tagSDKERR> On(Simulator& s, ops::IKivDeviceMgr_OpenCamera, unsigned int 
     return SelfChanged(st, "IKivConfDeviceNotifyCallback.OnCameraStateChanged", st.self.cameraOn ? 1 : 0);
 }
 
-Outcome<unsigned int> On(Simulator& s, ops::IKivDeviceMgr_GetMicrophoneMute) {
+Outcome<tagSDKERR> On(Simulator& s, ops::IKivDeviceMgr_GetMicrophoneMute, unsigned int* isMute) {
+    if (isMute == nullptr) return {KIVSDK_ERR_PARAM, {}};
     auto lock = s.StateLock();
-    return {s.state().self.isMute ? 1u : 0u, {}};
+    *isMute = s.state().self.isMute ? 1u : 0u;
+    return {};
 }
 
-Outcome<unsigned int> On(Simulator& s, ops::IKivDeviceMgr_GetSpeakerMute) {
+Outcome<tagSDKERR> On(Simulator& s, ops::IKivDeviceMgr_GetSpeakerMute, unsigned int* isMute) {
+    if (isMute == nullptr) return {KIVSDK_ERR_PARAM, {}};
     auto lock = s.StateLock();
-    return {s.state().speakerMuted ? 1u : 0u, {}};
+    *isMute = s.state().speakerMuted ? 1u : 0u;
+    return {};
 }
 
 Outcome<tagSDKERR> On(Simulator& s, ops::IKivPrivateUtils_QueryConfigCacheByKey, const char* key, int maxCount,

@@ -79,7 +79,7 @@ Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfState_GetAttendeeByUserId, unsi
 
 // Conference control.
 Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfCtrl_MuteAttendee, unsigned int userId, unsigned int isMute);
-Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfCtrl_MuteAllAttendee, unsigned int isMute);
+Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfCtrl_MuteAllAttendee, unsigned int isMute, unsigned int allowUnmute);
 
 // Own devices.
 Outcome<tagSDKERR> On(Simulator& s, ops::IKivDeviceMgr_GetMicDevices, KIVSDK::KivList<KIVSDK::tagMicDetailInfo>* list);
@@ -92,8 +92,8 @@ Outcome<tagSDKERR> On(Simulator& s, ops::IKivDeviceMgr_ModifyCameraIndex, unsign
 Outcome<tagSDKERR> On(Simulator& s, ops::IKivDeviceMgr_MuteMicrophone, unsigned int isMute);
 Outcome<tagSDKERR> On(Simulator& s, ops::IKivDeviceMgr_MuteSpeaker, unsigned int isMute);
 Outcome<tagSDKERR> On(Simulator& s, ops::IKivDeviceMgr_OpenCamera, unsigned int isOpen);
-Outcome<unsigned int> On(Simulator& s, ops::IKivDeviceMgr_GetMicrophoneMute);
-Outcome<unsigned int> On(Simulator& s, ops::IKivDeviceMgr_GetSpeakerMute);
+Outcome<tagSDKERR> On(Simulator& s, ops::IKivDeviceMgr_GetMicrophoneMute, unsigned int* isMute);
+Outcome<tagSDKERR> On(Simulator& s, ops::IKivDeviceMgr_GetSpeakerMute, unsigned int* isMute);
 
 // Configuration cache.
 Outcome<tagSDKERR> On(Simulator& s, ops::IKivPrivateUtils_QueryConfigCacheByKey, const char* key, int maxCount,

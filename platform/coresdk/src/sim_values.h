@@ -67,7 +67,11 @@ Json::Value ToJson(const T& value) {
     } else if constexpr (std::is_pointer_v<T>) {
         using R = std::remove_cv_t<std::remove_pointer_t<T>>;
         if (value == nullptr) return Json::Value(Json::nullValue);
-        if constexpr (HasRecordIo<R>::value) {
+        if constexpr (std::is_same_v<R, HWND__>) {
+            return Json::Value(static_cast<Json::UInt64>(reinterpret_cast<std::uintptr_t>(value)));
+        } else if constexpr (std::is_same_v<R, unsigned int> || std::is_same_v<R, int>) {
+            return Json::Value("<out>");
+        } else if constexpr (HasRecordIo<R>::value) {
             return RecordIo<R>::Write(*value);
         } else {
             return Json::Value(std::is_polymorphic_v<R> ? "<object>" : "<pointer>");

@@ -178,7 +178,10 @@ TEST_F(SimTest, MuteAndCameraChangeOwnStateAndTheAttendeeList) {
     ASSERT_EQ(KivNativeSDK::GetDeviceMgrApi()->OpenCamera(1), 0);
     ASSERT_TRUE(log_.WaitFor(4));
     ASSERT_TRUE(kivsim::WaitIdle(5000));
-    EXPECT_EQ(KivNativeSDK::GetDeviceMgrApi()->GetMicrophoneMute(), 1u);
+    unsigned int muted = 0;
+    EXPECT_EQ(KivNativeSDK::GetDeviceMgrApi()->GetMicrophoneMute(&muted), 0);
+    EXPECT_EQ(muted, 1u);
+    EXPECT_EQ(KivNativeSDK::GetDeviceMgrApi()->GetMicrophoneMute(nullptr), KIVSDK::KIVSDK_ERR_PARAM);
     auto events = log_.Events();
     ASSERT_EQ(events.size(), 4u);
     EXPECT_EQ(events[0].name, "IKivConfDeviceNotifyCallback.OnMicStateChanged");
@@ -267,6 +270,30 @@ TEST_F(SimTest, ScriptedFailureReturnsItsCodeRaisesItsCallbacksAndChangesNothing
     EXPECT_TRUE(events[0].args["reasonDesc"].isNull()) << "a scripted null text reaches the receiver as null";
     EXPECT_TRUE(events[0].args["failedInfo"].isNull()) << "a scripted null record reaches the receiver as null";
     EXPECT_EQ(KivNativeSDK::GetConfMgrApi()->IsInConf(), 0u);
+}
+
+TEST_F(SimTest, ScriptedRulesAnswerQueriesAndReplaceDefaultCallbacks) {
+    ASSERT_TRUE(kivsim::LoadScenario(R"({
+        "meetings": [{"confId": "987654321", "subject": "s"}],
+        "operations": {
+            "IKivConfState.GetConfWaterMarkEnable": {"result": 2},
+            "IKivDeviceMgr.GetCpuLevel": {"result": -3},
+            "IKivConfMgr.JoinConfById": {"callbacks": [
+                {"callback": "IKivConfMgrNotifyCallback.OnConfConnectedNotify", "args": [{"confId": "987654321"}]}]}}})",
+                                     nullptr));
+    KIVSDK::tagAppInfoParamPrivate app{};
+    ASSERT_EQ(KivPrivateNativeSDK::InitPrivate(&app), 0);
+    EXPECT_EQ(KivNativeSDK::GetConfStateApi()->GetConfWaterMarkEnable(), 2);
+    EXPECT_EQ(KivNativeSDK::GetDeviceMgrApi()->GetCpuLevel(), -3);
+    EXPECT_EQ(KivNativeSDK::GetConfStateApi()->GetConfIsPaused(), 0u) << "an unscripted query answers zero";
+
+    // A rule with callbacks but no failing result keeps the behaviour and replaces what it raises.
+    auto param = JoinParam("987654321");
+    ASSERT_EQ(KivNativeSDK::GetConfMgrApi()->JoinConfById(&param), 0);
+    ASSERT_TRUE(log_.WaitFor(1));
+    ASSERT_TRUE(kivsim::WaitIdle(5000));
+    EXPECT_EQ(log_.Names(), std::vector<std::string>{"IKivConfMgrNotifyCallback.OnConfConnectedNotify"});
+    EXPECT_EQ(KivNativeSDK::GetConfMgrApi()->IsInConf(), 1u);
 }
 
 TEST_F(SimTest, ScriptedDelayHoldsCallbacksUntilTheVirtualClockReachesIt) {

@@ -77,3 +77,69 @@ KIVSDK_PRIVATE_INTERFACES(CORESDK_TEST_PRIVATE_OPS)
 
 }  // namespace
 }  // namespace coresdk_test
+
+namespace coresdk_test {
+namespace {
+
+// Positions the receivers of the UI library were written against; a row moved in the table
+// moves the operation away from the slot such a receiver fills.
+struct Anchor {
+    const char* name;  // "Interface.Operation"
+    std::size_t slot;
+};
+
+#define CORESDK_TEST_SLOT_OF(IFACE, OP, BODY, PARAMS, ARGS) \
+    if (name == #IFACE "." #OP) return slot;                \
+    ++slot;
+#define CORESDK_TEST_FIND_IN(IFACE) \
+    slot = 0;                       \
+    KIVSDK_CALLBACKS_##IFACE(CORESDK_TEST_SLOT_OF)
+
+std::size_t SlotOf(const std::string& name) {
+    std::size_t slot = 0;
+    KIVSDK_CALLBACK_INTERFACES(CORESDK_TEST_FIND_IN)
+    return static_cast<std::size_t>(-1);
+}
+
+const Anchor kAnchors[] = {
+    {"IKivConfStateNotifyCallback.OnMeetingInfoChanged", 0},
+    {"IKivConfStateNotifyCallback.OnConfIsPausedChanged", 26},
+    {"IKivConfStateNotifyCallback.OnConfVmrMaxDurationChanged", 28},
+    {"IKivConfStateNotifyCallback.OnAttendeeListChanged", 40},
+    {"IKivConfStateNotifyCallback.OnRefuseOpenCameraNotify", 60},
+    {"IKivConfStateNotifyCallback.OnConfIsAllowRenameChanged", 62},
+    {"IKivConfStateNotifyCallback.OnConfSupportWaitingRoomChanged", 65},
+    {"IKivConfStateNotifyCallback.OnResourceUsageStateChanged", 118},
+    {"IKivPrivateConfStateNotifyCallback.OnChipEncryptInconsistentNotify", 6},
+    {"IKivConfCtrlResultCallback.OnSwitchRoleByHostResult", 11},
+    {"IKivConfCtrlResultCallback.OnLeaveConfResult", 37},
+    {"IKivConfCtrlResultCallback.OnAllowAttendeeOpenCameraResult", 42},
+    {"IKivConfCtrlResultCallback.OnCallSecondaryDialingResult", 76},
+    {"IKivPrivateConfCtrlResultCallback.OnSetChatPermissionResult", 2},
+    {"IKivConfCtrlNotifyCallback.OnSelfLocalRecordStateNotify", 9},
+    {"IKivConfCtrlNotifyCallback.OnAnswerInviteIntelligentAssistantRequestNotify", 37},
+    {"IKivConfMgrNotifyCallback.OnConfConnectedNotify", 0},
+    {"IKivConfMgrNotifyCallback.OnReJoinConfSuccessNotify", 8},
+    {"IKivConfMgrResultCallback.OnJoinConfSuccess", 9},
+    {"IKivConfMgrResultCallback.OnStartProjectionFailed", 17},
+    {"IKivPrivateConfMgrResultCallback.OnJoinConfSuccess", 3},
+    {"IKivPrivateConfMgrNotifyCallback.OnAbnormalLeaveMeetingNotify", 11},
+    {"IKivConfDeviceNotifyCallback.OnCameraStartErrorNotifyEx", 22},
+    {"IKivConfDeviceNotifyCallback.OnNetworkProxyErrorNotify", 45},
+    {"IKivPrivateConfShareNotifyCallback.OnRecvDataShareFailedNotify", 9},
+    {"IKivPrivateConfShareNotifyCallback.OnJoinConfShareNotify", 15},
+    {"IKivPrivateConfShareNotifyCallback.OnRecvKeyFrameNotify", 37},
+    {"IKivVideoInfoNotifyCallback.OnVideoIsMaxSpeakerChanged", 3},
+    {"IKivVideoInfoNotifyCallback.OnVideoCallStatusChanged", 8},
+    {"IKivLoginResultCallback.OnCompressAndUploadFileResult", 11},
+    {"IKivLoginNotifyCallback.OnDeprecatedSDKCheckNotify", 9},
+    {"IKivPrivateUtilsResultCallback.OnQueryAuditTaskResult", 4},
+    {"IKivPrivateUtilsNotifyCallback.OnThreadBlockedNotify", 1},
+};
+
+TEST(CallbackSlotOrder, KnownOperationsSitInTheirSlots) {
+    for (const Anchor& a : kAnchors) EXPECT_EQ(SlotOf(a.name), a.slot) << a.name;
+}
+
+}  // namespace
+}  // namespace coresdk_test

@@ -819,14 +819,14 @@ struct ExternalInviteeList {
 
 // Argument of SetWaterMarkInjectInfo.
 struct WaterMarkInjectInfo {
-    uint32_t isEnable;
-    char content[512];
+    char content[128];
+    int32_t color;
 };
 
 // Argument of SetDeviceVolume.
 struct DeviceVolumeParam {
     int32_t deviceType;
-    uint32_t volume;
+    int32_t volume;
 };
 
 // Argument of SetRawDataExternalConfig.
@@ -837,15 +837,15 @@ struct RawDataExternalConfig {
 
 // Argument of SetDeviceConfigForConfIncoming.
 struct ConfIncomingDeviceConfig {
-    uint32_t isMicOn;
-    uint32_t isCameraOn;
+    int32_t isMicOn;
+    int32_t isCameraOn;
 };
 
 // Argument of ChangeVmrInfo.
 struct ChangeVmrInfoParam {
     char vmrId[128];
-    char name[256];
-    char chairmanPwd[64];
+    char vmrName[256];
+    char chairPwd[64];
     char guestPwd[64];
     uint32_t allowGuestStartConf;
     int32_t confAllowJoinUser;
@@ -854,18 +854,18 @@ struct ChangeVmrInfoParam {
 
 // Argument of ShowSettingWindow.
 struct SettingWindowRequest {
-    int32_t defaultPage;
     bool isShow;
+    int32_t defaultPage;
 };
 
 // Argument of SetProxyInfo.
 struct ProxyInfoParam {
-    int32_t proxyConfigPolicy;
+    char account[256];
+    char password[128];
     char server[256];
     int32_t port;
-    char account[256];
-    char password[256];
 };
+static_assert(sizeof(ProxyInfoParam) == 644, "proxy record is 644 bytes");
 
 // Argument of SetLoginServerAddress.
 struct LoginServerParam {
@@ -970,6 +970,7 @@ struct VirtualBackgroundImageList {
     std::list<std::string> imageList;
 };
 
+// Toast text and its duration in seconds.
 struct ToastInfo {
     std::string content;
     int32_t duration;
@@ -1093,24 +1094,32 @@ struct CpuThresholdParam {
 
 // Arguments of the document operations.
 struct DocFileListQuery {
-    int64_t parentId;
-    uint32_t pageIndex;
-    uint32_t pageSize;
+    int32_t serverType;
+    int64_t lastTimeStamp;
+    int32_t limit;
+    int32_t queryDocType;
+    std::string folder;
 };
 struct DocDeleteParam {
-    int64_t fileId;
-    std::string fileGuid;
+    int32_t serverType;
+    std::string docGuid;
 };
 struct DocOperateRightParam {
-    int64_t fileId;
-    std::string fileGuid;
+    int32_t appType;
+    std::string requesterIdentity;
+    std::string confId;
 };
 struct CreateFolderParam {
-    int64_t parentId;
-    std::string folderName;
+    int32_t permissionType;
+    std::string confId;
+    std::string name;
 };
 struct DocAccessUrlParam {
+    std::string confId;
+    uint32_t isCollaborator;
     std::string folderGuid;
+    int32_t permissionType;
+    int32_t appType;
 };
 
 }  // namespace KIV_SDK_NAMESPACE

@@ -60,7 +60,7 @@ const std::string& SdkVersion() {
     return value;
 }
 const std::string& PlatformName() {
-    static const std::string value = "Linux";
+    static const std::string value = "Windows";
     return value;
 }
 const std::string& AppNameSuffix() {

@@ -4,8 +4,24 @@
 // command has one, and returns 0 when handled, 1 when the parameter was rejected.
 #include <json/value.h>
 
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "KivUISdkRecords.h"
+
 class UISdkCmdInterface {
 public:
+    // Steps shared by several handlers.
+    static std::string ConfServPath();
+    static void InitServerAddress(const std::string& path);
+    static void SetDomainRules(const std::string& path);
+    static void SetDefaultDomain(const std::string& path);
+    static void SetSupportServers(const std::string& path);
+    static void SetNewGuideServers(const std::string& path);
+    static void SetLoginConfig();
+    static int SetLocalNetInfo();
+
     static int init(const Json::Value& param);
     static int exit(const Json::Value& param);
     static int config(const Json::Value& param);
@@ -210,8 +226,20 @@ public:
     static int SetMainVideoViewInfo(const Json::Value& param);
 };
 
-// Ends the process 5000 ms after it is started, unless it has ended before.
+// Ends the process 5000 ms after it is started, unless it has ended before; and the
+// conversions of command parameters into the UI library's records.
 class InterfaceUtil {
 public:
     static void ExitThread();
+
+    static uint32_t ConvertLogLevel(uint32_t level);
+    static bool CheckCreateConfParam(const Json::Value& param);
+    // Fills `record`; the attendee array it points at is owned by `attendees`.
+    static void AssembCreateConfParam(const Json::Value& param, KIV_SDK_NAMESPACE::CreateConfParam& record,
+                                      int32_t mediaType,
+                                      std::unique_ptr<KIV_SDK_NAMESPACE::AttendeeBaseInfo[]>& attendees);
+    // Builds the valid attendees of `list` in order; returns their count (0 leaves
+    // `attendees` empty).
+    static int32_t AssembAttendeeList(const Json::Value& list,
+                                      std::unique_ptr<KIV_SDK_NAMESPACE::AttendeeBaseInfo[]>& attendees);
 };

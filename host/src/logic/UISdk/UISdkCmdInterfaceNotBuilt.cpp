@@ -5,7 +5,6 @@
 #define KIV_HANDLER_NOT_BUILT_YET(name) \
     int UISdkCmdInterface::name(const Json::Value&) { return 0; }
 
-KIV_HANDLER_NOT_BUILT_YET(init)
 KIV_HANDLER_NOT_BUILT_YET(config)
 KIV_HANDLER_NOT_BUILT_YET(login)
 KIV_HANDLER_NOT_BUILT_YET(logout)
@@ -119,7 +118,6 @@ KIV_HANDLER_NOT_BUILT_YET(SetShareScreenPermission)
 KIV_HANDLER_NOT_BUILT_YET(SetCorpDepartmentInfo)
 KIV_HANDLER_NOT_BUILT_YET(QueryContactAvatar)
 KIV_HANDLER_NOT_BUILT_YET(UploadSelfAvatar)
-KIV_HANDLER_NOT_BUILT_YET(UnInit)
 KIV_HANDLER_NOT_BUILT_YET(ConfigUTEventPublicParam)
 KIV_HANDLER_NOT_BUILT_YET(AddUserTrack)
 KIV_HANDLER_NOT_BUILT_YET(StartEvent)

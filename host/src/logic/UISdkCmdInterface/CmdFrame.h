@@ -66,8 +66,9 @@ int Decrypt(const Json::Value& protectedText, char (&field)[N]) {
 int Guarded(int cmdId, const char* function, const std::function<int()>& body);
 
 // The local address, server address and verify mode handed before a sign-in or a join.
-// Returns 0, or 1 when the server address does not fit its field.
-int HandLoginNetInfo(const char* function);
+// A server address that does not fit its field returns 1 before anything more is handed
+// when `stopOnMisfit`, else is handed empty; returns 0 otherwise.
+int HandLoginNetInfo(const char* function, bool stopOnMisfit);
 
 }  // namespace cmdframe
 

@@ -8,6 +8,29 @@ WIN32_EXPORT DWORD timeGetTime(void);
 WIN32_EXPORT BOOL QueryPerformanceCounter(LARGE_INTEGER* lpPerformanceCount);
 WIN32_EXPORT BOOL QueryPerformanceFrequency(LARGE_INTEGER* lpFrequency);
 WIN32_EXPORT void Sleep(DWORD dwMilliseconds);
+// Multimedia timers. Every timer runs on one timer thread and follows the replaceable
+// clock; a periodic timer that falls behind fires once for each missed period.
+typedef UINT MMRESULT;
+typedef void(CALLBACK* LPTIMECALLBACK)(UINT uTimerID, UINT uMsg, DWORD_PTR dwUser, DWORD_PTR dw1, DWORD_PTR dw2);
+#define TIMERR_NOERROR 0u
+#define TIMERR_NOCANDO 97u
+#define MMSYSERR_INVALPARAM 11u
+#define TIME_ONESHOT 0x0000u
+#define TIME_PERIODIC 0x0001u
+#define TIME_CALLBACK_FUNCTION 0x0000u
+#define TIME_CALLBACK_EVENT_SET 0x0010u
+#define TIME_CALLBACK_EVENT_PULSE 0x0020u
+#define TIME_KILL_SYNCHRONOUS 0x0100u
+// With TIME_CALLBACK_EVENT_SET, lpTimeProc is an event handle to set. Pulsing is not
+// offered (the call fails).
+WIN32_EXPORT MMRESULT timeSetEvent(UINT uDelay, UINT uResolution, LPTIMECALLBACK lpTimeProc, DWORD_PTR dwUser,
+                                   UINT fuEvent);
+// Always waits for a callback that is running on the timer thread to finish, unless
+// called from that callback, so its data may be freed right after.
+WIN32_EXPORT MMRESULT timeKillEvent(UINT uTimerID);
+WIN32_EXPORT MMRESULT timeBeginPeriod(UINT uPeriod);
+WIN32_EXPORT MMRESULT timeEndPeriod(UINT uPeriod);
+
 // Wall-clock time, also read through the replaceable clock.
 WIN32_EXPORT void GetSystemTimeAsFileTime(LPFILETIME lpSystemTimeAsFileTime);
 WIN32_EXPORT void GetSystemTime(LPSYSTEMTIME lpSystemTime);

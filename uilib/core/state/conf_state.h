@@ -40,6 +40,13 @@ struct ConfStateServices {
     std::function<bool()> getIsInConf;
     // Core SDK: whether attendees may unmute themselves. Unset: 1.
     std::function<int()> getIsAllowUnmute;
+    // Core SDK: members with video in the meeting. Unset: 0.
+    std::function<int()> getVideoMemCount;
+    // Controller duties when the own share starts or stops. Unset: nothing.
+    std::function<void()> updateSelfDefinedFrameRate;
+    std::function<void(int)> updateAnnoCursorCaptureStatus;
+    // Host notice of the current speakers (user id, first name variant). Unset: nothing.
+    std::function<void(const std::vector<std::pair<int32_t, std::string>>&)> notifySpeakerListChanged;
 };
 
 class ConfState {
@@ -418,6 +425,38 @@ public:                                                                         
         std::string texts[4];
     };
 
+    // A data share as the core SDK reports it; the windows show the merged list.
+    static constexpr size_t kShareTextSize = 256;
+    struct DataShareInfo {
+        int32_t shareUserId = 0;
+        int32_t firstOrder = 0;
+        int32_t secondOrder = 0;
+        char ownerName[kShareTextSize] = {};
+        char ownerAccount[kShareTextSize] = {};
+    };
+    // A whiteboard share: the same values in the core SDK's other layout.
+    struct WhiteBoardShareInfo {
+        std::string ownerName;
+        std::string ownerAccount;
+        int32_t shareUserId = 0;
+        int32_t firstOrder = 0;
+        int32_t secondOrder = 0;
+    };
+
+    // One current speaker: three name variants, a fourth text and the user id.
+    struct SpeakerInfo {
+        std::string names[3];
+        std::string text;
+        int32_t userId = 0;
+        const std::string& GetLocalName() const { return names[0]; }
+    };
+
+    // The local user's constant information; the first field is the own user id.
+    struct SelfConstantInfo {
+        int32_t userId = 0;
+        std::string text;
+    };
+
     // The selected camera as the core SDK describes it; the store uses its device id.
     struct CameraDevice {
         std::string deviceId;
@@ -673,6 +712,31 @@ public:                                                                         
     void SetIsCameraClosedByLowBW(bool value);
     void SetIsShareAudio(int32_t bShareAudio);
 
+    // Sharing owners, annotation, speakers and the watched user.
+    void SetAnnoState(int32_t state, int32_t shareOwnerUserId);
+    void SetHasAnnoToolShareOwnerUserId(int32_t shareOwnerUserId);
+    void SetDataAnnoState(int32_t value);
+    void SetControlingByUserId(int32_t userId);
+    void SetControlingShareOwnerUserId(int32_t userId);
+    void SetIsCollaborateEnabled(bool value) { m_isCollaborateEnabled = value; }
+    void SetDataSharingOwnerList(const std::vector<DataShareInfo>& list);
+    void SetWhiteBoardSharingOwnerList(const std::vector<WhiteBoardShareInfo>& list);
+    void SetSharingOwnerList();
+    void SetIsRecvDataSharing(bool isRecv);
+    void SetIsSendData(bool isSend);
+    void SetStartSharingState(int32_t isPrepareSharing, int32_t oldShareType);
+    void SetShareSelectHwnd(HWND hWnd);
+    void SetShareAudioRecvState(int32_t a, int32_t b);
+    void SetShareMsgBox(HWND hWnd) { m_shareMsgBox = hWnd; }
+    void ShareInfoChanged();
+    bool ShouldHandleSharingCount() const { return m_shouldHandleSharingCount; }
+    void SetSelfConstantInfo(const SelfConstantInfo& info) { m_selfConstantInfo = info; }
+    void SetShareWatchList(const std::vector<uint32_t>& userIds);
+    void SetShareKeyFrameReceived(int32_t userId);
+    void SetMaxSpeakerUserId(int32_t userId);
+    void SetSpeakersInfo(const std::vector<SpeakerInfo>& speakers);
+    void SetWatchingUserId(int32_t watchUserId, bool clearSaveWatchingInfo);
+
     // Webinar and audience.
     void SetAudienceWatchStatus(bool isAllowJoin, bool isPaused);
     void SetLiveAudienceWatchStatus(bool isAllowAudienceJoinConf, bool isPause);
@@ -784,7 +848,15 @@ public:                                                                         
     int32_t GetMultipliedAudienceSize() const { return m_multipliedAudienceSize; }
     // The own user's anonymity as the login state reports it; read by SetMessageDisplayTime.
     void SetSelfIsAnonymous(bool value) { m_selfIsAnonymous = value; }
-    void SetControlingShareOwnerUserId(int32_t userId) { m_controlingShareOwnerUserId = userId; }
+    const std::vector<DataShareInfo>& GetSharingList() const { return m_sharingList; }
+    bool GetIsRecvDataSharing() const { return m_isRecvDataSharing; }
+    bool GetIsSendData() const { return m_bIsSendData; }
+    const std::map<int32_t, int32_t>& GetAnnoStateMap() const { return m_annoStateMap; }
+    bool HasAnnoToolShareOwnerUserId(int32_t userId) const { return m_annoToolShareOwnerUserIds.count(userId) != 0; }
+    const std::map<int32_t, int32_t>& GetShareKeyFrameMap() const { return m_shareKeyFrameMap; }
+    const std::vector<SpeakerInfo>& GetSpeakers() const { return m_speakers; }
+    int32_t GetWatchingUserId() const { return m_watchingUserId; }
+    int32_t GetMaxSpeakerUserId() const { return m_maxSpeakerUserId; }
 
 private:
     // The setter family: store, publish when the value changed (or on every call).
@@ -854,6 +926,25 @@ private:
     int32_t m_enableSwitchFlag = 0;
     int32_t m_dataConfReconnectTime = 0;
     int32_t m_controlingShareOwnerUserId = 0;
+    int32_t m_controlingByUserId = 0;
+    std::set<int32_t> m_annoToolShareOwnerUserIds;
+    bool m_bIsSendData = false;
+    bool m_isRecvDataSharing = false;
+    int32_t m_shareAudioRecvState[2] = {0, 0};
+    std::vector<SpeakerInfo> m_speakers;
+    std::vector<DataShareInfo> m_dataSharingList;
+    std::vector<WhiteBoardShareInfo> m_whiteBoardSharingList;
+    std::vector<DataShareInfo> m_sharingList;
+    std::map<int32_t, int32_t> m_shareKeyFrameMap;
+    std::map<int32_t, int32_t> m_annoStateMap;
+    bool m_isCollaborateEnabled = false;
+    SelfConstantInfo m_selfConstantInfo;
+    int32_t m_watchingUserId = 0;
+    int32_t m_maxSpeakerUserId = 0;
+    int32_t m_startSharingState[2] = {0, 4};
+    HWND m_shareSelectHwnd = nullptr;
+    HWND m_shareMsgBox = nullptr;
+    bool m_shouldHandleSharingCount = true;
     bool m_isDataControlingShowToolBar = false;
     bool m_isShowSmallWnd = true;
     bool m_isShowToolDocker = true;

@@ -5,6 +5,7 @@
 #include "kernel.h"
 #include "win32_errors.h"
 #include "win32_sync.h"
+#include "win32_time.h"
 
 namespace win32::detail {
 namespace {
@@ -63,6 +64,12 @@ bool RemoveHandle(HANDLE h) {
     doomed = std::move(it->second);
     t.objects.erase(it);
     return true;
+}
+
+void EnsureCoreAlive() {
+    Dispatch();
+    Table();
+    win32::BlockedWaiterCount();
 }
 
 DWORD ErrorFromErrno(int err) {

@@ -50,6 +50,10 @@ std::shared_ptr<T> Lookup(HANDLE h, ObjType t) {
     return std::static_pointer_cast<T>(LookupTyped(h, t));
 }
 
+// Constructs the layer's shared tables now. A long-lived object that calls this first in
+// its constructor is destroyed before them at exit, so its thread can use them to the end.
+void EnsureCoreAlive();
+
 // Last error from an errno value.
 DWORD ErrorFromErrno(int err);
 

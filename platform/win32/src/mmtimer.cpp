@@ -3,6 +3,7 @@
 #include <map>
 #include <thread>
 
+#include "kernel.h"
 #include "win32_errors.h"
 #include "win32_sync.h"
 #include "win32_time.h"
@@ -22,7 +23,10 @@ struct Timer {
 
 class TimerThread {
 public:
-    TimerThread() : thread_([this] { Run(); }) {}
+    TimerThread() {
+        win32::detail::EnsureCoreAlive();
+        thread_ = std::thread([this] { Run(); });
+    }
     ~TimerThread() {
         {
             std::lock_guard<std::mutex> g(mu_);

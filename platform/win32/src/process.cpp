@@ -55,6 +55,7 @@ public:
 class Watcher {
 public:
     Watcher() {
+        EnsureCoreAlive();
         epoll_ = epoll_create1(EPOLL_CLOEXEC);
         wake_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
         epoll_event ev{};

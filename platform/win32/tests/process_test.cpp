@@ -277,6 +277,7 @@ TEST(Process, OwnStandardStreamsCanBeHandedOnWithoutLeaking) {
     };
     runTrue();  // the first start sets up the process watcher
     const int before = openCount();
-    runTrue();
-    EXPECT_EQ(openCount(), before) << "closed handles leave no descriptor behind";
+    for (int i = 0; i < 5; ++i) runTrue();
+    // The watcher may still be dropping the last child's pidfd (at most one).
+    EXPECT_LE(openCount(), before + 1) << "closed handles leave no descriptor behind";
 }

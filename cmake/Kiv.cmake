@@ -46,11 +46,15 @@ function(kiv_add_gtest name)
     if(NOT T_TIMEOUT)
         set(T_TIMEOUT 120)
     endif()
-    gtest_discover_tests(${name}
-        DISCOVERY_MODE PRE_TEST
-        DISCOVERY_TIMEOUT 60
-        PROPERTIES TIMEOUT ${T_TIMEOUT} LABELS "${T_LABELS}"
-                   ENVIRONMENT "KIV_TEST_BIN_DIR=${KIV_OUTPUT_DIR};KIV_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+    set(env "KIV_TEST_BIN_DIR=${KIV_OUTPUT_DIR}" "KIV_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+    # An empty LABELS value would swallow the properties after it.
+    if(T_LABELS)
+        gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+            PROPERTIES TIMEOUT ${T_TIMEOUT} LABELS "${T_LABELS}" ENVIRONMENT "${env}")
+    else()
+        gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+            PROPERTIES TIMEOUT ${T_TIMEOUT} ENVIRONMENT "${env}")
+    endif()
 endfunction()
 
 include(GoogleTest)

@@ -46,14 +46,16 @@ function(kiv_add_gtest name)
     if(NOT T_TIMEOUT)
         set(T_TIMEOUT 120)
     endif()
-    set(env "KIV_TEST_BIN_DIR=${KIV_OUTPUT_DIR}" "KIV_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+    # Where tests find the deliverables and the source tree's fixtures.
+    target_compile_definitions(${name} PRIVATE KIV_TEST_BIN_DIR_DEFAULT="${KIV_OUTPUT_DIR}"
+                                               KIV_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
     # An empty LABELS value would swallow the properties after it.
     if(T_LABELS)
         gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-            PROPERTIES TIMEOUT ${T_TIMEOUT} LABELS "${T_LABELS}" ENVIRONMENT "${env}")
+            PROPERTIES TIMEOUT ${T_TIMEOUT} LABELS "${T_LABELS}" ENVIRONMENT "KIV_TEST_BIN_DIR=${KIV_OUTPUT_DIR}")
     else()
         gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-            PROPERTIES TIMEOUT ${T_TIMEOUT} ENVIRONMENT "${env}")
+            PROPERTIES TIMEOUT ${T_TIMEOUT} ENVIRONMENT "KIV_TEST_BIN_DIR=${KIV_OUTPUT_DIR}")
     endif()
 endfunction()
 

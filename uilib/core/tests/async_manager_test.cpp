@@ -33,16 +33,8 @@ protected:
         win32::SetClock(nullptr);
     }
 
-    // Advances virtual time in steps until `done` holds.
     bool AdvanceUntil(const std::function<bool()>& done, uint64_t stepMs) {
-        return WaitFor([&] {
-            if (done()) {
-                return true;
-            }
-            m_clock.AdvanceMs(stepMs);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            return done();
-        });
+        return ::AdvanceUntil(m_clock, done, stepMs);
     }
 
     std::vector<std::string> Tracked() {

@@ -3,6 +3,7 @@
 #include <future>
 
 #include "infra/async/async_manager.h"
+#include "win32_time.h"
 #include "windows.h"
 
 TestUiThread::TestUiThread() {
@@ -35,4 +36,15 @@ bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds limit)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return true;
+}
+
+bool AdvanceUntil(win32::VirtualClock& clock, const std::function<bool()>& done, uint64_t stepMs) {
+    return WaitFor([&] {
+        if (done()) {
+            return true;
+        }
+        clock.AdvanceMs(stepMs);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return done();
+    });
 }

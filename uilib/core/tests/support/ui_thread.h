@@ -3,10 +3,15 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <thread>
 
 #include "windef.h"
+
+namespace win32 {
+class VirtualClock;
+}
 
 class TestUiThread {
 public:
@@ -26,3 +31,6 @@ private:
 
 // Waits in real time (at most `limit`) for `done`; the code under test runs on other threads.
 bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(10));
+
+// Advances `clock` by `stepMs` at a time until `done` holds (at most ten seconds of real time).
+bool AdvanceUntil(win32::VirtualClock& clock, const std::function<bool()>& done, uint64_t stepMs);

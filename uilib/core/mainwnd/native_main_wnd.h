@@ -1,0 +1,107 @@
+#pragma once
+// The hidden window of the UI thread: every request and copied core-SDK callback reaches the
+// UI thread as one of its private messages.
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "duilib/weak_callback.h"
+#include "windef.h"
+
+// Private message ids handled in this unit.
+enum NativeMainWndMessage : UINT {
+    WM_NATIVE_UNINIT_VIDEO_FRAME = 2025,
+    WM_NATIVE_DESTROY_ALL = 2075,
+    WM_NATIVE_INIT_TIMER = 2099,
+    WM_NATIVE_RUN_CALLBACK = 2156,
+    WM_NATIVE_SET_CONF_SERVICE_CBK = 2211,
+    WM_NATIVE_SET_UISDK_CBK = 2359,
+    WM_NATIVE_STOP_PROXY_TIMER = 2383,
+    WM_NATIVE_START_PROXY_TIMER = 2384,
+};
+
+// What the window asks of the rest of the library. Each neighbour fills its own entry when it
+// starts; an empty entry is skipped.
+struct NativeMainWndServices {
+    // Stores the handle as the manager's and the controller's main window.
+    std::function<void(HWND)> storeMainWindow;
+    // Releases the manager's wait for the window (after the handle is stored).
+    std::function<void()> signalCreated;
+    std::function<int64_t()> startTimeMs;  // the manager's start, for the creation time span
+    std::function<void(int64_t)> reportCreateTime;
+    std::function<int()> monitorCount;
+    std::function<void()> subscribeStates;
+    std::function<void()> registerPowerMode;  // runs on the AsyncManager worker thread
+    std::function<void()> unregisterPowerMode;
+    std::function<void(void*)> setConfServiceCallback;  // NotifyThread and the controller
+    std::function<void(void*)> setLoginCallback;        // NotifyThread and the login receivers
+    std::function<void(bool)> notifyUserNotActive;
+    std::function<std::string()> logPath;  // ends with a separator
+    std::function<void()> destroyAll;      // meeting state and data view
+    std::function<void()> uninitVideoFrame;
+    std::function<void(uint32_t)> storePowerEvent;
+    std::function<void(uint32_t)> setDeviceSleepState;
+    std::function<void()> recordPowerStatus;
+    // The meeting frame window, or null; it leaves the meeting on 2378.
+    std::function<HWND()> frameWindow;
+    // Lid-close actions from the power policy (mains, battery) and whether on mains power.
+    std::function<void(uint32_t&, uint32_t&, bool&)> lidCloseActions;
+    std::function<void(bool)> updateProxy;
+};
+
+class NativeMainWnd : public nbase::SupportWeakCallback {
+public:
+    static constexpr UINT_PTR kTimerIdle = 1;
+    static constexpr UINT_PTR kTimerProxy = 2;
+    static constexpr UINT_PTR kTimerHeartbeat = 3;
+    static constexpr UINT kIdlePeriodMs = 500;
+    static constexpr UINT kProxyPeriodMs = 2000;
+    static constexpr UINT kHeartbeatPeriodMs = 100;
+    static constexpr int kMaxIdleNotices = 4;
+    static constexpr UINT kFrameForceQuit = 2378;
+
+    explicit NativeMainWnd(NativeMainWndServices services = {});
+    ~NativeMainWnd() override;
+    NativeMainWnd(const NativeMainWnd&) = delete;
+    NativeMainWnd& operator=(const NativeMainWnd&) = delete;
+
+    // Creates the hidden window on the calling (UI) thread; null on failure.
+    HWND Create();
+    HWND hwnd() const { return m_hWnd; }
+
+    // Called by the stall watchdog; returns the counter after adding 1.
+    int32_t AddStutteringCount() { return m_stutteringCount.fetch_add(1) + 1; }
+    int IdleNoticeCount() const { return m_notActiveCount; }
+
+    // The fallback language key of a code that ends or refuses a meeting, or empty.
+    std::string EndReasonKey(int32_t code) const;
+
+private:
+    static LRESULT CALLBACK WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled);
+
+    LRESULT OnCreate();
+    LRESULT OnClose();
+    LRESULT OnDestroy();
+    LRESULT OnEndSession(UINT message);
+    LRESULT OnPowerBroadcast(WPARAM event, LPARAM setting);
+    void OnTimer(UINT_PTR id);
+    void CheckUserIdle();
+    LRESULT OnInitTimer(WPARAM start, LPARAM threshold);
+    LRESULT OnRunCallback(WPARAM callback);
+    LRESULT OnSetNativeConfServiceCbk(WPARAM callback);
+    LRESULT OnSetUiSdkCbk(WPARAM callback);
+
+    NativeMainWndServices m_services;
+    HWND m_hWnd = nullptr;
+    std::atomic<int32_t> m_stutteringCount{0};
+    std::map<int32_t, std::string> m_endReasonKeys;
+    void* m_lidNotify = nullptr;
+    void* m_monitorNotify = nullptr;
+    int64_t m_idleThresholdMs = 0;
+    int m_notActiveCount = 0;
+    int m_monitorCount = 0;
+};

@@ -45,11 +45,370 @@ struct ConfStateServices {
     // Controller duties when the own share starts or stops. Unset: nothing.
     std::function<void()> updateSelfDefinedFrameRate;
     std::function<void(int)> updateAnnoCursorCaptureStatus;
+    // The configured default of sharing the computer's sound. Unset: false.
+    std::function<bool()> getDefaultShareAudio;
     // Host notice of the current speakers (user id, first name variant). Unset: nothing.
     std::function<void(const std::vector<std::pair<int32_t, std::string>>&)> notifySpeakerListChanged;
 };
 
-class ConfState {
+// Records the store keeps; reached as ConfState::ConfInfo and so on.
+namespace conf_state_records {
+
+// The conference information: each value paired with a change flag, so that a writer can fill
+// a copy and have exactly the changed values announced by SetConfInfo.
+class ConfInfo {
+public:
+#define CONFINFO_TEXT(name)                                          \
+public:                                                              \
+    std::string Get##name() const { return name; }                   \
+    void Set##name(const std::string& value) {                       \
+        name##Changed = static_cast<uint8_t>(value != name ? 1 : 0); \
+        name = value;                                                \
+    }                                                                \
+    std::string name;                                                \
+    uint8_t name##Changed = 0;
+#define CONFINFO_INT(name, init)                                     \
+public:                                                              \
+    int32_t Get##name() const { return name; }                       \
+    void Set##name(int32_t value) {                                  \
+        name##Changed = static_cast<uint8_t>(value != name ? 1 : 0); \
+        name = value;                                                \
+    }                                                                \
+    int32_t name = init;                                             \
+    uint8_t name##Changed = 0;
+#define CONFINFO_PWD(name)                                                       \
+public:                                                                          \
+    std::string Get##name() const { return DecodePwd(name); }                    \
+    void Set##name(const char* clear) { EncodePwd(clear, name, name##Changed); } \
+    std::string name;                                                            \
+    uint8_t name##Changed = 0;
+#define CONFINFO_FIELDS(TEXT, INT, PWD) \
+    TEXT(confSubject)                   \
+    TEXT(scheduserName)                 \
+    TEXT(groupId)                       \
+    TEXT(confId)                        \
+    TEXT(realConfId)                    \
+    TEXT(guestJoinUri)                  \
+    TEXT(audienceJoinUri)               \
+    INT(isChairman, 0)                  \
+    INT(isAudience, 0)                  \
+    INT(intField1, 0)                   \
+    TEXT(textField1)                    \
+    INT(attendeeListFlag, 0)            \
+    INT(intField3, 0)                   \
+    TEXT(orgId)                         \
+    INT(dataAnnoState, 0)               \
+    INT(intField5, 0)                   \
+    INT(interpreterState, 0)            \
+    INT(speakChannel, 1)                \
+    INT(listenChannel, 1)               \
+    INT(firstLanguage, 2)               \
+    INT(secondLanguage, 3)              \
+    INT(clientRecMode, 3)               \
+    INT(interpretType, 0)               \
+    TEXT(breakoutId)                    \
+    PWD(chairmanPwd)                    \
+    PWD(guestPwd)                       \
+    PWD(audiencePwd)
+    CONFINFO_FIELDS(CONFINFO_TEXT, CONFINFO_INT, CONFINFO_PWD)
+
+public:
+    void ClearChangeFlags();
+
+    // Encrypts `clear` into `encoded`; `changed` tells whether the stored form differs.
+    // A null password changes nothing.
+    static void EncodePwd(const char* clear, std::string& encoded, uint8_t& changed);
+    // The clear password of an encoded value, at most 63 bytes.
+    static std::string DecodePwd(const std::string& encoded);
+    // Size of the encoding buffer for a clear text of `clearLength` bytes.
+    static size_t EncodedBufferSize(size_t clearLength);
+};
+
+struct ConfUserInfo {
+    HWND requester = nullptr;
+    std::vector<std::pair<std::string, int32_t>> items;
+    int32_t numbers[5] = {0, 0, 0, 0, 0};
+};
+
+// One interpretation channel as the core SDK reports it; the store compares the last two.
+struct SimuInterpretChannel {
+    std::string name;
+    int32_t language = 0;
+    int32_t channel = 0;
+};
+
+struct SelfInfoForWaterMark {
+    std::string texts[4];
+};
+
+// A data share as the core SDK reports it; the windows show the merged list.
+inline constexpr size_t kShareTextSize = 256;
+struct DataShareInfo {
+    int32_t shareUserId = 0;
+    int32_t firstOrder = 0;
+    int32_t secondOrder = 0;
+    char ownerName[kShareTextSize] = {};
+    char ownerAccount[kShareTextSize] = {};
+};
+// A whiteboard share: the same values in the core SDK's other layout.
+struct WhiteBoardShareInfo {
+    std::string ownerName;
+    std::string ownerAccount;
+    int32_t shareUserId = 0;
+    int32_t firstOrder = 0;
+    int32_t secondOrder = 0;
+};
+
+// One current speaker: three name variants, a fourth text and the user id.
+struct SpeakerInfo {
+    std::string names[3];
+    std::string text;
+    int32_t userId = 0;
+    const std::string& GetLocalName() const { return names[0]; }
+};
+
+// The local user's constant information; the first field is the own user id.
+struct SelfConstantInfo {
+    int32_t userId = 0;
+    std::string text;
+};
+
+// The selected camera as the core SDK describes it; the store uses its device id.
+struct CameraDevice {
+    std::string deviceId;
+    std::string name;
+};
+
+// Live-webinar information as the core SDK reports it.
+struct LiveWebinarAudienceInfo {
+    int32_t isLiveAudience = 0;
+    std::string videoUrl;
+    std::string auxUrl;
+    std::string token;
+};
+struct LiveWebinarInfo {
+    bool isValid = false;
+    bool isLiveAudience = false;
+    std::string videoUrl;
+    std::string auxUrl;
+    std::string token;
+};
+struct LiveWebinarShareInfo {
+    int32_t isInSharing = 0;
+    int32_t shareUserId = 0;
+    std::string shareName;
+};
+
+struct ServerMultiPicInfo {
+    std::string confID;
+    int32_t serverMultiPicState = 0;
+    std::string participantID;
+    int32_t vasType = 0;
+    int32_t shareType = 0;
+};
+
+// Everything a meeting leaves behind in the store; Clear returns it to these defaults.
+struct ConfStateFields {
+    // Own devices and the network signal.
+    int32_t m_hasVideo = 1;
+    int32_t m_bMicOn = 1;
+    int32_t m_micBtnDisabled = 0;
+    int32_t m_micLevel = 0;
+    int32_t m_cameraStatus = 1;
+    int32_t m_signalLevel = 5;
+    std::map<int32_t, int32_t> m_memberVideoNetQuality;
+    int32_t m_bSupportAS = 1;
+    int32_t m_viewOption = 1;
+
+    // Watched users, invitation, chat.
+    int32_t m_isP2PConnected = 0;
+    int32_t m_firstMarkedUserId = 0;
+    int32_t m_secondMarkedUserId = 0;
+    int32_t m_inviteState = 0;
+    int32_t m_isMemberAddEnabled = 0;
+    int32_t m_chatState = 0;
+
+    // IM groups.
+    std::string m_confChatGroupId;
+    std::string m_broadcastIMGroupId;
+    std::string m_waitingRoomChatGroupId;
+    std::string m_confCIMGroupId;
+    std::string m_broadcastCIMGroupId;
+    std::string m_waitingRoomCIMGroupId;
+
+    // User and frame.
+    ConfUserInfo m_confUserInfo;
+    int32_t m_frameWndInPrimary = 1;
+
+    ConfInfo m_confInfo;
+
+    // Recording and sharing.
+    int32_t m_hasRecordPermission = 0;
+    int32_t m_isFreeUser = 0;
+    int32_t m_cloudRecordState = 0;
+    int32_t m_localRecordMode = 0;
+    int32_t m_selfLocalRecordState = 0;
+    int32_t m_selfLocalRecordInfo = 1;
+    int32_t m_localRecordLayoutMode = 0;
+    int32_t m_hasDeleteMember = 1;
+    int32_t m_isDataView = 0;
+    int32_t m_hasSharePermission = 1;
+    int32_t m_shareQuality = 0;
+    int32_t m_enableSwitchFlag = 0;
+    int32_t m_dataConfReconnectTime = 0;
+    int32_t m_controlingShareOwnerUserId = 0;
+    int32_t m_controlingByUserId = 0;
+    std::set<int32_t> m_annoToolShareOwnerUserIds;
+    bool m_bIsSendData = false;
+    bool m_isRecvDataSharing = false;
+    int32_t m_shareAudioRecvState[2] = {0, 0};
+    std::vector<SpeakerInfo> m_speakers;
+    std::vector<DataShareInfo> m_dataSharingList;
+    std::vector<WhiteBoardShareInfo> m_whiteBoardSharingList;
+    std::vector<DataShareInfo> m_sharingList;
+    std::map<int32_t, int32_t> m_shareKeyFrameMap;
+    std::map<int32_t, int32_t> m_annoStateMap;
+    bool m_isCollaborateEnabled = false;
+    SelfConstantInfo m_selfConstantInfo;
+    int32_t m_watchingUserId = 0;
+    int32_t m_maxSpeakerUserId = 0;
+    int32_t m_startSharingState[2] = {0, 4};
+    HWND m_shareSelectHwnd = nullptr;
+    HWND m_shareMsgBox = nullptr;
+    bool m_shouldHandleSharingCount = true;
+    bool m_isDataControlingShowToolBar = false;
+    bool m_isShowSmallWnd = true;
+    bool m_isShowToolDocker = true;
+    std::string m_qrcode;
+    std::string m_audienceQrcode;
+    std::string m_audioConfTip;
+    bool m_isShareQualityFirst = true;
+    int32_t m_handupCount = 0;
+    int32_t m_handupCount2 = 0;
+    int32_t m_busyFlag = 0;
+
+    // Attendee lists, directory data, devices.
+    bool m_isFirstAttendeeListUpdate = true;
+    bool m_isFirstAudienceListUpdate = true;
+    int32_t m_isShareLocked = 0;
+    bool m_isShareApp = true;
+    std::map<std::string, std::string> m_departInfoMap;
+    bool m_isLockMeeting = false;
+    bool m_isCtd = false;
+    bool m_isCtdConf = false;
+    bool m_isSmallContainerCollapsed = false;
+    int32_t m_micInputLevel = 0;
+    int32_t m_Spklevel = 0;
+    int32_t m_SpkErr = 0;
+    int32_t m_MicErr = 0;
+    int32_t m_speakingState = 1;
+    bool m_isCameraClosedByLowBW = false;
+    int32_t m_bShareAudio = 0;
+    CameraDevice m_cameraDevice;
+    std::map<std::string, int32_t> m_cameraDeviceErrMap;
+    std::string m_selfAccountPrefix;
+    bool m_isReconnecting = false;
+    int32_t m_confServerType = 0;
+    int32_t m_enterpriseType = 0;
+    std::vector<SimuInterpretChannel> m_simuInterpretChannels;
+    bool m_isShowTransCaption = false;
+    bool m_isUiSdkScribeSubtitleNotify = false;
+    std::string m_waitUrl;
+    SelfInfoForWaterMark m_selfInfoForWaterMark;
+    std::map<std::string, std::map<int32_t, bool>> m_confTipFlags;
+
+    // Roles and account texts.
+    bool m_isCoHost = false;
+    bool m_isSupportLocalRecord = false;
+    bool m_isInWaitingRoom = false;
+    bool m_isHostEnteringBreakout = false;
+    int32_t m_voteInfo[66] = {};
+    bool m_isSupportAnnotationPermission = false;
+    std::map<std::string, std::string> m_subtitleTextMap;
+    std::string m_selfLoginText;
+    std::string m_selfAccount;
+    bool m_isAudienceSpeaking = false;
+    int32_t m_audienceWatchStatus = 0;
+    int32_t m_liveWatchStatus = 0;
+    bool m_liveWebinarIsPaused = true;
+    bool m_liveAudienceIsInConf = false;
+    bool m_isHowlingTipEnabled = true;
+    bool m_musicMode = false;
+    bool m_isActiveWebinar = false;
+    int32_t m_actualAudienceSize = 0;
+    bool m_isShowAudienceSize = false;
+    int32_t m_multipliedAudienceSize = 0;
+    std::string m_authNonce;
+    bool m_hasStartedLocalRecord = false;
+    bool m_isShowTopToolDocker = true;
+    int32_t m_oldSelfRole = 0;
+    bool m_isGrantChairmanScene = false;
+    bool m_isShowingAudienceList = false;
+    bool m_firstUseTipShown[2] = {false, false};
+    bool m_enableE2EEncrypt = false;
+    bool m_hasShownNotSeparateTips = false;
+    ServerMultiPicInfo m_serverMultiPicInfo;
+    bool m_isSettingSideBarShown = false;
+    bool m_enableRequestAnnotation = false;
+    int64_t m_serverTimeDifference = 0;
+    bool m_isBreakoutSubConf = false;
+    int32_t m_askHelpCount = 0;
+    int32_t m_askHelpStatus = 0;
+    uint8_t m_breakoutJoinState = 0;
+    int32_t m_breakoutBookkeeping[2] = {0, 0};
+    int32_t m_isWaitingRoomChatTarget = 0;
+    std::map<int32_t, bool> m_noRecvRequests;
+    int64_t m_localRecordTime = 0;
+    bool m_isEditingInputBar = false;
+    bool m_isRemoteControling = false;
+    bool m_isBeRemoteControled = false;
+    uint32_t m_messageDisplayTime = 8;
+    int32_t m_recvMaxResolution = 0;
+    int32_t m_sendMaxResolution = 0;
+    bool m_isHighResolutionMode = false;
+    bool m_isWatch1080p = false;
+    bool m_isRecv1080p = false;
+    bool m_isConfConnected = false;
+    bool m_showAudioQualityTip = true;
+    bool m_showAudioQualityTip2 = true;
+    bool m_isP2PMode = false;
+    bool m_selfIsAnonymous = false;
+
+    // Media, layout, webinar and AI.
+    int32_t m_serverCodecType = 0;
+    int32_t m_confMediaFlowMode = 0;
+    bool m_isUseConfctrlTempToken = false;
+    bool m_isInIndependentAnno = false;
+    int32_t m_confImType = 0;
+    int32_t m_markedAttendeeCount = 0;
+    int32_t m_plainAttendeeCount = 0;
+    int32_t m_audienceListCount = 0;
+    int32_t m_sideBySideMode = 0;
+    int32_t m_shareCaptureType = 4;
+    std::string m_remoteControllerNumber;
+    bool m_isAIInterpret = false;
+    bool m_userSelectleftRightLayout = false;
+    bool m_isAutoHideToolbar = true;
+    bool m_isVirtualHumanDrive = false;
+    bool m_hasAppliedSummaryDefault = false;
+    bool m_isOverlapShareScreen = false;
+    bool m_webinarIsDownGrade = false;
+    LiveWebinarInfo m_liveWebinarInfo;
+    LiveWebinarShareInfo m_liveWebinarShareInfo;
+    bool m_isWaterMarkOn = false;
+    bool m_isScreenShotcutForbidden = false;
+    HWND m_hwndCompositeRendering = nullptr;
+    bool m_isUsedP2PMiniView = false;
+    bool m_isSupportSecondDialing = false;
+    std::vector<std::string> m_subtitleLanguageSrc;
+    std::vector<std::string> m_subtitleLanguageDst;
+    std::map<std::string, std::string> m_mainVideoViewInfo;
+    bool m_isAutoHideConfName = false;
+};
+
+}  // namespace conf_state_records
+
+class ConfState : private conf_state_records::ConfStateFields {
 public:
     enum STATEID : int32_t {
         STATEID_MIC_STATE_CHANGE = 0,
@@ -338,158 +697,20 @@ public:
         STATEID_START_SHARE = 300,
     };
 
-    // The conference information: each value paired with a change flag, so that a writer can fill
-    // a copy and have exactly the changed values announced by SetConfInfo.
-    class ConfInfo {
-    public:
-#define CONFINFO_TEXT(name)                                          \
-public:                                                              \
-    std::string Get##name() const { return name; }                   \
-    void Set##name(const std::string& value) {                       \
-        name##Changed = static_cast<uint8_t>(value != name ? 1 : 0); \
-        name = value;                                                \
-    }                                                                \
-    std::string name;                                                \
-    uint8_t name##Changed = 0;
-#define CONFINFO_INT(name, init)                                     \
-public:                                                              \
-    int32_t Get##name() const { return name; }                       \
-    void Set##name(int32_t value) {                                  \
-        name##Changed = static_cast<uint8_t>(value != name ? 1 : 0); \
-        name = value;                                                \
-    }                                                                \
-    int32_t name = init;                                             \
-    uint8_t name##Changed = 0;
-#define CONFINFO_PWD(name)                                                       \
-public:                                                                          \
-    std::string Get##name() const { return DecodePwd(name); }                    \
-    void Set##name(const char* clear) { EncodePwd(clear, name, name##Changed); } \
-    std::string name;                                                            \
-    uint8_t name##Changed = 0;
-#define CONFINFO_FIELDS(TEXT, INT, PWD) \
-    TEXT(confSubject)                   \
-    TEXT(scheduserName)                 \
-    TEXT(groupId)                       \
-    TEXT(confId)                        \
-    TEXT(realConfId)                    \
-    TEXT(guestJoinUri)                  \
-    TEXT(audienceJoinUri)               \
-    INT(isChairman, 0)                  \
-    INT(isAudience, 0)                  \
-    INT(intField1, 0)                   \
-    TEXT(textField1)                    \
-    INT(attendeeListFlag, 0)            \
-    INT(intField3, 0)                   \
-    TEXT(orgId)                         \
-    INT(dataAnnoState, 0)               \
-    INT(intField5, 0)                   \
-    INT(interpreterState, 0)            \
-    INT(speakChannel, 1)                \
-    INT(listenChannel, 1)               \
-    INT(firstLanguage, 2)               \
-    INT(secondLanguage, 3)              \
-    INT(clientRecMode, 3)               \
-    INT(interpretType, 0)               \
-    TEXT(breakoutId)                    \
-    PWD(chairmanPwd)                    \
-    PWD(guestPwd)                       \
-    PWD(audiencePwd)
-        CONFINFO_FIELDS(CONFINFO_TEXT, CONFINFO_INT, CONFINFO_PWD)
-
-    public:
-        void ClearChangeFlags();
-
-        // Encrypts `clear` into `encoded`; `changed` tells whether the stored form differs.
-        // A null password changes nothing.
-        static void EncodePwd(const char* clear, std::string& encoded, uint8_t& changed);
-        // The clear password of an encoded value, at most 63 bytes.
-        static std::string DecodePwd(const std::string& encoded);
-        // Size of the encoding buffer for a clear text of `clearLength` bytes.
-        static size_t EncodedBufferSize(size_t clearLength);
-    };
-
-    struct ConfUserInfo {
-        HWND requester = nullptr;
-        std::vector<std::pair<std::string, int32_t>> items;
-        int32_t numbers[5] = {0, 0, 0, 0, 0};
-    };
-
-    // One interpretation channel as the core SDK reports it; the store compares the last two.
-    struct SimuInterpretChannel {
-        std::string name;
-        int32_t language = 0;
-        int32_t channel = 0;
-    };
-
-    struct SelfInfoForWaterMark {
-        std::string texts[4];
-    };
-
-    // A data share as the core SDK reports it; the windows show the merged list.
-    static constexpr size_t kShareTextSize = 256;
-    struct DataShareInfo {
-        int32_t shareUserId = 0;
-        int32_t firstOrder = 0;
-        int32_t secondOrder = 0;
-        char ownerName[kShareTextSize] = {};
-        char ownerAccount[kShareTextSize] = {};
-    };
-    // A whiteboard share: the same values in the core SDK's other layout.
-    struct WhiteBoardShareInfo {
-        std::string ownerName;
-        std::string ownerAccount;
-        int32_t shareUserId = 0;
-        int32_t firstOrder = 0;
-        int32_t secondOrder = 0;
-    };
-
-    // One current speaker: three name variants, a fourth text and the user id.
-    struct SpeakerInfo {
-        std::string names[3];
-        std::string text;
-        int32_t userId = 0;
-        const std::string& GetLocalName() const { return names[0]; }
-    };
-
-    // The local user's constant information; the first field is the own user id.
-    struct SelfConstantInfo {
-        int32_t userId = 0;
-        std::string text;
-    };
-
-    // The selected camera as the core SDK describes it; the store uses its device id.
-    struct CameraDevice {
-        std::string deviceId;
-        std::string name;
-    };
-
-    // Live-webinar information as the core SDK reports it.
-    struct LiveWebinarAudienceInfo {
-        int32_t isLiveAudience = 0;
-        std::string videoUrl;
-        std::string auxUrl;
-        std::string token;
-    };
-    struct LiveWebinarInfo {
-        bool isValid = false;
-        bool isLiveAudience = false;
-        std::string videoUrl;
-        std::string auxUrl;
-        std::string token;
-    };
-    struct LiveWebinarShareInfo {
-        int32_t isInSharing = 0;
-        int32_t shareUserId = 0;
-        std::string shareName;
-    };
-
-    struct ServerMultiPicInfo {
-        std::string confID;
-        int32_t serverMultiPicState = 0;
-        std::string participantID;
-        int32_t vasType = 0;
-        int32_t shareType = 0;
-    };
+    using ConfInfo = conf_state_records::ConfInfo;
+    using ConfUserInfo = conf_state_records::ConfUserInfo;
+    using SimuInterpretChannel = conf_state_records::SimuInterpretChannel;
+    using SelfInfoForWaterMark = conf_state_records::SelfInfoForWaterMark;
+    using DataShareInfo = conf_state_records::DataShareInfo;
+    using WhiteBoardShareInfo = conf_state_records::WhiteBoardShareInfo;
+    using SpeakerInfo = conf_state_records::SpeakerInfo;
+    using SelfConstantInfo = conf_state_records::SelfConstantInfo;
+    using CameraDevice = conf_state_records::CameraDevice;
+    using LiveWebinarAudienceInfo = conf_state_records::LiveWebinarAudienceInfo;
+    using LiveWebinarInfo = conf_state_records::LiveWebinarInfo;
+    using LiveWebinarShareInfo = conf_state_records::LiveWebinarShareInfo;
+    using ServerMultiPicInfo = conf_state_records::ServerMultiPicInfo;
+    static constexpr size_t kShareTextSize = conf_state_records::kShareTextSize;
 
     // The process's store, created on first use; null only when creating it failed.
     static ConfState* GetInstance();
@@ -750,6 +971,16 @@ public:                                                                         
     void SetIsShowAudienceSize(bool value);
     void SetMultipliedAudienceSize(int32_t size);
 
+    // Resets at the end of a meeting and on moves between rooms.
+    void Clear();
+    void ClearForBreakoutConf();
+    void ClearForWaitingRoom();
+    void ClearAnnoState() { m_annoStateMap.clear(); }
+    void ClearConfTipFlags() { m_confTipFlags.clear(); }
+    void ClearSubtitleTexts() { m_subtitleTextMap.clear(); }
+    void SetIsInWaitingRoom(bool value);
+    void SetIsSupportLocalRecord(bool value);
+
     // Conference information and chat groups.
     void SetConfInfo(const ConfInfo& info);
     void SetConfTipFlag(int32_t type, bool value);
@@ -800,6 +1031,12 @@ public:                                                                         
     bool GetFirstUseTipShown(int32_t index) const { return m_firstUseTipShown[index == 1 ? 1 : 0]; }
     bool GetIsBreakoutSubConf() const { return m_isBreakoutSubConf; }
     bool GetIsCoHost() const { return m_isCoHost; }
+    bool GetIsInWaitingRoom() const { return m_isInWaitingRoom; }
+    bool GetIsSupportLocalRecord() const { return m_isSupportLocalRecord; }
+    int32_t GetSpeakingState() const { return m_speakingState; }
+    int32_t GetShareAudio() const { return m_bShareAudio; }
+    int32_t GetLocalRecordMode() const { return m_localRecordMode; }
+    int32_t GetHasRecordPermission() const { return m_hasRecordPermission; }
     bool GetIsConfConnected() const { return m_isConfConnected; }
     bool GetIsDataControlingShowToolBar() const { return m_isDataControlingShowToolBar; }
     bool GetIsShowToolDocker() const { return m_isShowToolDocker; }
@@ -877,194 +1114,4 @@ private:
     std::map<uintptr_t, std::vector<int32_t>> m_subscribers;
     mutable std::mutex m_servicesMutex;
     ConfStateServices m_services;
-
-    // Own devices and the network signal.
-    int32_t m_hasVideo = 1;
-    int32_t m_bMicOn = 1;
-    int32_t m_micBtnDisabled = 0;
-    int32_t m_micLevel = 0;
-    int32_t m_cameraStatus = 1;
-    int32_t m_signalLevel = 5;
-    std::map<int32_t, int32_t> m_memberVideoNetQuality;
-    int32_t m_bSupportAS = 1;
-    int32_t m_viewOption = 1;
-
-    // Watched users, invitation, chat.
-    int32_t m_isP2PConnected = 0;
-    int32_t m_firstMarkedUserId = 0;
-    int32_t m_secondMarkedUserId = 0;
-    int32_t m_inviteState = 0;
-    int32_t m_isMemberAddEnabled = 0;
-    int32_t m_chatState = 0;
-
-    // IM groups.
-    std::string m_confChatGroupId;
-    std::string m_broadcastIMGroupId;
-    std::string m_waitingRoomChatGroupId;
-    std::string m_confCIMGroupId;
-    std::string m_broadcastCIMGroupId;
-    std::string m_waitingRoomCIMGroupId;
-
-    // User and frame.
-    ConfUserInfo m_confUserInfo;
-    int32_t m_frameWndInPrimary = 1;
-
-    ConfInfo m_confInfo;
-
-    // Recording and sharing.
-    int32_t m_hasRecordPermission = 0;
-    int32_t m_isFreeUser = 0;
-    int32_t m_cloudRecordState = 0;
-    int32_t m_localRecordMode = 0;
-    int32_t m_selfLocalRecordState = 0;
-    int32_t m_selfLocalRecordInfo = 1;
-    int32_t m_localRecordLayoutMode = 0;
-    int32_t m_hasDeleteMember = 1;
-    int32_t m_isDataView = 0;
-    int32_t m_hasSharePermission = 1;
-    int32_t m_shareQuality = 0;
-    int32_t m_enableSwitchFlag = 0;
-    int32_t m_dataConfReconnectTime = 0;
-    int32_t m_controlingShareOwnerUserId = 0;
-    int32_t m_controlingByUserId = 0;
-    std::set<int32_t> m_annoToolShareOwnerUserIds;
-    bool m_bIsSendData = false;
-    bool m_isRecvDataSharing = false;
-    int32_t m_shareAudioRecvState[2] = {0, 0};
-    std::vector<SpeakerInfo> m_speakers;
-    std::vector<DataShareInfo> m_dataSharingList;
-    std::vector<WhiteBoardShareInfo> m_whiteBoardSharingList;
-    std::vector<DataShareInfo> m_sharingList;
-    std::map<int32_t, int32_t> m_shareKeyFrameMap;
-    std::map<int32_t, int32_t> m_annoStateMap;
-    bool m_isCollaborateEnabled = false;
-    SelfConstantInfo m_selfConstantInfo;
-    int32_t m_watchingUserId = 0;
-    int32_t m_maxSpeakerUserId = 0;
-    int32_t m_startSharingState[2] = {0, 4};
-    HWND m_shareSelectHwnd = nullptr;
-    HWND m_shareMsgBox = nullptr;
-    bool m_shouldHandleSharingCount = true;
-    bool m_isDataControlingShowToolBar = false;
-    bool m_isShowSmallWnd = true;
-    bool m_isShowToolDocker = true;
-    std::string m_qrcode;
-    std::string m_audienceQrcode;
-    std::string m_audioConfTip;
-    bool m_isShareQualityFirst = true;
-    int32_t m_handupCount = 0;
-    int32_t m_handupCount2 = 0;
-    int32_t m_busyFlag = 0;
-
-    // Attendee lists, directory data, devices.
-    bool m_isFirstAttendeeListUpdate = true;
-    bool m_isFirstAudienceListUpdate = true;
-    int32_t m_isShareLocked = 0;
-    bool m_isShareApp = true;
-    std::map<std::string, std::string> m_departInfoMap;
-    bool m_isLockMeeting = false;
-    bool m_isCtd = false;
-    bool m_isCtdConf = false;
-    bool m_isSmallContainerCollapsed = false;
-    int32_t m_micInputLevel = 0;
-    int32_t m_Spklevel = 0;
-    int32_t m_SpkErr = 0;
-    int32_t m_MicErr = 0;
-    int32_t m_speakingState = 1;
-    bool m_isCameraClosedByLowBW = false;
-    int32_t m_bShareAudio = 0;
-    CameraDevice m_cameraDevice;
-    std::map<std::string, int32_t> m_cameraDeviceErrMap;
-    std::string m_selfAccountPrefix;
-    bool m_isReconnecting = false;
-    int32_t m_confServerType = 0;
-    int32_t m_enterpriseType = 0;
-    std::vector<SimuInterpretChannel> m_simuInterpretChannels;
-    bool m_isShowTransCaption = false;
-    bool m_isUiSdkScribeSubtitleNotify = false;
-    std::string m_waitUrl;
-    SelfInfoForWaterMark m_selfInfoForWaterMark;
-    std::map<std::string, std::map<int32_t, bool>> m_confTipFlags;
-
-    // Roles and account texts.
-    bool m_isCoHost = false;
-    std::string m_selfLoginText;
-    std::string m_selfAccount;
-    bool m_isAudienceSpeaking = false;
-    int32_t m_audienceWatchStatus = 0;
-    int32_t m_liveWatchStatus = 0;
-    bool m_liveWebinarIsPaused = true;
-    bool m_liveAudienceIsInConf = false;
-    bool m_isHowlingTipEnabled = true;
-    bool m_musicMode = false;
-    bool m_isActiveWebinar = false;
-    int32_t m_actualAudienceSize = 0;
-    bool m_isShowAudienceSize = false;
-    int32_t m_multipliedAudienceSize = 0;
-    std::string m_authNonce;
-    bool m_hasStartedLocalRecord = false;
-    bool m_isShowTopToolDocker = true;
-    int32_t m_oldSelfRole = 0;
-    bool m_isGrantChairmanScene = false;
-    bool m_isShowingAudienceList = false;
-    bool m_firstUseTipShown[2] = {false, false};
-    bool m_enableE2EEncrypt = false;
-    bool m_hasShownNotSeparateTips = false;
-    ServerMultiPicInfo m_serverMultiPicInfo;
-    bool m_isSettingSideBarShown = false;
-    bool m_enableRequestAnnotation = false;
-    int64_t m_serverTimeDifference = 0;
-    bool m_isBreakoutSubConf = false;
-    int32_t m_askHelpCount = 0;
-    int32_t m_askHelpStatus = 0;
-    uint8_t m_breakoutJoinState = 0;
-    int32_t m_breakoutBookkeeping[2] = {0, 0};
-    int32_t m_isWaitingRoomChatTarget = 0;
-    std::map<int32_t, bool> m_noRecvRequests;
-    int64_t m_localRecordTime = 0;
-    bool m_isEditingInputBar = false;
-    bool m_isRemoteControling = false;
-    bool m_isBeRemoteControled = false;
-    uint32_t m_messageDisplayTime = 8;
-    int32_t m_recvMaxResolution = 0;
-    int32_t m_sendMaxResolution = 0;
-    bool m_isHighResolutionMode = false;
-    bool m_isWatch1080p = false;
-    bool m_isRecv1080p = false;
-    bool m_isConfConnected = false;
-    bool m_showAudioQualityTip = true;
-    bool m_showAudioQualityTip2 = true;
-    bool m_isP2PMode = false;
-    bool m_selfIsAnonymous = false;
-
-    // Media, layout, webinar and AI.
-    int32_t m_serverCodecType = 0;
-    int32_t m_confMediaFlowMode = 0;
-    bool m_isUseConfctrlTempToken = false;
-    bool m_isInIndependentAnno = false;
-    int32_t m_confImType = 0;
-    int32_t m_markedAttendeeCount = 0;
-    int32_t m_plainAttendeeCount = 0;
-    int32_t m_audienceListCount = 0;
-    int32_t m_sideBySideMode = 0;
-    int32_t m_shareCaptureType = 4;
-    std::string m_remoteControllerNumber;
-    bool m_isAIInterpret = false;
-    bool m_userSelectleftRightLayout = false;
-    bool m_isAutoHideToolbar = true;
-    bool m_isVirtualHumanDrive = false;
-    bool m_hasAppliedSummaryDefault = false;
-    bool m_isOverlapShareScreen = false;
-    bool m_webinarIsDownGrade = false;
-    LiveWebinarInfo m_liveWebinarInfo;
-    LiveWebinarShareInfo m_liveWebinarShareInfo;
-    bool m_isWaterMarkOn = false;
-    bool m_isScreenShotcutForbidden = false;
-    HWND m_hwndCompositeRendering = nullptr;
-    bool m_isUsedP2PMiniView = false;
-    bool m_isSupportSecondDialing = false;
-    std::vector<std::string> m_subtitleLanguageSrc;
-    std::vector<std::string> m_subtitleLanguageDst;
-    std::map<std::string, std::string> m_mainVideoViewInfo;
-    bool m_isAutoHideConfName = false;
 };

@@ -1,5 +1,6 @@
 #include "HostValues.h"
 
+#include "../../KIVLite.h"
 #include "../appInfo.h"
 
 namespace {
@@ -89,6 +90,19 @@ void HostValues::NoteVerifyModeSet() {
     verifyModeSet_ = true;
 }
 
+std::string HostValues::SettingsFolder() const {
+    {
+        std::lock_guard<std::mutex> lock(lock_);
+        if (!settingsFolder_.empty()) return settingsFolder_;
+    }
+    return kivlite::ModuleDir();
+}
+
+void HostValues::SetSettingsFolder(const std::string& folder) {
+    std::lock_guard<std::mutex> lock(lock_);
+    settingsFolder_ = folder;
+}
+
 void HostValues::Reset() {
     std::lock_guard<std::mutex> lock(lock_);
     appId_.clear();
@@ -99,4 +113,5 @@ void HostValues::Reset() {
     loginKind_ = 0;
     logLevel_ = 0;
     verifyModeSet_ = false;
+    settingsFolder_.clear();
 }

@@ -39,6 +39,10 @@ public:
     int32_t EffectiveVerifyMode() const;
     void NoteVerifyModeSet();
 
+    // The folder of "conf_serv.ini": the host program's folder unless set.
+    std::string SettingsFolder() const;
+    void SetSettingsFolder(const std::string& folder);
+
     // Back to the state at start; for tests.
     void Reset();
 
@@ -52,4 +56,5 @@ private:
     uint32_t loginKind_ = 0;
     uint32_t logLevel_ = 0;
     bool verifyModeSet_ = false;
+    std::string settingsFolder_;
 };

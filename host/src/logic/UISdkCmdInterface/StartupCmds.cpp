@@ -87,7 +87,9 @@ void HandSectionDefault(const std::string& path, const char* function, const cha
 
 }  // namespace
 
-std::string UISdkCmdInterface::ConfServPath() { return WithSeparator(kivlite::ModuleDir()) + "conf_serv.ini"; }
+std::string UISdkCmdInterface::ConfServPath() {
+    return WithSeparator(HostValues::Instance().SettingsFolder()) + "conf_serv.ini";
+}
 
 void UISdkCmdInterface::InitServerAddress(const std::string& path) {
     const ConfServIni ini = ConfServIni::Load(path);

@@ -100,9 +100,10 @@ void InterfaceUtil::AssembCreateConfParam(const Json::Value& param, KIV_SDK_NAME
     record.allowRecord = param["isAutoRecord"].asBool() || param["allowRecord"].asBool() ? 1 : 0;
     record.callInRestrictionType = param["callInRestrictionType"].asInt();
     failures += Copy(record.vmrId, param["vmrId"].asString());
-    // The signed-in state does not report terminal support yet, so it is always on.
-    record.supportTerminal = param["support_terminal"].asBool() ? 1 : 0;
-    record.supportTerminal = 1;
+    // Terminal support is forced on while the signed-in state has not reported it, and
+    // the host's login state keeps no such report.
+    const bool terminalSupportReported = false;
+    record.supportTerminal = param["support_terminal"].asBool() || !terminalSupportReported ? 1 : 0;
     record.vmrConfIdType = param["vmrConfIdType"].asInt();
     failures += Copy(record.guestPwd, param["guestPwd"].asString());
     record.isOpenWaitingRoom = param["isOpenWaitingRoom"].asBool() ? 1 : 0;

@@ -69,6 +69,10 @@ WIN32_EXPORT BOOL TerminateProcess(HANDLE hProcess, UINT uExitCode);
 // reports 128 + the signal number; a process that is not our child reports 0 once ended.
 WIN32_EXPORT BOOL GetExitCodeProcess(HANDLE hProcess, LPDWORD lpExitCode);
 WIN32_EXPORT DWORD GetProcessId(HANDLE Process);
+// Creation time (FILETIME, since 1601) and kernel and user time (100 ns units) of a live
+// process; the exit time stays 0.
+WIN32_EXPORT BOOL GetProcessTimes(HANDLE hProcess, LPFILETIME lpCreationTime, LPFILETIME lpExitTime,
+                                  LPFILETIME lpKernelTime, LPFILETIME lpUserTime);
 // The full path of the process's program; fails once the process has ended.
 WIN32_EXPORT BOOL QueryFullProcessImageNameW(HANDLE hProcess, DWORD dwFlags, LPWSTR lpExeName, LPDWORD lpdwSize);
 

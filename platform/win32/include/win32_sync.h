@@ -45,6 +45,20 @@ WIN32_EXPORT DWORD GetThreadId(HANDLE Thread);
 // Threads are never killed by force: always refuses with ERROR_ACCESS_DENIED.
 WIN32_EXPORT BOOL TerminateThread(HANDLE hThread, DWORD dwExitCode);
 WIN32_EXPORT HANDLE GetCurrentThread(void);
+#define THREAD_PRIORITY_IDLE (-15)
+#define THREAD_PRIORITY_LOWEST (-2)
+#define THREAD_PRIORITY_BELOW_NORMAL (-1)
+#define THREAD_PRIORITY_NORMAL 0
+#define THREAD_PRIORITY_ABOVE_NORMAL 1
+#define THREAD_PRIORITY_HIGHEST 2
+#define THREAD_PRIORITY_TIME_CRITICAL 15
+#define THREAD_PRIORITY_ERROR_RETURN 0x7fffffff
+// The priority is remembered and applied as the thread's nice value where the system
+// allows it (raising needs a privilege; without it the request is kept but not applied).
+WIN32_EXPORT BOOL SetThreadPriority(HANDLE hThread, int nPriority);
+WIN32_EXPORT int GetThreadPriority(HANDLE hThread);
+// Returns the previous mask, 0 on failure.
+WIN32_EXPORT DWORD_PTR SetThreadAffinityMask(HANDLE hThread, DWORD_PTR dwThreadAffinityMask);
 WIN32_EXPORT BOOL SwitchToThread(void);
 
 // Events.

@@ -110,3 +110,8 @@ WIN32_EXPORT BOOL GetLogicalProcessorInformation(PSYSTEM_LOGICAL_PROCESSOR_INFOR
 // The numbers RtlGetNtVersionNumbers reports (build without its high bits).
 WIN32_EXPORT BOOL GetVersionExW(LPOSVERSIONINFOW lpVersionInformation);
 WIN32_EXPORT BOOL GetVersionExA(LPOSVERSIONINFOA lpVersionInformation);
+
+// The login name of the user running the process. *pcbBuffer counts characters with the
+// terminator, in and out; a short buffer fails with ERROR_INSUFFICIENT_BUFFER.
+WIN32_EXPORT BOOL GetUserNameA(LPSTR lpBuffer, LPDWORD pcbBuffer);
+WIN32_EXPORT BOOL GetUserNameW(LPWSTR lpBuffer, LPDWORD pcbBuffer);

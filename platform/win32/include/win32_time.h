@@ -36,6 +36,23 @@ WIN32_EXPORT void GetSystemTimeAsFileTime(LPFILETIME lpSystemTimeAsFileTime);
 WIN32_EXPORT void GetSystemTime(LPSYSTEMTIME lpSystemTime);
 WIN32_EXPORT void GetLocalTime(LPSYSTEMTIME lpSystemTime);
 
+typedef struct _TIME_ZONE_INFORMATION {
+    LONG Bias;  // minutes, UTC minus local standard time
+    WCHAR StandardName[32];
+    SYSTEMTIME StandardDate;
+    LONG StandardBias;
+    WCHAR DaylightName[32];
+    SYSTEMTIME DaylightDate;
+    LONG DaylightBias;
+} TIME_ZONE_INFORMATION, *LPTIME_ZONE_INFORMATION;
+#define TIME_ZONE_ID_UNKNOWN 0u
+#define TIME_ZONE_ID_STANDARD 1u
+#define TIME_ZONE_ID_DAYLIGHT 2u
+#define TIME_ZONE_ID_INVALID 0xFFFFFFFFu
+// From the C library's zone (TZ): the standard bias, the daylight shift when the zone has
+// one, and which of the two applies now. Transition dates are not reported.
+WIN32_EXPORT DWORD GetTimeZoneInformation(LPTIME_ZONE_INFORMATION lpTimeZoneInformation);
+
 #ifdef __cplusplus
 #include <atomic>
 #include <condition_variable>

@@ -1,4 +1,5 @@
 #include <errno.h>
+#include <unistd.h>
 
 #include <unordered_map>
 
@@ -70,6 +71,11 @@ void EnsureCoreAlive() {
     Dispatch();
     Table();
     win32::BlockedWaiterCount();
+}
+
+uint64_t HundredNsPerClockTick() {
+    const long hz = sysconf(_SC_CLK_TCK);
+    return 10000000ull / static_cast<uint64_t>(hz > 0 ? hz : 100);
 }
 
 DWORD ErrorFromErrno(int err) {

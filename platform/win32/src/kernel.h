@@ -54,6 +54,16 @@ std::shared_ptr<T> Lookup(HANDLE h, ObjType t) {
 // its constructor is destroyed before them at exit, so its thread can use them to the end.
 void EnsureCoreAlive();
 
+// Writes a 64-bit count of 100 ns units into a FILETIME (null is ignored).
+inline void StoreFileTime(FILETIME* ft, uint64_t value) {
+    if (!ft) return;
+    ft->dwLowDateTime = static_cast<DWORD>(value);
+    ft->dwHighDateTime = static_cast<DWORD>(value >> 32);
+}
+
+// 100 ns units per clock tick of /proc's time fields.
+uint64_t HundredNsPerClockTick();
+
 // Last error from an errno value.
 DWORD ErrorFromErrno(int err);
 

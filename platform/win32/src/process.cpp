@@ -14,10 +14,14 @@
 #include <cstring>
 #include <cwchar>
 #include <climits>
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <thread>
+#include <vector>
 
 #include "kernel.h"
+#include "psapi.h"
 #include "win32_errors.h"
 #include "win32_text.h"
 
@@ -538,4 +542,106 @@ BOOL WriteFile(HANDLE hFile, LPCVOID lpBuffer, DWORD nNumberOfBytesToWrite, LPDW
         return FALSE;
     }
     return TRUE;
+}
+
+namespace {
+
+// The live process behind a handle: its id, and a pidfd to confirm it outlived a read
+// (-1 for the calling process).
+bool LiveProcess(HANDLE h, pid_t& pid, int& pidfd, std::shared_ptr<ProcessObj>& keep) {
+    if (h == GetCurrentProcess()) {
+        pid = getpid();
+        pidfd = -1;
+        return true;
+    }
+    keep = Lookup<ProcessObj>(h, ObjType::Process);
+    if (!keep) return false;
+    pid = keep->pid;
+    pidfd = keep->pidfd;
+    return true;
+}
+
+bool StillAlive(int pidfd) {
+    if (pidfd < 0) return true;
+    pollfd pfd{pidfd, POLLIN, 0};
+    return poll(&pfd, 1, 0) == 0;
+}
+
+}  // namespace
+
+BOOL GetProcessTimes(HANDLE hProcess, LPFILETIME lpCreationTime, LPFILETIME lpExitTime, LPFILETIME lpKernelTime,
+                     LPFILETIME lpUserTime) {
+    pid_t pid = 0;
+    int pidfd = -1;
+    std::shared_ptr<ProcessObj> keep;
+    if (!LiveProcess(hProcess, pid, pidfd, keep)) return FALSE;
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(in, line);
+    const size_t close = line.rfind(')');
+    if (close == std::string::npos || !StillAlive(pidfd)) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return FALSE;
+    }
+    // Fields after the name, numbered as in proc(5): state 3, utime 14, stime 15, starttime 22.
+    std::istringstream fields(line.substr(close + 2));
+    std::vector<std::string> f{"", "", ""};  // fields 0 to 2 are not used
+    std::string word;
+    while (fields >> word) f.push_back(word);
+    if (f.size() < 23) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return FALSE;
+    }
+    const uint64_t unit = HundredNsPerClockTick();
+    auto number = [&](size_t field) { return std::strtoull(f[field].c_str(), nullptr, 10); };
+    const unsigned long long user = number(14) * unit;
+    const unsigned long long kernel = number(15) * unit;
+    const unsigned long long startTicks = number(22);
+    // Start time is in ticks since boot; boot time is now minus the uptime.
+    timespec real{}, boot{};
+    clock_gettime(CLOCK_REALTIME, &real);
+    clock_gettime(CLOCK_BOOTTIME, &boot);
+    const long double bootUnix = static_cast<long double>(real.tv_sec) + real.tv_nsec / 1e9L -
+                                 (static_cast<long double>(boot.tv_sec) + boot.tv_nsec / 1e9L);
+    const long double startUnix = bootUnix + static_cast<long double>(startTicks * unit) / 1e7L;
+    StoreFileTime(lpCreationTime, static_cast<uint64_t>(startUnix * 1e7L) + 116444736000000000ull);
+    StoreFileTime(lpExitTime, 0);
+    StoreFileTime(lpKernelTime, kernel);
+    StoreFileTime(lpUserTime, user);
+    return TRUE;
+}
+
+BOOL K32GetProcessMemoryInfo(HANDLE Process, PPROCESS_MEMORY_COUNTERS counters, DWORD cb) {
+    if (!counters || cb < sizeof(PROCESS_MEMORY_COUNTERS)) {
+        SetLastError(ERROR_INSUFFICIENT_BUFFER);
+        return FALSE;
+    }
+    pid_t pid = 0;
+    int pidfd = -1;
+    std::shared_ptr<ProcessObj> keep;
+    if (!LiveProcess(Process, pid, pidfd, keep)) return FALSE;
+    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+    std::map<std::string, SIZE_T> kb;
+    std::string key;
+    while (in >> key) {
+        SIZE_T value = 0;
+        if (key.size() > 2 && key.compare(0, 2, "Vm") == 0 && in >> value) kb[key] = value * 1024;
+        std::string rest;
+        std::getline(in, rest);
+    }
+    if (kb.empty() || !StillAlive(pidfd)) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return FALSE;
+    }
+    *counters = PROCESS_MEMORY_COUNTERS{};
+    counters->cb = sizeof(PROCESS_MEMORY_COUNTERS);
+    counters->WorkingSetSize = kb["VmRSS:"];
+    counters->PeakWorkingSetSize = kb["VmHWM:"];
+    counters->PagefileUsage = kb["VmData:"] + kb["VmStk:"];
+    counters->PeakPagefileUsage = kb["VmPeak:"];
+    return TRUE;
+}
+
+BOOL GetProcessMemoryInfo(HANDLE Process, PPROCESS_MEMORY_COUNTERS ppsmemCounters, DWORD cb) {
+    return K32GetProcessMemoryInfo(Process, ppsmemCounters, cb);
 }

@@ -1,4 +1,6 @@
+#include <errno.h>
 #include <sched.h>
+#include <sys/resource.h>
 
 #include <atomic>
 #include <map>
@@ -141,7 +143,30 @@ public:
     bool done = false;
     DWORD tid = 0;
     DWORD exitCode = STILL_ACTIVE;
+    int priority = THREAD_PRIORITY_NORMAL;
 };
+
+// Priorities asked for threads the layer did not start (the calling thread's pseudo handle).
+thread_local int t_ownPriority = THREAD_PRIORITY_NORMAL;
+
+bool ValidPriority(int p) {
+    return p == THREAD_PRIORITY_IDLE || p == THREAD_PRIORITY_TIME_CRITICAL ||
+           (p >= THREAD_PRIORITY_LOWEST && p <= THREAD_PRIORITY_HIGHEST);
+}
+
+// The thread id behind a handle (the pseudo handle is the caller), or 0.
+DWORD TidOf(HANDLE h, std::shared_ptr<ThreadObj>* object) {
+    if (h == reinterpret_cast<HANDLE>(static_cast<intptr_t>(-2))) return GetCurrentThreadId();
+    auto t = Lookup<ThreadObj>(h, ObjType::Thread);
+    if (!t) return 0;
+    std::lock_guard<std::mutex> g(Dispatch().mu);
+    if (t->done) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return 0;
+    }
+    if (object) *object = t;
+    return t->tid;
+}
 
 // Objects named within this process (events, semaphores, mutexes share one namespace).
 struct NameSpace {
@@ -500,4 +525,60 @@ BOOL ReleaseSemaphore(HANDLE hSemaphore, LONG lReleaseCount, LONG* lpPreviousCou
     }
     d.cv.notify_all();
     return TRUE;
+}
+
+BOOL SetThreadPriority(HANDLE hThread, int nPriority) {
+    if (!ValidPriority(nPriority)) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    std::shared_ptr<ThreadObj> t;
+    const DWORD tid = TidOf(hThread, &t);
+    if (!tid) return FALSE;
+    // Windows levels to nice values: idle 19, lowest 10, below normal 5, ... critical -20.
+    const int nice = nPriority == THREAD_PRIORITY_IDLE            ? 19
+                     : nPriority == THREAD_PRIORITY_TIME_CRITICAL ? -20
+                                                                   : -5 * nPriority;
+    setpriority(PRIO_PROCESS, static_cast<id_t>(tid), nice);  // refused raises are not an error here
+    if (t) {
+        std::lock_guard<std::mutex> g(Dispatch().mu);
+        t->priority = nPriority;
+    } else {
+        t_ownPriority = nPriority;
+    }
+    return TRUE;
+}
+
+int GetThreadPriority(HANDLE hThread) {
+    std::shared_ptr<ThreadObj> t;
+    if (!TidOf(hThread, &t)) return THREAD_PRIORITY_ERROR_RETURN;
+    if (!t) return t_ownPriority;
+    std::lock_guard<std::mutex> g(Dispatch().mu);
+    return t->priority;
+}
+
+DWORD_PTR SetThreadAffinityMask(HANDLE hThread, DWORD_PTR dwThreadAffinityMask) {
+    const DWORD tid = TidOf(hThread, nullptr);
+    if (!tid || dwThreadAffinityMask == 0) {
+        if (tid) SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    cpu_set_t old, wanted;
+    CPU_ZERO(&wanted);
+    if (sched_getaffinity(static_cast<pid_t>(tid), sizeof old, &old) != 0) {
+        SetLastError(ErrorFromErrno(errno));
+        return 0;
+    }
+    for (unsigned i = 0; i < sizeof(DWORD_PTR) * 8; ++i) {
+        if (dwThreadAffinityMask & (DWORD_PTR{1} << i)) CPU_SET(i, &wanted);
+    }
+    if (sched_setaffinity(static_cast<pid_t>(tid), sizeof wanted, &wanted) != 0) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    DWORD_PTR previous = 0;
+    for (unsigned i = 0; i < sizeof(DWORD_PTR) * 8; ++i) {
+        if (CPU_ISSET(i, &old)) previous |= DWORD_PTR{1} << i;
+    }
+    return previous;
 }

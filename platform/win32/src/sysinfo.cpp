@@ -1,3 +1,4 @@
+#include <pwd.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 
@@ -10,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "kernel.h"
+#include "paths_common.h"
 #include "win32_errors.h"
 #include "win32_process.h"
 #include "win32_sysinfo.h"
@@ -107,12 +110,6 @@ BOOL GlobalMemoryStatusEx(LPMEMORYSTATUSEX status) {
 
 namespace {
 
-void SetFileTime(LPFILETIME ft, unsigned long long hundredNs) {
-    if (!ft) return;
-    ft->dwLowDateTime = static_cast<DWORD>(hundredNs);
-    ft->dwHighDateTime = static_cast<DWORD>(hundredNs >> 32);
-}
-
 std::string ReadLine(const std::string& path) {
     std::ifstream in(path);
     std::string line;
@@ -153,12 +150,11 @@ BOOL GetSystemTimes(LPFILETIME lpIdleTime, LPFILETIME lpKernelTime, LPFILETIME l
         SetLastError(ERROR_NOT_SUPPORTED);
         return FALSE;
     }
-    const long hz = sysconf(_SC_CLK_TCK);
-    const unsigned long long unit = 10000000ull / static_cast<unsigned long long>(hz > 0 ? hz : 100);
-    const unsigned long long idleAll = (idle + iowait) * unit;
-    SetFileTime(lpIdleTime, idleAll);
-    SetFileTime(lpKernelTime, (system + irq + softirq) * unit + idleAll);
-    SetFileTime(lpUserTime, (user + nice) * unit);
+    const uint64_t unit = win32::detail::HundredNsPerClockTick();
+    const uint64_t idleAll = (idle + iowait) * unit;
+    win32::detail::StoreFileTime(lpIdleTime, idleAll);
+    win32::detail::StoreFileTime(lpKernelTime, (system + irq + softirq) * unit + idleAll);
+    win32::detail::StoreFileTime(lpUserTime, (user + nice) * unit);
     return TRUE;
 }
 
@@ -243,3 +239,32 @@ static BOOL FillVersion(Info* info) {
 BOOL GetVersionExW(LPOSVERSIONINFOW lpVersionInformation) { return FillVersion(lpVersionInformation); }
 
 BOOL GetVersionExA(LPOSVERSIONINFOA lpVersionInformation) { return FillVersion(lpVersionInformation); }
+
+template <class Char>
+static BOOL UserName(Char* buffer, LPDWORD size) {
+    if (!size) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    std::vector<char> scratch(16384);
+    passwd pw{};
+    passwd* found = nullptr;
+    if (getpwuid_r(geteuid(), &pw, scratch.data(), scratch.size(), &found) != 0 || !found || !found->pw_name) {
+        SetLastError(ERROR_NOT_SUPPORTED);
+        return FALSE;
+    }
+    const std::basic_string<Char> name = win32::detail::AsChars<Char>(found->pw_name);
+    const DWORD needed = static_cast<DWORD>(name.size() + 1);
+    if (!buffer || *size < needed) {
+        *size = needed;
+        SetLastError(ERROR_INSUFFICIENT_BUFFER);
+        return FALSE;
+    }
+    std::copy(name.c_str(), name.c_str() + needed, buffer);
+    *size = needed;
+    return TRUE;
+}
+
+BOOL GetUserNameA(LPSTR lpBuffer, LPDWORD pcbBuffer) { return UserName(lpBuffer, pcbBuffer); }
+
+BOOL GetUserNameW(LPWSTR lpBuffer, LPDWORD pcbBuffer) { return UserName(lpBuffer, pcbBuffer); }

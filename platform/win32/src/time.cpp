@@ -5,8 +5,14 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cwchar>
+#include <string>
 #include <thread>
 #include <vector>
+
+#include "kernel.h"
+#include "win32_errors.h"
+#include "win32_text.h"
 
 namespace win32 {
 
@@ -196,9 +202,7 @@ void FillSystemTime(uint64_t wallNs, bool local, LPSYSTEMTIME st) {
 
 void GetSystemTimeAsFileTime(LPFILETIME ft) {
     if (!ft) return;
-    const uint64_t v = win32::GetClock().WallNs() / 100u + kFileTimeEpochOffset;
-    ft->dwLowDateTime = static_cast<DWORD>(v);
-    ft->dwHighDateTime = static_cast<DWORD>(v >> 32);
+    win32::detail::StoreFileTime(ft, win32::GetClock().WallNs() / 100u + kFileTimeEpochOffset);
 }
 
 void GetSystemTime(LPSYSTEMTIME lpSystemTime) {
@@ -207,4 +211,25 @@ void GetSystemTime(LPSYSTEMTIME lpSystemTime) {
 
 void GetLocalTime(LPSYSTEMTIME lpSystemTime) {
     if (lpSystemTime) FillSystemTime(win32::GetClock().WallNs(), true, lpSystemTime);
+}
+
+DWORD GetTimeZoneInformation(LPTIME_ZONE_INFORMATION tzi) {
+    if (!tzi) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return TIME_ZONE_ID_INVALID;
+    }
+    *tzi = TIME_ZONE_INFORMATION{};
+    const time_t now = static_cast<time_t>(win32::GetClock().WallNs() / 1000000000u);
+    tm local{};
+    localtime_r(&now, &local);  // also loads the zone (tzset)
+    tzi->Bias = static_cast<LONG>(timezone / 60);
+    const std::wstring standardName = win32::Utf8ToWide(tzname[0] ? tzname[0] : "");
+    const std::wstring daylightName = win32::Utf8ToWide(tzname[1] ? tzname[1] : "");
+    wcsncpy(tzi->StandardName, standardName.c_str(), 31);
+    wcsncpy(tzi->DaylightName, daylightName.c_str(), 31);
+    if (!daylight) return TIME_ZONE_ID_UNKNOWN;
+    // The daylight shift: the local offset while daylight time applies, against standard.
+    if (local.tm_isdst > 0) tzi->DaylightBias = static_cast<LONG>(-local.tm_gmtoff / 60) - tzi->Bias;
+    else tzi->DaylightBias = -60;
+    return local.tm_isdst > 0 ? TIME_ZONE_ID_DAYLIGHT : TIME_ZONE_ID_STANDARD;
 }

@@ -194,3 +194,25 @@ TEST(SysInfo, VersionExMatchesTheVersionNumbers) {
     EXPECT_EQ(v.dwBuildNumber, build & 0xFFFF);
     EXPECT_EQ(v.dwPlatformId, static_cast<DWORD>(VER_PLATFORM_WIN32_NT));
 }
+
+TEST(SysInfo, UserNameFollowsTheSizeProtocol) {
+    DWORD size = 0;
+    EXPECT_FALSE(GetUserNameA(nullptr, &size));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INSUFFICIENT_BUFFER));
+    ASSERT_GT(size, 1u);
+    std::vector<char> name(size);
+    ASSERT_TRUE(GetUserNameA(name.data(), &size));
+    FILE* p = popen("id -un", "r");
+    ASSERT_NE(p, nullptr);
+    char expected[256] = {};
+    ASSERT_NE(std::fgets(expected, sizeof expected, p), nullptr);
+    pclose(p);
+    std::string want(expected);
+    want.erase(want.find_last_not_of("\n") + 1);
+    EXPECT_EQ(std::string(name.data()), want);
+    EXPECT_EQ(size, want.size() + 1);
+    wchar_t wide[256];
+    DWORD wsize = 256;
+    ASSERT_TRUE(GetUserNameW(wide, &wsize));
+    EXPECT_EQ(wsize, want.size() + 1);
+}

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <ctime>
+#include <string>
 #include <thread>
 
 #include "support/virtual_clock_scope.h"
@@ -112,4 +113,64 @@ TEST(Time, SystemWallClockMatchesTheCLibrary) {
     const uint64_t v = (static_cast<uint64_t>(ft.dwHighDateTime) << 32) | ft.dwLowDateTime;
     const int64_t unixSeconds = static_cast<int64_t>((v - 116444736000000000ull) / 10000000);
     EXPECT_LE(std::llabs(unixSeconds - static_cast<int64_t>(time(nullptr))), 5);
+}
+
+namespace {
+// Sets TZ for one test and restores it.
+struct ZoneScope {
+    std::string old;
+    bool had;
+    explicit ZoneScope(const char* zone) : had(std::getenv("TZ") != nullptr) {
+        if (had) old = std::getenv("TZ");
+        setenv("TZ", zone, 1);
+        tzset();
+    }
+    ~ZoneScope() {
+        if (had) setenv("TZ", old.c_str(), 1);
+        else unsetenv("TZ");
+        tzset();
+    }
+};
+}  // namespace
+
+struct ZoneCase {
+    const char* tz;
+    uint64_t wallMs;
+    DWORD id;
+    LONG bias;
+    LONG daylightBias;
+};
+
+class TimeZone : public ::testing::TestWithParam<ZoneCase> {};
+
+TEST_P(TimeZone, BiasIsUtcMinusLocalInMinutes) {
+    const auto& c = GetParam();
+    ZoneScope zone(c.tz);
+    VirtualClockScope scope(1000000, c.wallMs);
+    TIME_ZONE_INFORMATION tzi{};
+    EXPECT_EQ(GetTimeZoneInformation(&tzi), c.id);
+    EXPECT_EQ(tzi.Bias, c.bias);
+    if (c.id != TIME_ZONE_ID_UNKNOWN) {
+        EXPECT_EQ(tzi.DaylightBias, c.daylightBias);
+    }
+}
+
+// POSIX zone rules, so no zone database is needed: "STD offset DST,start,end".
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TimeZone,
+    ::testing::Values(ZoneCase{"UTC0", 1767225600000ull, TIME_ZONE_ID_UNKNOWN, 0, 0},
+                      ZoneCase{"CST-8", 1767225600000ull, TIME_ZONE_ID_UNKNOWN, -480, 0},
+                      ZoneCase{"IST-5:30", 1767225600000ull, TIME_ZONE_ID_UNKNOWN, -330, 0},
+                      // Central Europe: January is standard time, July daylight time.
+                      ZoneCase{"CET-1CEST,M3.5.0,M10.5.0/3", 1767225600000ull, TIME_ZONE_ID_STANDARD, -60, -60},
+                      ZoneCase{"CET-1CEST,M3.5.0,M10.5.0/3", 1783036800000ull, TIME_ZONE_ID_DAYLIGHT, -60, -60},
+                      ZoneCase{"EST5EDT,M3.2.0,M11.1.0", 1783036800000ull, TIME_ZONE_ID_DAYLIGHT, 300, -60}));
+
+TEST(Time, LocalTimeUsesTheZone) {
+    ZoneScope zone("CST-8");
+    VirtualClockScope scope(1000000, 1767225600000ull);  // 2026-01-01 00:00 UTC
+    SYSTEMTIME st{};
+    GetLocalTime(&st);
+    EXPECT_EQ(st.wHour, 8);
+    EXPECT_EQ(st.wDay, 1);
 }

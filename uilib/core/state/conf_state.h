@@ -45,6 +45,12 @@ struct ConfStateServices {
     // Controller duties when the own share starts or stops. Unset: nothing.
     std::function<void()> updateSelfDefinedFrameRate;
     std::function<void(int)> updateAnnoCursorCaptureStatus;
+    // Core SDK: whether the own user may speak (audience). Unset: true.
+    std::function<bool()> getSelfAllowSpeak;
+    // Core SDK: the meeting room's fixed maximum duration, 0 for none. Unset: 0.
+    std::function<int()> getConfVmrMaxDuration;
+    // Login state: whether extended-meeting tips are wanted. Unset: false.
+    std::function<bool()> getEnableAutoExtendedTips;
     // The configured default of sharing the computer's sound. Unset: false.
     std::function<bool()> getDefaultShareAudio;
     // Host notice of the current speakers (user id, first name variant). Unset: nothing.
@@ -199,6 +205,14 @@ struct LiveWebinarShareInfo {
     std::string shareName;
 };
 
+// Times of the meeting as the core SDK reports them (seconds; duration in minutes).
+struct MeetingTimeInfo {
+    int64_t startTimeStamp = 0;
+    int64_t endTimeStamp = 0;
+    int64_t serverCurrentTime = 0;
+    uint32_t scheduleDuration = 0;
+};
+
 struct ServerMultiPicInfo {
     std::string confID;
     int32_t serverMultiPicState = 0;
@@ -320,6 +334,12 @@ struct ConfStateFields {
     // Roles and account texts.
     bool m_isCoHost = false;
     bool m_isSupportLocalRecord = false;
+    bool m_isWebinar = false;
+    MeetingTimeInfo m_meetingTimeInfo;
+    int32_t m_extendTime = 0;
+    std::map<std::string, std::vector<std::pair<std::string, int32_t>>> m_otherNumbersBySip;
+    int32_t m_venueCtrlTipCount = 0;
+    uint64_t m_venueCtrlTipTimeMs = 0;
     bool m_isInWaitingRoom = false;
     bool m_isHostEnteringBreakout = false;
     int32_t m_voteInfo[66] = {};
@@ -710,6 +730,7 @@ public:
     using LiveWebinarInfo = conf_state_records::LiveWebinarInfo;
     using LiveWebinarShareInfo = conf_state_records::LiveWebinarShareInfo;
     using ServerMultiPicInfo = conf_state_records::ServerMultiPicInfo;
+    using MeetingTimeInfo = conf_state_records::MeetingTimeInfo;
     static constexpr size_t kShareTextSize = conf_state_records::kShareTextSize;
 
     // The process's store, created on first use; null only when creating it failed.
@@ -997,6 +1018,11 @@ public:
     void SetWaitingListCountUpdate();
     void SetChatTargetInWaitingRoom(int32_t value);
     void SetServerTimeDifference(int64_t difference);
+    void SetMeetingTimeInfo(const MeetingTimeInfo& info);
+    void SetOtherNumberBySip(const std::string& sip, const std::vector<std::pair<std::string, int32_t>>& numbers);
+    void SetExternalNumbers(const std::string& numbers);
+    // Set from the conference base information.
+    void SetIsWebinar(bool value) { m_isWebinar = value; }
 
     // Rules over stored fields.
     bool IsServerMultiPicOn() const { return m_serverMultiPicInfo.serverMultiPicState == 1; }
@@ -1007,6 +1033,13 @@ public:
     bool IsSelfAIInterpreter() const { return m_confInfo.interpreterState != 0 && m_confInfo.interpretType == 1; }
     bool GetWatchStatusAbnormal() const { return m_audienceWatchStatus != 1; }
     bool IsSessionAudioUsable() const;
+    bool IsInConf() const;
+    bool IsOutOfConf() const { return !IsInConf(); }
+    bool IsShowPreviewWnd() const;
+    bool IsMicAvailable() const;
+    bool GetIsMicForbidden() const;
+    // The venue-control failure tip: at most three per meeting, a minute apart.
+    bool IsNeedShowVenueCtrlFailTip();
 
     // Getters of stored fields.
     const ConfInfo& GetConfInfo() const { return m_confInfo; }
@@ -1068,6 +1101,12 @@ public:
     int64_t GetServerTimeDifference() const { return m_serverTimeDifference; }
     bool GetConfTipFlag(int32_t type) const;
     bool GetSelfIsAnonymous() const { return m_selfIsAnonymous; }
+    bool GetIsWebinar() const { return m_isWebinar; }
+    const MeetingTimeInfo& GetMeetingTimeInfo() const { return m_meetingTimeInfo; }
+    int32_t GetExtendTime() const { return m_extendTime; }
+    const std::map<std::string, std::vector<std::pair<std::string, int32_t>>>& GetOtherNumbersBySip() const {
+        return m_otherNumbersBySip;
+    }
     int32_t GetMicOn() const { return m_bMicOn; }
     int32_t GetCameraStatus() const { return m_cameraStatus; }
     int32_t GetMicErr() const { return m_MicErr; }

@@ -1,5 +1,7 @@
 // Conference information, tip flags, server type and the chat groups of the meeting.
 
+#include <algorithm>
+
 #include "infra/log/ui_logger.h"
 #include "state/conf_state.h"
 
@@ -182,3 +184,76 @@ void ConfState::SetWaitUrl(const std::string& url) {
 void ConfState::SetWaitingListUpdate() { PublishState(STATEID_WAITING_LIST_UPDATE); }
 void ConfState::SetWaitingListCountUpdate() { PublishState(STATEID_WAITING_LIST_COUNT_CHANGE); }
 void ConfState::SetChatTargetInWaitingRoom(int32_t value) { m_isWaitingRoomChatTarget = value; }
+
+void ConfState::SetMeetingTimeInfo(const MeetingTimeInfo& info) {
+    if (info.startTimeStamp <= 0 || m_isBreakoutSubConf) {
+        // A breakout room keeps the main meeting's times.
+        return;
+    }
+    m_meetingTimeInfo = info;
+    const ConfStateServices services = GetServices();
+    if (services.getConfVmrMaxDuration && services.getConfVmrMaxDuration() != 0) {
+        return;
+    }
+    const int64_t minutes = (info.endTimeStamp - info.startTimeStamp) / 60;
+    const auto extendTime = static_cast<int32_t>(minutes - static_cast<int64_t>(info.scheduleDuration));
+    const bool firstTrigger = extendTime > 0 && m_extendTime == 0;
+    m_extendTime = extendTime;
+    if (extendTime <= 0 || info.scheduleDuration == 0) {
+        return;
+    }
+    if (!services.getEnableAutoExtendedTips || !services.getEnableAutoExtendedTips()) {
+        return;
+    }
+    LOG_INFO << "extendTime"
+             << " = " << extendTime << ", "
+             << "firstTrigger"
+             << " = " << firstTrigger;
+    if (!firstTrigger) {
+        // Extended before: the notice of the first extension is not repeated.
+        SetConfTipFlag(12, true);
+    }
+    PublishState(STATEID_MEETING_TIME_INFO_CHANGE);
+}
+
+namespace {
+
+// SIP numbers keep their first three and last two characters in the log.
+std::string MaskLong(const std::string& text) {
+    if (text.size() >= 6) {
+        return text.substr(0, 3) + "***" + text.substr(text.size() - 2);
+    }
+    return text.empty() ? std::string() : text.substr(0, 1) + "***";
+}
+
+}  // namespace
+
+void ConfState::SetOtherNumberBySip(const std::string& sip,
+                                    const std::vector<std::pair<std::string, int32_t>>& numbers) {
+    if (sip.empty()) {
+        return;
+    }
+    m_otherNumbersBySip[sip] = numbers;
+    LOG_INFO << "save sip=" << MaskLong(sip) << ", OtherNum size=" << numbers.size();
+    const bool anyNumber = std::any_of(numbers.begin(), numbers.end(), [](const auto& n) { return !n.first.empty(); });
+    if (anyNumber) {
+        PublishState(STATEID_OTHER_NUMBER_BY_SIP_CHANGE);
+    }
+}
+
+void ConfState::SetExternalNumbers(const std::string& numbers) {
+    if (numbers.empty()) {
+        return;
+    }
+    std::vector<std::pair<std::string, int32_t>> pairs;
+    size_t start = 0;
+    for (;;) {
+        const size_t slash = numbers.find('/', start);
+        pairs.emplace_back(numbers.substr(start, slash - start), 1);
+        if (slash == std::string::npos) {
+            break;
+        }
+        start = slash + 1;
+    }
+    SetOtherNumberBySip(numbers, pairs);
+}

@@ -570,9 +570,3 @@ void ConfState::SetUserSelectleftRightLayout(bool isSelect) {
 void ConfState::SetVideoMemberCountChanged() { PublishState(STATEID_VIDEO_MEMBER_COUNT_CHANGE); }
 
 void ConfState::SetViewOption(int32_t value) { StoreOnChange(m_viewOption, value, STATEID_HOST_UI_OPTION_28_CHANGE); }
-
-bool ConfState::IsSessionAudioUsable() const {
-    const ConfStateServices services = GetServices();
-    const bool inConf = services.getIsInConf && services.getIsInConf();
-    return inConf ? m_confServerType != 5 : m_enterpriseType != 5;
-}

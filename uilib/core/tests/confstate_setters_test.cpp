@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "confstate_windows.h"
+#include "win32_time.h"
 
 namespace confstate_test {
 namespace {
@@ -172,6 +173,20 @@ TEST_P(RuleTest, Answers) {
     EXPECT_EQ(GetParam().rule(*store), GetParam().expected);
 }
 
+// In a meeting, with the own permission to speak as given.
+void InMeeting(S& s, bool allowSpeak = true) {
+    ConfStateServices services;
+    services.getIsInConf = [] { return true; };
+    services.getSelfAllowSpeak = [allowSpeak] { return allowSpeak; };
+    s.SetServices(services);
+}
+
+void Audience(S& s) {
+    S::ConfInfo info = s.GetConfInfo();
+    info.SetisAudience(1);
+    s.SetConfInfo(info);
+}
+
 S::ServerMultiPicInfo MultiPic(int state, const char* participant, int vas) {
     S::ServerMultiPicInfo info;
     info.serverMultiPicState = state;
@@ -230,6 +245,88 @@ INSTANTIATE_TEST_SUITE_P(
                                    s.SetConfServerType(5);
                                },
                                [](const S& s) { return s.IsSessionAudioUsable(); }, false},
+                      RuleCase{"PreviewInMeetingNeedsAServerType", [](S& s) { InMeeting(s); },
+                               [](const S& s) { return s.IsShowPreviewWnd(); }, false},
+                      RuleCase{"PreviewInMeeting",
+                               [](S& s) {
+                                   InMeeting(s);
+                                   s.SetConfServerType(1);
+                               },
+                               [](const S& s) { return s.IsShowPreviewWnd(); }, true},
+                      RuleCase{"PreviewCameraStatusTwo",
+                               [](S& s) {
+                                   InMeeting(s);
+                                   s.SetConfServerType(1);
+                                   s.SetCameraOn(2);
+                               },
+                               [](const S& s) { return s.IsShowPreviewWnd(); }, false},
+                      RuleCase{"PreviewCameraInError",
+                               [](S& s) {
+                                   InMeeting(s);
+                                   s.SetConfServerType(1);
+                                   s.SetCameraDevice({"cam", "Cam"});
+                                   s.SetCameraDeviceErr("cam", 3);
+                               },
+                               [](const S& s) { return s.IsShowPreviewWnd(); }, false},
+                      RuleCase{"PreviewPeerToPeerOutsideMeeting", [](S& s) { s.SetIsP2PConnected(true); },
+                               [](const S& s) { return s.IsShowPreviewWnd(); }, true},
+                      RuleCase{"PreviewPeerToPeerCameraOff",
+                               [](S& s) {
+                                   s.SetIsP2PConnected(true);
+                                   s.SetCameraOn(0);
+                               },
+                               [](const S& s) { return s.IsShowPreviewWnd(); }, false},
+                      RuleCase{"MicOutsideMeeting", [](S&) {}, [](const S& s) { return s.IsMicAvailable(); }, false},
+                      RuleCase{"MicInPeerToPeer", [](S& s) { s.SetIsP2PConnected(true); },
+                               [](const S& s) { return s.IsMicAvailable(); }, true},
+                      RuleCase{"MicAudienceWatching",
+                               [](S& s) {
+                                   InMeeting(s);
+                                   Audience(s);
+                                   s.SetAudienceWatchStatus(true, false);
+                               },
+                               [](const S& s) { return s.IsMicAvailable(); }, true},
+                      RuleCase{"MicAudiencePaused",
+                               [](S& s) {
+                                   InMeeting(s);
+                                   Audience(s);
+                                   s.SetAudienceWatchStatus(true, true);
+                               },
+                               [](const S& s) { return s.IsMicAvailable(); }, false},
+                      RuleCase{"MicAudienceNotAllowedToSpeak",
+                               [](S& s) {
+                                   InMeeting(s, false);
+                                   Audience(s);
+                                   s.SetAudienceWatchStatus(true, false);
+                               },
+                               [](const S& s) { return s.IsMicAvailable(); }, false},
+                      RuleCase{"ForbiddenAudienceNotAllowedToSpeak",
+                               [](S& s) {
+                                   InMeeting(s, false);
+                                   Audience(s);
+                               },
+                               [](const S& s) { return s.GetIsMicForbidden(); }, true},
+                      RuleCase{"ForbiddenPausedOnlyInWebinar",
+                               [](S& s) {
+                                   InMeeting(s);
+                                   Audience(s);
+                                   s.SetAudienceWatchStatus(true, true);
+                               },
+                               [](const S& s) { return s.GetIsMicForbidden(); }, false},
+                      RuleCase{"ForbiddenPausedWebinar",
+                               [](S& s) {
+                                   InMeeting(s);
+                                   Audience(s);
+                                   s.SetIsWebinar(true);
+                                   s.SetAudienceWatchStatus(true, true);
+                               },
+                               [](const S& s) { return s.GetIsMicForbidden(); }, true},
+                      RuleCase{"ForbiddenNotForAttendees",
+                               [](S& s) {
+                                   InMeeting(s, false);
+                                   s.SetIsWebinar(true);
+                               },
+                               [](const S& s) { return s.GetIsMicForbidden(); }, false},
                       RuleCase{"SessionAudioInMeetingIgnoresEnterprise",
                                [](S& s) {
                                    ConfStateServices services;
@@ -239,6 +336,97 @@ INSTANTIATE_TEST_SUITE_P(
                                },
                                [](const S& s) { return s.IsSessionAudioUsable(); }, true}),
     [](const ::testing::TestParamInfo<RuleCase>& info) { return std::string(info.param.name); });
+
+TEST_F(StoreTest, VenueControlTipAtMostThreeTimesAMinuteApart) {
+    win32::VirtualClock clock;
+    win32::SetClock(&clock);
+    std::vector<bool> answers;
+    answers.push_back(store->IsNeedShowVenueCtrlFailTip());  // first of the meeting
+    clock.AdvanceMs(30000);
+    answers.push_back(store->IsNeedShowVenueCtrlFailTip());
+    clock.AdvanceMs(29999);  // 59999 ms after the first
+    answers.push_back(store->IsNeedShowVenueCtrlFailTip());
+    clock.AdvanceMs(2000);
+    answers.push_back(store->IsNeedShowVenueCtrlFailTip());
+    clock.AdvanceMs(60000);
+    answers.push_back(store->IsNeedShowVenueCtrlFailTip());
+    clock.AdvanceMs(600000);
+    answers.push_back(store->IsNeedShowVenueCtrlFailTip());  // three already shown
+    store->Clear();
+    answers.push_back(store->IsNeedShowVenueCtrlFailTip());  // a new meeting
+    win32::SetClock(nullptr);
+    EXPECT_EQ(answers, (std::vector<bool>{true, false, false, true, true, false, true}));
+}
+
+struct TimeCase {
+    const char* name;
+    S::MeetingTimeInfo info;
+    bool inBreakout;
+    int vmrMaxDuration;
+    bool tipsWanted;
+    int32_t expectedExtend;
+    bool stored;
+    size_t publications;
+};
+
+class MeetingTimeTest : public StoreTest, public ::testing::WithParamInterface<TimeCase> {};
+
+TEST_P(MeetingTimeTest, ExtensionBeyondTheSchedule) {
+    WindowForAllIds();
+    const TimeCase& c = GetParam();
+    ConfStateServices services;
+    services.getConfVmrMaxDuration = [&c] { return c.vmrMaxDuration; };
+    services.getEnableAutoExtendedTips = [&c] { return c.tipsWanted; };
+    store->SetServices(services);
+    store->SetIsBreakoutSubConf(c.inBreakout);
+    Got();
+    store->SetMeetingTimeInfo(c.info);
+    EXPECT_EQ(store->GetExtendTime(), c.expectedExtend);
+    EXPECT_EQ(store->GetMeetingTimeInfo().startTimeStamp, c.stored ? c.info.startTimeStamp : 0);
+    EXPECT_EQ(Got().size(), c.publications);
+}
+
+// One hour scheduled, 90 minutes between start and end: extended by 30.
+constexpr S::MeetingTimeInfo kExtended{1000, 1000 + 90 * 60, 0, 60};
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, MeetingTimeTest,
+    ::testing::Values(TimeCase{"Extended", kExtended, false, 0, true, 30, true, 1},
+                      TimeCase{"TipsNotWanted", kExtended, false, 0, false, 30, true, 0},
+                      TimeCase{"FixedRoomNeverExtended", kExtended, false, 120, true, 0, true, 0},
+                      TimeCase{"BreakoutKeepsMainTimes", kExtended, true, 0, true, 0, false, 0},
+                      TimeCase{"NoStart", {0, 5400, 0, 60}, false, 0, true, 0, false, 0},
+                      TimeCase{"ShorterThanScheduled", {1000, 1000 + 50 * 60, 0, 60}, false, 0, true, -10, true, 0},
+                      TimeCase{"NoSchedule", {1000, 1000 + 50 * 60, 0, 0}, false, 0, true, 50, true, 0},
+                      TimeCase{
+                          "PartialMinuteTruncated", {1000, 1000 + 60 * 60 + 59, 0, 60}, false, 0, true, 0, true, 0}),
+    [](const ::testing::TestParamInfo<TimeCase>& info) { return std::string(info.param.name); });
+
+TEST_F(StoreTest, SecondExtensionMarksTheFirstNoticeShown) {
+    ConfStateServices services;
+    services.getEnableAutoExtendedTips = [] { return true; };
+    store->SetServices(services);
+    store->SetMeetingTimeInfo(kExtended);
+    EXPECT_FALSE(store->GetConfTipFlag(12));
+    S::MeetingTimeInfo later = kExtended;
+    later.endTimeStamp += 15 * 60;
+    store->SetMeetingTimeInfo(later);
+    EXPECT_EQ(store->GetExtendTime(), 45);
+    EXPECT_TRUE(store->GetConfTipFlag(12));
+}
+
+TEST_F(StoreTest, ExternalNumbersSplitAtSlashes) {
+    WindowForAllIds();
+    store->SetExternalNumbers("");
+    store->SetExternalNumbers("8001/8002//8003");
+    store->SetOtherNumberBySip("", {{"1", 1}});
+    store->SetOtherNumberBySip("sip:9", {{"", 1}});  // stored, but nothing to announce
+    const auto& numbers = store->GetOtherNumbersBySip();
+    ASSERT_EQ(numbers.size(), 2u);
+    EXPECT_EQ(numbers.at("8001/8002//8003"),
+              (std::vector<std::pair<std::string, int32_t>>{{"8001", 1}, {"8002", 1}, {"", 1}, {"8003", 1}}));
+    EXPECT_EQ(Got(), (std::vector<std::pair<int32_t, intptr_t>>{{S::STATEID_OTHER_NUMBER_BY_SIP_CHANGE, 0}}));
+}
 
 }  // namespace
 }  // namespace confstate_test

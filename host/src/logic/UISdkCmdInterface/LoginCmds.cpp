@@ -36,7 +36,8 @@ constexpr size_t kSsoDomainWidth = 1024;
 
 IUISdkLogin* Login() { return host::UiLogin(); }
 
-int LoginByAccount(const Json::Value& param) {
+// The record belongs to the caller, so that it outlives the reply that may follow.
+int LoginByAccount(const Json::Value& param, KivHostSdk::tagLoginByAccountParam& record) {
     const Json::Value& info = param["accountAndPasswordAuthInfo"];
     if (!Has(info, "account", IsString) || !Has(info, "password", IsString)) {
         CMD_LOG_INFO("LoginByAccount", "param error");
@@ -48,7 +49,6 @@ int LoginByAccount(const Json::Value& param) {
                  PublicUtil::MaskAccount(protectedAccount).c_str(), static_cast<int>(protectedPassword.size()));
     char account[kAccountWidth] = {};
     char password[kPasswordWidth] = {};
-    KivHostSdk::tagLoginByAccountParam record{};
     int ret = Decrypt(protectedAccount, account, sizeof(account));
     if (ret != 0) {
         CMD_LOG_INFO("LoginByAccount", "Decrypt account failed, ret=%d", ret);
@@ -138,7 +138,8 @@ int UISdkCmdInterface::login(const Json::Value& param) {
             Reply(1004, 1, 1, 1);
             return 1;
         }
-        const int ret = authType == kAccountLogin ? LoginByAccount(param) : LoginByAppid(param);
+        KivHostSdk::tagLoginByAccountParam record{};
+        const int ret = authType == kAccountLogin ? LoginByAccount(param, record) : LoginByAppid(param);
         if (ret != 0) {
             CMD_LOG_INFO("login", "failed, ret=%d", ret);
             ReplyRefused(1004, ret);

@@ -6,7 +6,10 @@
 #include <mutex>
 #include <string>
 
+#include <vector>
+
 #include "windef.h"
+#include "win32_process.h"
 
 namespace win32::detail {
 
@@ -63,6 +66,19 @@ inline void StoreFileTime(FILETIME* ft, uint64_t value) {
 
 // 100 ns units per clock tick of /proc's time fields.
 uint64_t HundredNsPerClockTick();
+
+// A child process to start: argument words as given, no shell in between.
+struct SpawnRequest {
+    std::string program;
+    std::vector<std::string> argv;
+    bool inheritEnv = true;
+    std::vector<std::string> env;  // used when inheritEnv is false
+    std::string cwd;               // empty: the caller's
+    bool search = false;           // look the program up in PATH
+    bool newGroup = false;
+    const STARTUPINFOW* startup = nullptr;  // standard handles with STARTF_USESTDHANDLES
+};
+BOOL Spawn(const SpawnRequest& request, LPPROCESS_INFORMATION out);
 
 // Last error from an errno value.
 DWORD ErrorFromErrno(int err);

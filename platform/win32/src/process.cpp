@@ -254,25 +254,13 @@ DWORD GetCurrentProcessId(void) { return static_cast<DWORD>(::getpid()); }
 
 HANDLE GetCurrentProcess(void) { return reinterpret_cast<HANDLE>(static_cast<intptr_t>(-1)); }
 
-BOOL CreateProcessW(LPCWSTR lpApplicationName, LPWSTR lpCommandLine, LPSECURITY_ATTRIBUTES, LPSECURITY_ATTRIBUTES,
-                    BOOL, DWORD dwCreationFlags, LPVOID lpEnvironment, LPCWSTR lpCurrentDirectory,
-                    LPSTARTUPINFOW lpStartupInfo, LPPROCESS_INFORMATION lpProcessInformation) {
-    if ((!lpApplicationName && !lpCommandLine) || !lpStartupInfo || !lpProcessInformation) {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return FALSE;
-    }
-    std::vector<std::wstring> words = win32::SplitCommandLine(lpCommandLine ? lpCommandLine : lpApplicationName);
-    std::string program = win32::WideToUtf8(lpApplicationName ? std::wstring(lpApplicationName) : words[0]);
-    if (program.empty()) {
-        SetLastError(ERROR_FILE_NOT_FOUND);
-        return FALSE;
-    }
-    std::vector<std::string> argv;
-    for (auto& w : words) argv.push_back(win32::WideToUtf8(w));
-    std::vector<std::string> env;
-    if (lpEnvironment) {
-        env = EnvironmentBlock(lpEnvironment, (dwCreationFlags & CREATE_UNICODE_ENVIRONMENT) != 0);
-    } else {
+namespace win32::detail {
+
+BOOL Spawn(const SpawnRequest& request, LPPROCESS_INFORMATION out) {
+    std::vector<std::string> argv = request.argv;
+    std::vector<std::string> env = request.env;
+    if (request.inheritEnv) {
+        env.clear();
         for (char** e = environ; *e; ++e) env.emplace_back(*e);
     }
     auto argvp = Pointers(argv);
@@ -288,15 +276,16 @@ BOOL CreateProcessW(LPCWSTR lpApplicationName, LPWSTR lpCommandLine, LPSECURITY_
     posix_spawnattr_setsigmask(&attr, &none);
     posix_spawnattr_setsigdefault(&attr, &all);
     short flags = POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF;
-    if (dwCreationFlags & CREATE_NEW_PROCESS_GROUP) {
+    if (request.newGroup) {
         flags |= POSIX_SPAWN_SETPGROUP;
         posix_spawnattr_setpgroup(&attr, 0);
     }
     posix_spawnattr_setflags(&attr, flags);
 
     std::vector<int> copies;  // closed again once the child has its own
-    if (lpStartupInfo->dwFlags & STARTF_USESTDHANDLES) {
-        const HANDLE given[3] = {lpStartupInfo->hStdInput, lpStartupInfo->hStdOutput, lpStartupInfo->hStdError};
+    const STARTUPINFOW* si = request.startup;
+    if (si && (si->dwFlags & STARTF_USESTDHANDLES)) {
+        const HANDLE given[3] = {si->hStdInput, si->hStdOutput, si->hStdError};
         for (int target = 0; target < 3; ++target) {
             int fd = StdFd(given[target]);
             if (fd < 0) {
@@ -315,16 +304,12 @@ BOOL CreateProcessW(LPCWSTR lpApplicationName, LPWSTR lpCommandLine, LPSECURITY_
     }
     // Nothing but the standard streams crosses into the child.
     posix_spawn_file_actions_addclosefrom_np(&actions, 3);
-    std::string cwd;
-    if (lpCurrentDirectory) {
-        cwd = win32::WideToUtf8(lpCurrentDirectory);
-        posix_spawn_file_actions_addchdir_np(&actions, cwd.c_str());
-    }
+    if (!request.cwd.empty()) posix_spawn_file_actions_addchdir_np(&actions, request.cwd.c_str());
 
     pid_t pid = 0;
-    const bool search = !lpApplicationName && program.find('/') == std::string::npos;
-    int rc = search ? posix_spawnp(&pid, program.c_str(), &actions, &attr, argvp.data(), envp.data())
-                    : posix_spawn(&pid, program.c_str(), &actions, &attr, argvp.data(), envp.data());
+    const char* program = request.program.c_str();
+    int rc = request.search ? posix_spawnp(&pid, program, &actions, &attr, argvp.data(), envp.data())
+                            : posix_spawn(&pid, program, &actions, &attr, argvp.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attr);
     for (int copy : copies) close(copy);
@@ -348,11 +333,39 @@ BOOL CreateProcessW(LPCWSTR lpApplicationName, LPWSTR lpCommandLine, LPSECURITY_
         SetLastError(ERROR_NO_SYSTEM_RESOURCES);
         return FALSE;
     }
-    lpProcessInformation->hProcess = InsertHandle(process);
-    lpProcessInformation->hThread = InsertHandle(process);
-    lpProcessInformation->dwProcessId = static_cast<DWORD>(pid);
-    lpProcessInformation->dwThreadId = static_cast<DWORD>(pid);
+    out->hProcess = InsertHandle(process);
+    out->hThread = InsertHandle(process);
+    out->dwProcessId = static_cast<DWORD>(pid);
+    out->dwThreadId = static_cast<DWORD>(pid);
     return TRUE;
+}
+
+}  // namespace win32::detail
+
+BOOL CreateProcessW(LPCWSTR lpApplicationName, LPWSTR lpCommandLine, LPSECURITY_ATTRIBUTES, LPSECURITY_ATTRIBUTES,
+                    BOOL, DWORD dwCreationFlags, LPVOID lpEnvironment, LPCWSTR lpCurrentDirectory,
+                    LPSTARTUPINFOW lpStartupInfo, LPPROCESS_INFORMATION lpProcessInformation) {
+    if ((!lpApplicationName && !lpCommandLine) || !lpStartupInfo || !lpProcessInformation) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    SpawnRequest request;
+    std::vector<std::wstring> words = win32::SplitCommandLine(lpCommandLine ? lpCommandLine : lpApplicationName);
+    request.program = win32::WideToUtf8(lpApplicationName ? std::wstring(lpApplicationName) : words[0]);
+    if (request.program.empty()) {
+        SetLastError(ERROR_FILE_NOT_FOUND);
+        return FALSE;
+    }
+    for (auto& w : words) request.argv.push_back(win32::WideToUtf8(w));
+    if (lpEnvironment) {
+        request.inheritEnv = false;
+        request.env = EnvironmentBlock(lpEnvironment, (dwCreationFlags & CREATE_UNICODE_ENVIRONMENT) != 0);
+    }
+    if (lpCurrentDirectory) request.cwd = win32::WideToUtf8(lpCurrentDirectory);
+    request.search = !lpApplicationName && request.program.find('/') == std::string::npos;
+    request.newGroup = (dwCreationFlags & CREATE_NEW_PROCESS_GROUP) != 0;
+    request.startup = lpStartupInfo;
+    return Spawn(request, lpProcessInformation);
 }
 
 HANDLE OpenProcess(DWORD, BOOL, DWORD dwProcessId) {

@@ -1,0 +1,214 @@
+#include "CallbackManager.h"
+
+#include <cstring>
+#include <mutex>
+
+#include "../src/AgentState.h"
+#include "../src/ChannelCipher.h"
+#include "../src/Util.h"
+#include "kiv_sdk_agent.h"
+#include "win32_text.h"
+
+using namespace kivsdkagent;
+
+namespace {
+std::atomic<KivAgentCallback*> g_callback{nullptr};
+std::atomic<KivAgentCallbackReserved*> g_reserved{nullptr};
+
+// Filled under the lock by application threads; read by the pump thread under it too, but
+// never while a handler runs.
+std::mutex g_tableLock;
+std::map<unsigned int, CallbackManager::Handler>& Table() {
+    static std::map<unsigned int, CallbackManager::Handler> table;
+    return table;
+}
+
+// Handlers whose result operation carries only the code and the message.
+#define KIV_CODE_MSG_HANDLER(Name, Op)                                                   \
+    void Name(Json::Value& result) {                                                     \
+        int code = 0;                                                                    \
+        std::string msg;                                                                 \
+        CallbackManager::ReadCodeAndMsg(result, code, msg);                              \
+        AGENT_LOG_FN("CallbackManager::" #Name, kLogInfo, "callback code = %d ", code); \
+        if (KivAgentCallback* cb = g_callback.load()) cb->Op(code, msg.c_str());         \
+    }
+
+KIV_CODE_MSG_HANDLER(OnConfigResult, OnConfigResult)
+KIV_CODE_MSG_HANDLER(OnCleanConfigResult, OnCleanConfigResult)
+KIV_CODE_MSG_HANDLER(OnEnableFeature, OnEnableFeature)
+KIV_CODE_MSG_HANDLER(OnSetLanguageResult, OnSetLanguageResult)
+KIV_CODE_MSG_HANDLER(OnSetShareScreenPermissionResult, OnSetShareScreenPermissionResult)
+KIV_CODE_MSG_HANDLER(OnSetWaterMarkInjectInfoResult, OnSetWaterMarkInjectInfoResult)
+KIV_CODE_MSG_HANDLER(OnSetUserSavePath, OnSetUserSavePath)
+KIV_CODE_MSG_HANDLER(OnSetShareStrategyResult, OnSetShareStrategyResult)
+KIV_CODE_MSG_HANDLER(OnSetShareAudioResult, OnSetShareAudioResult)
+KIV_CODE_MSG_HANDLER(OnJoinConfByIdResult, OnJoinConfByIdResult)
+KIV_CODE_MSG_HANDLER(OnJoinConfByRandomResult, OnJoinConfByRandomResult)
+KIV_CODE_MSG_HANDLER(OnAddAttendeeResult, OnAddAttendeeResult)
+KIV_CODE_MSG_HANDLER(OnLeaveConfResult, OnLeaveConfResult)
+KIV_CODE_MSG_HANDLER(OnEndConfResult, OnEndConfResult)
+KIV_CODE_MSG_HANDLER(OnStartShareResult, OnStartShareResult)
+KIV_CODE_MSG_HANDLER(OnStopShareResult, OnStopShareResult)
+KIV_CODE_MSG_HANDLER(OnRenameSelfResult, OnRenameSelfResult)
+KIV_CODE_MSG_HANDLER(OnStartCallResult, OnStartCallResult)
+KIV_CODE_MSG_HANDLER(OnSetCallIncomingAnswerTypeResult, OnSetCallIncomingAnswerTypeResult)
+KIV_CODE_MSG_HANDLER(OnSetConfIncomingAnswerTypeResult, OnSetConfIncomingAnswerTypeResult)
+
+// Results that carry a record: the reply's record conversion is added with the remaining
+// handlers; until then the record pointer is null, as in an early report.
+#define KIV_CODE_MSG_NULL_HANDLER(Name, Op, ...)                                         \
+    void Name(Json::Value& result) {                                                     \
+        int code = 0;                                                                    \
+        std::string msg;                                                                 \
+        CallbackManager::ReadCodeAndMsg(result, code, msg);                              \
+        AGENT_LOG_FN("CallbackManager::" #Name, kLogInfo, "callback code = %d ", code); \
+        if (KivAgentCallback* cb = g_callback.load()) cb->Op(code, msg.c_str(), __VA_ARGS__); \
+    }
+
+KIV_CODE_MSG_NULL_HANDLER(OnLoginResult, OnLoginResult, nullptr)
+KIV_CODE_MSG_NULL_HANDLER(OnLogoutResult, OnLogoutResult, nullptr)
+KIV_CODE_MSG_NULL_HANDLER(OnCreateConfResult, OnCreateConfResult, nullptr)
+KIV_CODE_MSG_NULL_HANDLER(OnGetUserStateResult, OnGetUserStateResult, 0)
+
+void FillTable() {
+    auto& t = Table();
+    t[1001] = &CallbackManager::OnInitResult;
+    t[1002] = &CallbackManager::OnExitResult;
+    t[1003] = &OnConfigResult;
+    t[1004] = &OnLoginResult;
+    t[1005] = &OnLogoutResult;
+    t[1008] = &OnCreateConfResult;
+    t[1053] = &OnGetUserStateResult;
+    t[1017] = &OnCleanConfigResult;
+    t[1022] = &OnEnableFeature;
+    t[1007] = &OnSetLanguageResult;
+    t[1114] = &OnSetShareScreenPermissionResult;
+    t[1044] = &OnSetWaterMarkInjectInfoResult;
+    t[1051] = &OnSetUserSavePath;
+    t[1058] = &OnSetShareStrategyResult;
+    t[1059] = &OnSetShareAudioResult;
+    t[1009] = &OnJoinConfByIdResult;
+    t[1045] = &OnJoinConfByRandomResult;
+    t[1010] = &OnAddAttendeeResult;
+    t[1011] = &OnLeaveConfResult;
+    t[1012] = &OnEndConfResult;
+    t[1013] = &OnStartShareResult;
+    t[1014] = &OnStopShareResult;
+    t[1015] = &OnRenameSelfResult;
+    t[1040] = &OnStartCallResult;
+    t[1049] = &OnSetCallIncomingAnswerTypeResult;
+    t[1050] = &OnSetConfIncomingAnswerTypeResult;
+}
+}  // namespace
+
+bool IsUtf8Text(const std::string& text) {
+    const size_t n = std::min<size_t>(text.size(), 20);
+    size_t i = 0;
+    while (i < n) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        size_t more = 0;
+        if (c < 0x80) more = 0;
+        else if ((c & 0xE0) == 0xC0 && c >= 0xC2) more = 1;
+        else if ((c & 0xF0) == 0xE0) more = 2;
+        else if ((c & 0xF8) == 0xF0 && c <= 0xF4) more = 3;
+        else return false;
+        // A sequence cut by the 20-byte window still counts as valid.
+        for (size_t k = 1; k <= more && i + k < n; ++k)
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
+        i += more + 1;
+    }
+    return true;
+}
+
+std::string AnsiToUTF8(const std::string& text) {
+    if (text.empty() || text.size() > INT32_MAX) return text;
+    const int n = MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    if (n <= 0) return text;
+    std::wstring wide(static_cast<size_t>(n), L'\0');
+    MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), wide.data(), n);
+    return Util::UnicodeToUTF8(wide);
+}
+
+void CallbackManager::ReadCodeAndMsg(const Json::Value& result, int& code, std::string& msg) {
+    const Json::Value& c = result["code"];
+    code = c.isInt() ? c.asInt() : (c.isUInt() ? static_cast<int>(c.asUInt()) : 0);
+    const Json::Value& m = result["msg"];
+    msg = m.isString() ? m.asString() : std::string();
+    if (!IsUtf8Text(msg)) msg = AnsiToUTF8(msg);
+}
+
+void CallbackManager::Setup(KivAgentCallback* callback) {
+    if (!callback) return;
+    g_callback.store(callback);
+    std::lock_guard lk(g_tableLock);
+    FillTable();
+}
+
+void CallbackManager::Register(unsigned int cmd, Handler handler) {
+    std::lock_guard lk(g_tableLock);
+    Table()[cmd] = handler;
+}
+
+bool CallbackManager::HasHandler(unsigned int cmd) {
+    std::lock_guard lk(g_tableLock);
+    return Table().count(cmd) != 0;
+}
+
+void CallbackManager::Dispatch(unsigned int cmd, Json::Value& result) {
+    Handler handler = nullptr;
+    {
+        std::lock_guard lk(g_tableLock);
+        const auto it = Table().find(cmd);
+        if (it != Table().end()) handler = it->second;
+    }
+    if (!handler || !g_callback.load()) return;
+    try {
+        handler(result);
+    } catch (const std::exception& e) {
+        AGENT_LOG_FN("CallbackManager::Dispatch", kLogError, "handler of cmd %u failed: %s", cmd, e.what());
+    } catch (...) {
+        AGENT_LOG_FN("CallbackManager::Dispatch", kLogError, "handler of cmd %u failed", cmd);
+    }
+}
+
+KivAgentCallback* CallbackManager::GetCallbackObj() { return g_callback.load(); }
+void CallbackManager::SetCallbackReserved(KivAgentCallbackReserved* callback) { g_reserved.store(callback); }
+KivAgentCallbackReserved* CallbackManager::GetCallbackReserved() { return g_reserved.load(); }
+
+void CallbackManager::OnInitResult(Json::Value& result) {
+    int code = 0;
+    std::string msg;
+    ReadCodeAndMsg(result, code, msg);
+    AGENT_LOG_FN("CallbackManager::OnInitResult", kLogInfo, "callback code = %d, msg = %s", code, msg.c_str());
+    char version[128] = {};
+    const Json::Value& data = result["data"];
+    if (data.isObject()) {
+        const Json::Value& v = data["version"];
+        if (v.isString()) {
+            const std::string s = v.asString();
+            std::memcpy(version, s.data(), std::min<size_t>(s.size(), sizeof version - 1));
+        }
+        const Json::Value& key = data["randomKey"];
+        const Json::Value& iv = data["randomIV"];
+        if (key.isString() && iv.isString()) {
+            if (!SetCipherKeyFromBase64(GetChannelCipherKey(), key.asString()))
+                AGENT_LOG_FN("CallbackManager::OnInitResult", kLogError, "Decode randomKey fail");
+            if (!SetCipherIvFromBase64(GetChannelCipherKey(), iv.asString()))
+                AGENT_LOG_FN("CallbackManager::OnInitResult", kLogError, "Decode randomIV fail");
+        } else {
+            AGENT_LOG_FN("CallbackManager::OnInitResult", kLogError, "randomKey or randomIV param error");
+        }
+    } else {
+        AGENT_LOG_FN("CallbackManager::OnInitResult", kLogError, "randomKey or randomIV param error");
+    }
+    if (code == 0) AgentState::GetInstance().SetInited(true);
+    if (KivAgentCallback* cb = g_callback.load()) cb->OnInitResult(code, msg.c_str(), version);
+}
+
+void CallbackManager::OnExitResult(Json::Value& result) {
+    // Exit reports itself; the host's late answer is only logged.
+    int code = 0;
+    std::string msg;
+    ReadCodeAndMsg(result, code, msg);
+    AGENT_LOG_FN("CallbackManager::OnExitResult", kLogInfo, "callback code = %d ", code);
+}

@@ -1,0 +1,36 @@
+#pragma once
+// Routes each host reply ("rps" id, "result" object) to its result handler, which calls
+// the application's result sink. Runs on the channel's pump thread.
+
+#include <json/json.h>
+
+#include <atomic>
+#include <map>
+
+class KivAgentCallback;
+class KivAgentCallbackReserved;
+
+class CallbackManager {
+public:
+    using Handler = void (*)(Json::Value& result);
+
+    // Installs the main result sink and fills the handler table; null changes nothing.
+    static void Setup(KivAgentCallback* callback);
+    static void Dispatch(unsigned int cmd, Json::Value& result);
+    static KivAgentCallback* GetCallbackObj();
+    static void SetCallbackReserved(KivAgentCallbackReserved* callback);
+    static KivAgentCallbackReserved* GetCallbackReserved();
+    // Adds handlers beside the built-in ones (used by the handler sets of other files).
+    static void Register(unsigned int cmd, Handler handler);
+    static bool HasHandler(unsigned int cmd);
+
+    static void OnInitResult(Json::Value& result);
+    static void OnExitResult(Json::Value& result);
+
+    // "code" as int and "msg" as UTF-8 text (converted from the ANSI code page when needed).
+    static void ReadCodeAndMsg(const Json::Value& result, int& code, std::string& msg);
+};
+
+// Validity of a UTF-8 text judged on its first 20 bytes.
+bool IsUtf8Text(const std::string& text);
+std::string AnsiToUTF8(const std::string& text);

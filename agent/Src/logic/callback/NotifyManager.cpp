@@ -1,0 +1,58 @@
+#include "NotifyManager.h"
+
+#include <atomic>
+#include <map>
+#include <mutex>
+
+#include "../src/Util.h"
+#include "kiv_sdk_agent.h"
+
+using namespace kivsdkagent;
+
+namespace {
+std::atomic<KivAgentNotify*> g_notify{nullptr};
+std::atomic<KivAgentNotifyReserved*> g_reserved{nullptr};
+std::mutex g_tableLock;
+std::map<unsigned int, NotifyManager::Handler>& Table() {
+    static std::map<unsigned int, NotifyManager::Handler> table;
+    return table;
+}
+}  // namespace
+
+void NotifyManager::Setup(KivAgentNotify* notify) {
+    if (!notify) return;
+    g_notify.store(notify);
+    std::lock_guard lk(g_tableLock);
+    Table()[11] = &NotifyManager::OnSdkDisconnected;
+}
+
+void NotifyManager::Register(unsigned int nty, Handler handler) {
+    std::lock_guard lk(g_tableLock);
+    Table()[nty] = handler;
+}
+
+void NotifyManager::Dispatch(unsigned int nty, Json::Value& param) {
+    Handler handler = nullptr;
+    {
+        std::lock_guard lk(g_tableLock);
+        const auto it = Table().find(nty);
+        if (it != Table().end()) handler = it->second;
+    }
+    if (!handler || !g_notify.load()) return;
+    try {
+        handler(param);
+    } catch (const std::exception& e) {
+        AGENT_LOG_FN("NotifyManager::Dispatch", kLogError, "handler of nty %u failed: %s", nty, e.what());
+    } catch (...) {
+        AGENT_LOG_FN("NotifyManager::Dispatch", kLogError, "handler of nty %u failed", nty);
+    }
+}
+
+KivAgentNotify* NotifyManager::GetNotifyObj() { return g_notify.load(); }
+void NotifyManager::SetNotifyReserved(KivAgentNotifyReserved* notify) { g_reserved.store(notify); }
+KivAgentNotifyReserved* NotifyManager::GetNotifyReserved() { return g_reserved.load(); }
+
+void NotifyManager::OnSdkDisconnected(Json::Value& /*param*/) {
+    AGENT_LOG_FN("NotifyManager::OnSdkDisconnected", kLogInfo, "OnSdkDisconnected");
+    if (KivAgentNotify* n = g_notify.load()) n->OnSdkDisconnected();
+}

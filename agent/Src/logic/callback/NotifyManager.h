@@ -1,0 +1,23 @@
+#pragma once
+// Routes each host notification ("nty" id, "param") to its handler, which calls the
+// application's notify sink. Runs on the channel's pump thread.
+
+#include <json/json.h>
+
+class KivAgentNotify;
+class KivAgentNotifyReserved;
+
+class NotifyManager {
+public:
+    using Handler = void (*)(Json::Value& param);
+
+    // Installs the notify sink and fills the handler table; null changes nothing.
+    static void Setup(KivAgentNotify* notify);
+    static void Dispatch(unsigned int nty, Json::Value& param);
+    static KivAgentNotify* GetNotifyObj();
+    static void SetNotifyReserved(KivAgentNotifyReserved* notify);
+    static KivAgentNotifyReserved* GetNotifyReserved();
+    static void Register(unsigned int nty, Handler handler);
+
+    static void OnSdkDisconnected(Json::Value& param);
+};

@@ -1,0 +1,599 @@
+#pragma once
+// The agent library's application interface: records, the result and notification sinks
+// (their slot order is binding: applications and the addon call them by position) and
+// the flat C functions. Texts are NUL-terminated UTF-8 in fixed arrays whose length counts
+// the terminator; flags are one byte.
+//
+// Result codes: 0 success, 1 common failure (also: no result sink), 2 parameter error,
+// 90001 reply time-out, 90002 the command (or another meeting entry) still in process,
+// 90004 not initialised.
+
+#include <stdint.h>
+
+#define KIV_AGENT_API extern "C" __attribute__((visibility("default")))
+
+// Result records filled from the host's replies and notifications.
+struct KivAbnormalLeaveMeetingInfo;
+struct KivAddAttendeeResultList;
+struct KivAnnotationStateInfo;
+struct KivApplyDocOperRightResult;
+struct KivAttendeeCountInfo;
+struct KivAttendeeInfo;
+struct KivAttendeeListInfo;
+struct KivAudioFrameData;
+struct KivAudioQualityInfo;
+struct KivCallIncomingInfo;
+struct KivCallInfo;
+struct KivCallRecordInfo;
+struct KivCallStateInfo;
+struct KivComplainInfo;
+struct KivConfConflictInfo;
+struct KivConfCtrlInfo;
+struct KivConfDetail;
+struct KivConfEndInfo;
+struct KivConfIncomingInfo;
+struct KivConfInfo;
+struct KivConfListItem;
+struct KivConfListItemForTandel;
+struct KivConfStateInfo;
+struct KivContactAvatarInfo;
+struct KivContactInfo;
+struct KivCorpConfigInfo;
+struct KivCpuLevelResult;
+struct KivCreateConfResult;
+struct KivCtdCallNumberInfo;
+struct KivDeviceResource;
+struct KivDocFileInfo;
+struct KivErrorResult;
+struct KivExternalCallAllInfo;
+struct KivHwndListInfo;
+struct KivInterruptInfo;
+struct KivJwtTokenInfo;
+struct KivKelvoInfoResult;
+struct KivLocalRecordPermissionInfo;
+struct KivLocalRecordStateInfo;
+struct KivLocalRecordStatusInfo;
+struct KivLoginResult;
+struct KivLoginStateInfo;
+struct KivLoginTokenInfo;
+struct KivLogoutResult;
+struct KivMainWindowInfo;
+struct KivMeetingInfo;
+struct KivNoiseReduceSettings;
+struct KivOperateExternalInviteeInfo;
+struct KivP2PConfRecordInfo;
+struct KivPairCodeInfo;
+struct KivPairLinkListInfo;
+struct KivPairVerifyCodeInfo;
+struct KivParticipantItemInfo;
+struct KivPerfAlertInfo;
+struct KivPoorNetWorkQualityInfo;
+struct KivPrivateLoginStateInfo;
+struct KivProxyAccountInfo;
+struct KivProxyInfo;
+struct KivQueryCorpDepartInfoParam;
+struct KivQueryDocAccessUrlResult;
+struct KivQueryMainVideoViewInfoParam;
+struct KivQueryNonceResult;
+struct KivQueryOtherNumberInfo;
+struct KivQueryVersionInfoResult;
+struct KivRealTimeSubtitleInfo;
+struct KivRecvShareStateInfo;
+struct KivRemoteControlStateInfo;
+struct KivScanJoinConfResult;
+struct KivScreenContentSwapInfo;
+struct KivSelfShareStateInfo;
+struct KivServerDomainStrategy;
+struct KivShareAudioStateInfo;
+struct KivShareStateInfo;
+struct KivShareVmrInfo;
+struct KivShowVoiceprintStatementInfo;
+struct KivSliderParam;
+struct KivSpeakerList;
+struct KivStartProjectionResult;
+struct KivSubtitleRecordInfo;
+struct KivTargetLanguageTypeList;
+struct KivVideoStreamTypeInfo;
+struct KivVmrInfo;
+struct KivVmrListInfo;
+
+struct KivDeviceInfo {
+    int32_t index;
+    char name[256];
+    int32_t cameraOrient;
+    int32_t deviceIndexId;
+    bool isUsing;
+};
+
+struct KivUserSavePathInfo {
+    int32_t pathType;
+    char path[512];
+};
+
+class KivAgentCallback {
+protected:
+    // Not virtual: slot 0 is the first operation. The agent never deletes a sink.
+    ~KivAgentCallback() = default;
+
+public:
+    virtual void OnInitResult(int /*code*/, const char* /*msg*/, const char* /*version*/) {}  // 0
+    virtual void OnExitResult(int /*code*/, const char* /*msg*/) {}  // 1
+    virtual void OnConfigResult(int /*code*/, const char* /*message*/) {}  // 2
+    virtual void OnCleanConfigResult(int /*code*/, const char* /*message*/) {}  // 3
+    virtual void OnEnableFeature(int /*code*/, const char* /*message*/) {}  // 4
+    virtual void OnSetLanguageResult(int /*code*/, const char* /*message*/) {}  // 5
+    virtual void OnSetShareScreenPermissionResult(int /*code*/, const char* /*message*/) {}  // 6
+    virtual void OnRenameSelfResult(int /*code*/, const char* /*message*/) {}  // 7
+    virtual void OnLoginResult(int /*code*/, const char* /*msg*/, const KivLoginResult* /*result*/) {}  // 8
+    virtual void OnLogoutResult(int /*code*/, const char* /*msg*/, const KivLogoutResult* /*result*/) {}  // 9
+    virtual void OnCreateConfResult(int /*code*/, const char* /*message*/, const KivConfInfo* /*info*/) {}  // 10
+    virtual void OnJoinConfByIdResult(int /*code*/, const char* /*message*/) {}  // 11
+    virtual void OnJoinConfByRandomResult(int /*code*/, const char* /*message*/) {}  // 12
+    virtual void OnAddAttendeeResult(int /*code*/, const char* /*message*/) {}  // 13
+    virtual void OnLeaveConfResult(int /*code*/, const char* /*message*/) {}  // 14
+    virtual void OnEndConfResult(int /*code*/, const char* /*message*/) {}  // 15
+    virtual void OnStartShareResult(int /*code*/, const char* /*message*/) {}  // 16
+    virtual void OnStopShareResult(int /*code*/, const char* /*message*/) {}  // 17
+    virtual void OnBookConfResult(int /*code*/, const char* /*message*/, const KivConfDetail* /*detail*/) {}  // 18
+    virtual void OnCancelConfResult(int /*code*/, const char* /*message*/) {}  // 19
+    virtual void OnEditConfResult(int /*code*/, const char* /*message*/) {}  // 20
+    virtual void OnVmrList(int /*code*/, const char* /*message*/, const KivVmrInfo* /*vmrs*/, int /*count*/) {}  // 21
+    virtual void OnGetVmrListResult(int /*code*/, const char* /*message*/, const KivVmrListInfo* /*list*/) {}  // 22
+    virtual void OnGetConfDetailResult(int /*code*/, const char* /*message*/, const KivConfDetail* /*detail*/) {}  // 23
+    virtual void OnChangeVmrInfo(int /*code*/, const char* /*message*/) {}  // 24
+    virtual void OnSetWaterMarkInjectInfoResult(int /*code*/, const char* /*message*/) {}  // 25
+    virtual void OnStartCallResult(int /*code*/, const char* /*message*/) {}  // 26
+    virtual void OnStartP2pConfResult(int /*code*/, const char* /*message*/, const KivConfInfo* /*info*/) {}  // 27
+    virtual void OnSetCallIncomingAnswerTypeResult(int /*code*/, const char* /*message*/) {}  // 28
+    virtual void OnSetConfIncomingAnswerTypeResult(int /*code*/, const char* /*message*/) {}  // 29
+    virtual void OnSetUserSavePath(int /*code*/, const char* /*message*/) {}  // 30
+    virtual void OnGetUserStateResult(int /*code*/, const char* /*message*/, int /*userState*/) {}  // 31
+    virtual void OnSetShareStrategyResult(int /*code*/, const char* /*message*/) {}  // 32
+    virtual void OnSetShareAudioResult(int /*code*/, const char* /*message*/) {}  // 33
+    virtual void OnAVDeviceCtrlResult(int /*code*/, const char* /*message*/, int /*value*/) {}  // 34
+    virtual void OnGetAttendeeListResult(const KivAttendeeInfo* /*list*/, unsigned int /*count*/) {}  // 35
+    virtual void OnGetAudienceListResult(const KivAttendeeInfo* /*list*/, unsigned int /*count*/) {}  // 36
+    virtual void OnSetAudioRawDataOutputConfigResult(int /*code*/, const char* /*message*/) {}  // 37
+    virtual void OnUpdateCustomButtonInfoResult(int /*code*/, const char* /*message*/) {}  // 38
+    virtual void OnBookCycleConfResult(int /*code*/, const char* /*message*/, const KivConfDetail* /*detail*/) {}  // 39
+    virtual void OnModifyCycleConfResult(int /*code*/, const char* /*message*/) {}  // 40
+    virtual void OnModifySubCycleConfResult(int /*code*/, const char* /*message*/) {}  // 41
+    virtual void OnCancelCycleConfResult(int /*code*/, const char* /*message*/) {}  // 42
+    virtual void OnCancelSubCycleConfResult(int /*code*/, const char* /*message*/) {}  // 43
+    virtual void OnConfigSettingWindowResult(int /*code*/, const char* /*message*/) {}  // 44
+    virtual void OnGetSSOAuthorizeUrlResult(int /*code*/, const char* /*msg*/, const char* /*url*/) {}  // 45
+    virtual void OnLoginBySSOResult(int /*code*/, const char* /*msg*/, const KivLoginResult* /*result*/) {}  // 46
+    virtual void OnSetNetworkModeResult(int /*code*/, const char* /*message*/) {}  // 47
+    virtual void OnSetRawDataExternalConfigResult(int /*code*/, const char* /*message*/) {}  // 48
+    virtual void OnShowSettingWindowResult(int /*code*/, const char* /*message*/) {}  // 49
+    virtual void OnDisableVoicePromptsResult(int /*code*/, const char* /*message*/) {}  // 50
+    virtual void OnUploadSelfAvatarResult(int /*code*/, const char* /*message*/) {}  // 51
+    virtual void OnAgreeVoiceprintStatementResult(int /*code*/, const char* /*message*/) {}  // 52
+    virtual void OnConfigVoiceprintRecordWindowResult(int /*code*/, const char* /*message*/) {}  // 53
+    virtual void OnShowVoiceprintRecordWindowResult(int /*code*/, const char* /*message*/) {}  // 54
+    virtual void OnGetUserSavePathResult(int /*code*/, const char* /*message*/, const KivUserSavePathInfo* /*info*/) {}  // 55
+    virtual void OnDeleteSelfAvatarResult(int /*code*/, const char* /*message*/) {}  // 56
+    virtual void OnSetLogPathResult(int /*code*/, const char* /*message*/) {}  // 57
+    virtual void OnGeneralWatchResult(int /*code*/, const char* /*message*/) {}  // 58
+    virtual void OnShowToastResult(int /*code*/, const char* /*message*/) {}  // 59
+    virtual void OnGetMainWindowInfoResult(int /*code*/, const char* /*message*/, const KivMainWindowInfo* /*info*/) {}  // 60
+    virtual void OnSetAnnotationWindowResult(int /*code*/, const char* /*message*/) {}  // 61
+    virtual void OnStartAnnotationResult(int /*code*/, const char* /*message*/) {}  // 62
+    virtual void OnSaveAnnotationResult(int /*code*/, const char* /*message*/) {}  // 63
+    virtual void OnStopAnnotationResult(int /*code*/, const char* /*message*/) {}  // 64
+    virtual void OnSetTransparentWndResult(int /*code*/, const char* /*message*/) {}  // 65
+    virtual void OnSetServerAddressResult(int /*code*/, const char* /*message*/) {}  // 66
+    virtual void OnSetProxyInfoResult(int /*code*/, const char* /*message*/) {}  // 67
+    virtual void OnSetCAVerifyInfoResult(int /*code*/, const char* /*message*/) {}  // 68
+    virtual void OnSetCustomUITextResult(int /*code*/, const char* /*message*/) {}  // 69
+    virtual void OnSetCustomUIImageResult(int /*code*/, const char* /*message*/) {}  // 70
+    virtual void OnSetAnswerTypeResult(int /*code*/, const char* /*message*/) {}  // 71
+    virtual void OnAcceptConfResult(int /*code*/, const char* /*message*/) {}  // 72
+    virtual void OnRejectConfResult(int /*code*/, const char* /*message*/) {}  // 73
+    virtual void OnSetGlobalGuaranteedIpAddressesResult(int /*code*/, const char* /*message*/) {}  // 74
+    virtual void OnGetSelfShareStateResult(int /*code*/, const char* /*message*/, const KivSelfShareStateInfo* /*info*/) {}  // 75
+    virtual void OnGetLoginStateResult(int /*code*/, const char* /*message*/, const KivLoginStateInfo* /*info*/) {}  // 76
+    virtual void OnSetAvatarStyleResult(int /*code*/, const char* /*message*/) {}  // 77
+    virtual void OnGetLoginTokenResult(int /*code*/, const char* /*message*/, const KivLoginTokenInfo* /*info*/) {}  // 78
+    virtual void OnOpenSubtitleResult(int /*code*/, const char* /*message*/, bool /*isOpen*/) {}  // 79
+    virtual void OnOpenWaitingRoomResult(int /*code*/, const char* /*message*/, bool /*isOpen*/) {}  // 80
+    virtual void OnOperateLocalRecordResult(int /*code*/, const char* /*message*/, int /*type*/) {}  // 81
+    virtual void OnOpenVirtualBackgroundSettingPageResult(int /*code*/, const char* /*message*/) {}  // 82
+    virtual void OnGetConfLocalRecordStatusResult(int /*code*/, const char* /*message*/, const KivLocalRecordStatusInfo* /*info*/) {}  // 83
+    virtual void OnGetSelfHasLocalRecordPermissionResult(int /*code*/, const char* /*message*/, const KivLocalRecordPermissionInfo* /*info*/) {}  // 84
+    virtual void OnRequestLocalRecordPermissionResult(int /*code*/, const char* /*message*/) {}  // 85
+    virtual void OnApplyHostRoleResult(int /*code*/, const char* /*message*/) {}  // 86
+    virtual void OnGetSubtitlePageOpenedResult(int /*code*/, const char* /*message*/, bool /*isOpen*/) {}  // 87
+    virtual void OnGetWaitingRoomOpenedResult(int /*code*/, const char* /*message*/, bool /*isOpen*/) {}  // 88
+    virtual void OnGetVirtualBackgroundSettingPageOpenedResult(int /*code*/, const char* /*message*/, bool /*isOpen*/) {}  // 89
+    virtual void OnSubscribeSubtitleLanguageResult(int /*code*/, const char* /*message*/, int /*targetLanguageType*/) {}  // 90
+    virtual void OnSubscribeSubtitleResult(int /*code*/, const char* /*message*/, bool /*isSubscribe*/) {}  // 91
+    virtual void OnGetSubtitleSupportLanguageResult(int /*code*/, const char* /*message*/, const KivTargetLanguageTypeList* /*list*/) {}  // 92
+    virtual void OnGetConfIsSupportSubtitleResult(int /*code*/, const char* /*message*/, bool /*isSupport*/) {}  // 93
+    virtual void OnLoginByTokenResult(int /*code*/, const char* /*msg*/, const KivLoginResult* /*result*/) {}  // 94
+    virtual void OnEnablePairResult(int /*code*/, const char* /*message*/) {}  // 95
+    virtual void OnJoinConfByLinkResult(int /*code*/, const char* /*message*/) {}  // 96
+    virtual void OnShowMeetingWindowResult(int /*code*/, const char* /*message*/) {}  // 97
+    virtual void OnGetRenderWindowInfoListResult(int /*code*/, const char* /*message*/, const KivHwndListInfo* /*info*/) {}  // 98
+    virtual void OnStartProjectionResult(int /*code*/, const char* /*message*/, const KivStartProjectionResult* /*result*/) {}  // 99
+    virtual void OnSetVirtualBackgroundDefaultImagesResult(int /*code*/, const char* /*message*/) {}  // 100
+};
+
+class KivAgentCallbackReserved {
+protected:
+    // Not virtual: slot 0 is the first operation. The agent never deletes a sink.
+    ~KivAgentCallbackReserved() = default;
+
+public:
+    virtual void OnSetContactInfoResult(int /*code*/, const char* /*message*/) {}  // 0
+    virtual void OnPopupWindowResult(int /*code*/, const char* /*message*/) {}  // 1
+    virtual void OnAnonymousJoinConfByVerifyLinkResult(int /*code*/, const char* /*message*/) {}  // 2
+    virtual void OnStartCtdCallResult(int /*code*/, const char* /*message*/) {}  // 3
+    virtual void OnJoinConfByAnonymousIdResult(int /*code*/, const char* /*message*/) {}  // 4
+    virtual void OnCheckSliderAndGetVerifyCodeResult(int /*code*/, const char* /*message*/) {}  // 5
+    virtual void OnRequestVerifyCodeOrGetSliderResult(int /*code*/, const char* /*message*/, const KivSliderParam* /*param*/) {}  // 6
+    virtual void OnAnonymousJoinConfByVerifyCodeResult(int /*code*/, const char* /*message*/) {}  // 7
+    virtual void OnRefreshSliderResult(int /*code*/, const char* /*message*/, const KivSliderParam* /*param*/) {}  // 8
+    virtual void OnSetAvatarResult(int /*code*/, const char* /*message*/) {}  // 9
+    virtual void OnRefreshMeetingTokenResult(int /*code*/, const char* /*message*/) {}  // 10
+    virtual void OnJoinConfByConfDetailResult(int /*code*/, const char* /*message*/) {}  // 11
+    virtual void OnCreateConfForTandelResult(int /*code*/, const char* /*message*/, const KivConfInfo* /*info*/) {}  // 12
+    virtual void OnEnableCAVerificationResult(int /*code*/, const char* /*message*/) {}  // 13
+    virtual void OnSetOtherNumberResult(int /*code*/, const char* /*message*/) {}  // 14
+    virtual void OnGetConfPstnAccessNumberResult(int /*code*/, const char* /*message*/, const char* /*accessNumber*/) {}  // 15
+    virtual void OnClickAnnotationBtnResult(int /*code*/, const char* /*message*/) {}  // 16
+    virtual void OnClickConfCtrlBtnResult(int /*code*/, const char* /*message*/, const KivConfCtrlInfo* /*info*/) {}  // 17
+    virtual void OnGetMicDeviceInfoResult(int /*code*/, const char* /*message*/, const KivDeviceInfo* /*list*/, int /*count*/) {}  // 18
+    virtual void OnGetCameraDeviceInfoResult(int /*code*/, const char* /*message*/, const KivDeviceInfo* /*list*/, int /*count*/) {}  // 19
+    virtual void OnGetSpeakerDeviceInfoResult(int /*code*/, const char* /*message*/, const KivDeviceInfo* /*list*/, int /*count*/) {}  // 20
+    virtual void OnSetDeviceIndexResult(int /*code*/, const char* /*message*/) {}  // 21
+    virtual void OnGetDeviceVolumeResult(int /*code*/, const char* /*message*/, int /*deviceType*/, int /*volume*/) {}  // 22
+    virtual void OnSetDeviceVolumeResult(int /*code*/, const char* /*message*/) {}  // 23
+    virtual void OnStartPlayFileResult(int /*code*/, const char* /*message*/, int /*playHandle*/) {}  // 24
+    virtual void OnStopPlayFileResult(int /*code*/, const char* /*message*/) {}  // 25
+    virtual void OnOperateAudioPreviewResult(int /*code*/, const char* /*message*/) {}  // 26
+    virtual void OnSetAutoAcceptResult(int /*code*/, const char* /*message*/) {}  // 27
+    virtual void OnGetConfSettingsResult(int /*code*/, const char* /*message*/, int /*type*/, bool /*isOpen*/) {}  // 28
+    virtual void OnSetConfSettingsResult(int /*code*/, const char* /*message*/) {}  // 29
+    virtual void OnRemoveDeviceBindingResult(int /*code*/, const char* /*message*/) {}  // 30
+    virtual void OnForceCancelConfResult(int /*code*/, const char* /*message*/) {}  // 31
+    virtual void OnJoinConfByNonceResult(int /*code*/, const char* /*message*/) {}  // 32
+    virtual void OnSetWinBoardAudioOptimizeResult(int /*code*/, const char* /*message*/) {}  // 33
+    virtual void OnSetClientTypeResult(int /*code*/, const char* /*message*/) {}  // 34
+    virtual void OnSetCfgClientTypeResult(int /*code*/, const char* /*message*/) {}  // 35
+    virtual void OnExtendConfDurationResult(int /*code*/, const char* /*message*/) {}  // 36
+    virtual void OnSetCpuThresholdResult(int /*code*/, const char* /*message*/) {}  // 37
+    virtual void OnSetEnableCapabilityResult(int /*code*/, const char* /*message*/) {}  // 38
+    virtual void OnConfigSmartRoomParamResult(int /*code*/, const char* /*message*/) {}  // 39
+    virtual void OnSetCtdCallNumberInfoResult(int /*code*/, const char* /*message*/) {}  // 40
+    virtual void OnGetCtdCallNumberInfoResult(int /*code*/, const char* /*message*/, const KivCtdCallNumberInfo* /*info*/) {}  // 41
+    virtual void OnSetDeviceConfigForConfIncomingResult(int /*code*/, const char* /*message*/) {}  // 42
+    virtual void OnSetSignalProxyResult(int /*code*/, const char* /*message*/) {}  // 43
+    virtual void OnQueryDocFileListResult(int /*code*/, const char* /*message*/, const KivDocFileInfo* /*list*/, int /*count*/) {}  // 44
+    virtual void OnDeleteDocumentResult(int /*code*/, const char* /*message*/) {}  // 45
+    virtual void OnApplyDocOperateRightResult(int /*code*/, const char* /*message*/, const KivApplyDocOperRightResult* /*result*/) {}  // 46
+    virtual void OnCreateFolderResult(int /*code*/, const char* /*message*/, const char* /*fileGuid*/) {}  // 47
+    virtual void OnEnableSaveTempRecordFileResult(int /*code*/, const char* /*message*/) {}  // 48
+    virtual void OnGetDeviceResourceResult(int /*code*/, const char* /*message*/, const KivDeviceResource* /*resource*/) {}  // 49
+    virtual void OnQueryDocAccessUrlResult(int /*code*/, const char* /*message*/, const KivQueryDocAccessUrlResult* /*result*/) {}  // 50
+    virtual void OnSetCorpDepartmentInfoResult(int /*code*/, const char* /*message*/) {}  // 51
+    virtual void OnUnInitResult(int /*code*/, const char* /*msg*/) {}  // 52
+    virtual void OnConfigUTEventPublicParamResult(int /*code*/, const char* /*message*/) {}  // 53
+    virtual void OnAddUserTrackResult(int /*code*/, const char* /*message*/) {}  // 54
+    virtual void OnStartEventResult(int /*code*/, const char* /*message*/) {}  // 55
+    virtual void OnFinishEventResult(int /*code*/, const char* /*message*/) {}  // 56
+    virtual void OnAnonymousJoinConfBySignatureResult(int /*code*/, const char* /*message*/) {}  // 57
+    virtual void OnOptimizeShareSmoothResult(int /*code*/, const char* /*message*/) {}  // 58
+    virtual void OnQueryNonceResult(int /*code*/, const char* /*message*/, const KivQueryNonceResult* /*result*/) {}  // 59
+    virtual void OnBreakPairLinkResult(int /*code*/, const char* /*message*/) {}  // 60
+    virtual void OnModifyPairLinkModeResult(int /*code*/, const char* /*message*/) {}  // 61
+    virtual void OnSendCustomMsgToPairLinkResult(int /*code*/, const char* /*message*/) {}  // 62
+    virtual void OnSubmitNssSurveyResult(int /*code*/, const char* /*message*/) {}  // 63
+    virtual void OnGetConfLockedStateResult(int /*code*/, const char* /*message*/, int /*lockedState*/) {}  // 64
+    virtual void OnGetCpuPerformanceLevelResult(int /*code*/, const char* /*message*/, const KivCpuLevelResult* /*result*/) {}  // 65
+    virtual void OnRequestMediaSeparateLogResult(int /*code*/, const char* /*message*/) {}  // 66
+    virtual void OnGetNoiseReduceSettingsResult(int /*code*/, const char* /*message*/, const KivNoiseReduceSettings* /*settings*/) {}  // 67
+    virtual void OnEndProjectionResult(int /*code*/, const char* /*message*/) {}  // 68
+    virtual void OnSwitchProjectionToConfResult(int /*code*/, const char* /*message*/) {}  // 69
+    virtual void OnGetKelvoInfoResult(int /*code*/, const char* /*message*/, const KivKelvoInfoResult* /*result*/) {}  // 70
+    virtual void OnGetProxyResult(int /*code*/, const char* /*message*/, const KivProxyInfo* /*info*/) {}  // 71
+    virtual void OnUpdateExternalInviteesListResult(int /*code*/, const char* /*message*/) {}  // 72
+    virtual void OnQueryVersionInfoResult(int /*code*/, const char* /*message*/, const KivQueryVersionInfoResult* /*result*/) {}  // 73
+    virtual void OnLoginByThirdUserInfoResult(int /*code*/, const char* /*message*/) {}  // 74
+    virtual void OnStartPlayAudioFileResult(int /*code*/, const char* /*message*/) {}  // 75
+    virtual void OnSetDeployInfoResult(int /*code*/, const char* /*message*/) {}  // 76
+    virtual void OnSwapScreenContentResult(int /*code*/, const char* /*message*/) {}  // 77
+    virtual void OnGetScreenContentSwapInfoResult(int /*code*/, const char* /*message*/, const KivScreenContentSwapInfo* /*info*/) {}  // 78
+    virtual void OnSetInnerHttpProxyInfoResult(int /*code*/, const char* /*message*/) {}  // 79
+    virtual void OnSetMeetingCustomInfoResult(int /*code*/, const char* /*message*/) {}  // 80
+    virtual void OnGetJwtTokenResult(int /*code*/, const char* /*message*/, const KivJwtTokenInfo* /*info*/) {}  // 81
+};
+
+class KivAgentNotify {
+protected:
+    // Not virtual: slot 0 is the first operation. The agent never deletes a sink.
+    ~KivAgentNotify() = default;
+
+public:
+    virtual void OnSdkDisconnected() {}  // 0
+    virtual void OnKickedOut() {}  // 1
+    virtual void OnCorpConfig(const KivCorpConfigInfo* /*info*/) {}  // 2
+    virtual void OnUserCorpInfoNotify(int /*notifyType*/) {}  // 3
+    virtual void OnConfIncoming(const KivConfIncomingInfo* /*info*/) {}  // 4
+    virtual void OnConfState(const KivConfStateInfo* /*info*/) {}  // 5
+    virtual void OnConfInfo(const KivConfInfo* /*info*/) {}  // 6
+    virtual void OnShareState(const KivShareStateInfo* /*info*/) {}  // 7
+    virtual void OnRecvShareState(const KivRecvShareStateInfo* /*info*/) {}  // 8
+    virtual void OnClickInjectBtn(unsigned int /*btn*/, void* /*data*/, const char* /*id*/) {}  // 9
+    virtual void OnP2PConfRecordNotify(const KivP2PConfRecordInfo*) {}  // 10
+    virtual void OnConfList(int /*updateType*/, const KivConfListItem* /*items*/, int /*count*/) {}  // 11
+    virtual void OnCallState(const KivCallStateInfo* /*info*/) {}  // 12
+    virtual void OnCallInfo(const KivCallInfo* /*info*/) {}  // 13
+    virtual void OnAuthenticateExpired(unsigned /*reason*/) {}  // 14
+    virtual void OnAVDeviceCtrlStateChange(unsigned int /*deviceType*/, bool /*isOpen*/) {}  // 15
+    virtual void OnAudioFrameNotify(const KivAudioFrameData* /*frame*/) {}  // 16
+    virtual void OnConfIsShareLockedChanged(bool) {}  // 17
+    virtual void OnRefreshPairCode(const KivPairCodeInfo* /*info*/) {}  // 18
+    virtual void OnRemoteControlState(const KivRemoteControlStateInfo* /*info*/) {}  // 19
+    virtual void OnBeRemoteControledState(const KivRemoteControlStateInfo* /*info*/) {}  // 20
+    virtual void OnCallIncoming(const KivCallIncomingInfo* /*info*/) {}  // 21
+    virtual void OnCallRecordInfo(const KivCallRecordInfo* /*info*/) {}  // 22
+    virtual void OnShowExternalConfInfoWnd(int /*left*/, int /*top*/) {}  // 23
+    virtual void OnDestoryExternalConfInfoWnd() {}  // 24
+    virtual void OnQueryContactAvatar(const char* /*account*/, const char* /*thirdAccount*/, const char* /*sipNumber*/, char* /*avatarPath*/, int /*size*/) {}  // 25
+    virtual void OnRenderWindowInfoList(const KivHwndListInfo* /*info*/) {}  // 26
+    virtual void OnConfEndedNotify(const KivConfEndInfo*) {}  // 27
+    virtual void OnShowVoiceprintStatement(const KivShowVoiceprintStatementInfo*) {}  // 28
+    virtual void OnPoorNetworkQualityInfoNotify(const KivPoorNetWorkQualityInfo*) {}  // 29
+    virtual void OnSpeakerListChanged(const KivSpeakerList*) {}  // 30
+    virtual void OnVideoStreamTypeChanged(const KivVideoStreamTypeInfo*) {}  // 31
+    virtual void OnVideoAttendeeListChanged() {}  // 32
+    virtual void OnShareVmrInfoNotify(const KivShareVmrInfo*) {}  // 33
+    virtual void OnAnnotationStateChanged(const KivAnnotationStateInfo*) {}  // 34
+    virtual void OnMeetingInfoChanged(const KivMeetingInfo*) {}  // 35
+    virtual void OnWaitingListChanged(const KivAttendeeListInfo*) {}  // 36
+    virtual void OnUserSavePathChanged(const KivUserSavePathInfo*) {}  // 37
+    virtual void OnAddAttendeeNotify(const KivAddAttendeeResultList*) {}  // 38
+    virtual void OnSelfLocalRecordStateNotify(const KivLocalRecordStateInfo*) {}  // 39
+    virtual void OnDoubleClickParticipantListItemNotify(const KivParticipantItemInfo*) {}  // 40
+    virtual void OnAttendeeListChanged(const KivAttendeeListInfo*) {}  // 41
+    virtual void OnRealTimeSubtitleInfoNotify(const KivRealTimeSubtitleInfo*) {}  // 42
+    virtual void OnSubtitleRecordNotify(const KivSubtitleRecordInfo*) {}  // 43
+    virtual void OnSubtitleStateChanged(bool) {}  // 44
+    virtual void OnWaitingRoomStateChanged(bool) {}  // 45
+    virtual void OnStartLocalRecordOperationInterruptNotify(const KivInterruptInfo*) {}  // 46
+    virtual void OnCreateConfFinishedNotify(int32_t /*ret*/, const char* /*reason*/, const KivCreateConfResult*) {}  // 47
+    virtual void OnLoginStateChangeNotify(const KivLoginStateInfo*) {}  // 48
+    virtual void OnConfForbiddenScreenShotsEnableChanged(int32_t) {}  // 49
+    virtual void OnSelfAnnotationStateChanged(const KivAnnotationStateInfo*) {}  // 50
+    virtual void OnToolBarDidAppearNotify() {}  // 51
+    virtual void OnToolBarDidDisappearNotify() {}  // 52
+    virtual void OnNetworkProxyErrorNotify() {}  // 53
+};
+
+class KivAgentNotifyReserved {
+protected:
+    // Not virtual: slot 0 is the first operation. The agent never deletes a sink.
+    ~KivAgentNotifyReserved() = default;
+
+public:
+    virtual void OnQueryOtherNumber(int /*value*/, const char* /*number*/, const char* /*name*/, bool /*isAnonymous*/) {}  // 0
+    virtual void OnQueryOtherNumberInfo(const KivQueryOtherNumberInfo* /*info*/) {}  // 1
+    virtual void OnQueryAvatar(const char* /*number*/) {}  // 2
+    virtual void OnQueryAvatarInfo(const KivContactInfo* /*info*/) {}  // 3
+    virtual void OnMeetingConfig(const char* /*text*/) {}  // 4
+    virtual void OnConfListForTandel(int /*updateType*/, const KivConfListItemForTandel* /*items*/, int /*count*/) {}  // 5
+    virtual void OnRefreshLoginResultInfo(const KivPrivateLoginStateInfo* /*info*/) {}  // 6
+    virtual void OnRefreshLoginResult(const char* /*confToken*/, int /*isUsgEnable*/, int /*isCallEnable*/, bool /*basicCallAbility*/) {}  // 7
+    virtual void OnAnnotationStateUpdataNotify(int /*state*/) {}  // 8
+    virtual void OnMicInputLevelChange(unsigned int /*level*/) {}  // 9
+    virtual void OnSpeakerOutputLevelChange(unsigned int /*level*/) {}  // 10
+    virtual void OnMicLevelChange(unsigned int /*level*/) {}  // 11
+    virtual void OnAttendeeCountChange(const KivAttendeeCountInfo* /*info*/) {}  // 12
+    virtual void OnJoinVmrConfConflictInfoNotify(const KivConfConflictInfo* /*info*/) {}  // 13
+    virtual void OnClickReservedInjectBtn(unsigned int /*btn*/, void* /*data*/, const char* /*id*/) {}  // 14
+    virtual void OnExtendConfNotify() {}  // 15
+    virtual void OnApplicationNotify(const char* /*text*/) {}  // 16
+    virtual void OnQueryCorpDepartmentInfo(const KivQueryCorpDepartInfoParam* /*list*/, unsigned /*count*/) {}  // 17
+    virtual void OnContactAvatarChanged(const KivContactAvatarInfo*) {}  // 18
+    virtual void OnServerDomainStrategyNotify(const KivServerDomainStrategy*) {}  // 19
+    virtual void OnAudioQualityNotify(const KivAudioQualityInfo*) {}  // 20
+    virtual void OnProxyAccountInfoChanged(const KivProxyAccountInfo*) {}  // 21
+    virtual void OnConfEventInfoNotify(const char* /*text*/) {}  // 22
+    virtual void OnScanInfoForJoinConfNotify(const KivScanJoinConfResult*) {}  // 23
+    virtual void OnAppCfgChanged(const char* /*text*/) {}  // 24
+    virtual void OnPairVerifyCodeNotify(const KivPairVerifyCodeInfo*) {}  // 25
+    virtual void OnPairLinkListNotify(const KivPairLinkListInfo*) {}  // 26
+    virtual void OnRecvMsgFromPairLinkNotify(const char* /*text*/) {}  // 27
+    virtual void OnPairLinkSuccessNotify() {}  // 28
+    virtual void OnRequestMediaSeparateLogNotify(const KivErrorResult*) {}  // 29
+    virtual void OnProxyInfoChange(const KivProxyInfo*) {}  // 30
+    virtual void OnAbnormalLeaveMeetingNotify(const KivAbnormalLeaveMeetingInfo*) {}  // 31
+    virtual void OnOperateExternalAttendeeNotify(const KivOperateExternalInviteeInfo*) {}  // 32
+    virtual void OnComplainNotify(const KivComplainInfo*) {}  // 33
+    virtual void OnCallAllExternalAttendeesNotify(const KivExternalCallAllInfo*) {}  // 34
+    virtual void OnMultiShareTypeChanged(int32_t) {}  // 35
+    virtual void OnShareAudioStateChanged(const KivShareAudioStateInfo*) {}  // 36
+    virtual void OnQueryMainVideoViewInfoNotify(const KivQueryMainVideoViewInfoParam*) {}  // 37
+    virtual void OnThreadBlockedNotify() {}  // 38
+    virtual void OnPerfAlertNotify(const KivPerfAlertInfo*) {}  // 39
+};
+
+// ---- records of the C functions ----
+
+struct KivInitInfo {
+    KivAgentNotify* notify;
+    KivAgentCallback* callback;
+    char exePath[512];
+    char logPath[512];
+    char userDataPath[512];
+    char appId[68];
+    uint32_t authType;
+    uint32_t siteType;
+    uint32_t logKeepDays;
+    char preferredCamera[256];
+    bool isSupportMultiAppLogin;
+    char workSpacePluginDownloadUrl[259];
+    int32_t logLevel;
+    char appVersion[32];
+    bool disableImnbr;
+};
+
+struct KivAccountAuthInfo {
+    char account[128];
+    char password[192];
+};
+
+struct KivAppIdAuthInfo {
+    char corpId[64];
+    char thirdUserId[129];
+    char userName[256];
+    char signature[256];
+    char nonce[65];
+    int64_t expireTime;
+    char email[256];
+    char phoneNumber[128];
+    char deptCode[32];
+};
+
+struct KivLoginInfo {
+    uint32_t authType;  // 0 account and password, 1 app-id authentication
+    KivAccountAuthInfo accountAuthInfo;
+    KivAppIdAuthInfo appIdAuthInfo;
+};
+
+struct KivWaterMarkInfo {
+    char content[64];
+    uint32_t color;
+};
+
+struct KivCreateConfInfo {
+    char subject[385];
+    uint32_t mediaType;
+    bool needPassword;
+    bool isAutoRecord;
+    bool allowRecord;
+    int32_t callInRestrictionType;
+    char vmrId[128];
+    bool support_terminal;
+    uint32_t vmrConfIdType;
+    char guestPwd[64];
+    bool isOpenWaitingRoom;
+    int32_t duration;
+    uint32_t concurrentParticipants;
+    char applicationsAttribute[2048];
+    char customInfo[64];
+    uint32_t confResType;
+    uint32_t defaultSummaryState;
+    uint32_t autoMuteMode;
+    uint32_t hardTerminalAutoMuteMode;
+    bool supportMultiShare;
+    bool supportWatermark;
+    bool forbiddenScreenShots;
+    bool autoPublishSummary;
+    bool supportDataGuardAudio;
+    bool supportDataGuardVideo;
+};
+
+struct KivConfAttendee {
+    char name[256];
+    char aliasCN[256];
+    char aliasEN[256];
+    char extendedField[2048];
+    char number[128];
+    char thirdUserId[129];
+    char accountId[129];
+    char userUuid[129];
+    int32_t type;
+    char reserved1[16];
+    char orgId[32];
+    uint32_t autoInviteType;
+    char reserved2[12];
+};
+
+struct KivJoinConfByIdInfo {
+    char confId[16];
+    char password[64];
+    char name[256];
+    char aliasCN[256];
+    char aliasEN[256];
+    char extendedField[2048];
+    char corpTrustAppId[512];
+    bool isCloseSpk;
+    bool isStopConflictConf;
+    bool isCascadingMeeting;
+    char confPrefix[32];
+};
+
+struct KivJoinConfByRandomInfo {
+    char confId[16];
+    char name[256];
+    char random[128];
+    char domain[256];
+    bool isCloseSpk;
+};
+
+struct KivMonitorShareInfo {
+    uint32_t monitor;
+    uint32_t monitorMode;
+    uint32_t monitorIndex;
+};
+
+struct KivAppShareInfo {
+    uint64_t appHandle;
+};
+
+struct KivStartShareInfo {
+    uint32_t shareType;  // 0 monitor, 1 application window
+    KivMonitorShareInfo monitorShareInfo;
+    KivAppShareInfo appShareInfo;
+    KivMonitorShareInfo operatableUiMonitor;
+};
+
+struct KivCalleeInfo {
+    char name[256];
+    char number[128];
+    char thirdUserId[129];
+    char accountId[129];
+};
+
+struct KivStartCallInfo {
+    char callerName[256];
+    KivCalleeInfo calleeInfo;
+    int32_t callType;
+};
+
+// ---- C functions ----
+
+KIV_AGENT_API int Init(const KivInitInfo* info);
+KIV_AGENT_API int Exit();
+KIV_AGENT_API int UnInit();
+KIV_AGENT_API void SetEnableRtc(bool enable);
+KIV_AGENT_API int SetCallbackAndNotifyObj(KivAgentCallbackReserved* callback, KivAgentNotifyReserved* notify);
+
+KIV_AGENT_API int Config(const char* configJson);
+KIV_AGENT_API int CleanConfig();
+KIV_AGENT_API int EnableFeature(int32_t type, bool isEnable);
+KIV_AGENT_API int SetLanguage(int32_t language);
+KIV_AGENT_API int SetLanguageWithCode(int32_t language, const char* languageCode);
+KIV_AGENT_API int SetShareScreenPermission(bool permission);
+KIV_AGENT_API int SetWaterMark(const KivWaterMarkInfo* info);
+KIV_AGENT_API int SetUserSavePath(int32_t type, const char* path);
+KIV_AGENT_API int GetUserState();
+KIV_AGENT_API int SetShareStrategy(int32_t type);
+KIV_AGENT_API int SetShareAudio(bool isEnable);
+KIV_AGENT_API int Login(const KivLoginInfo* info);
+KIV_AGENT_API int Logout();
+
+KIV_AGENT_API int CreateConf(const KivCreateConfInfo* info, const KivConfAttendee* attendees, uint32_t count);
+KIV_AGENT_API int JoinConfById(const KivJoinConfByIdInfo* info);
+KIV_AGENT_API int JoinConfByRandom(const KivJoinConfByRandomInfo* info);
+KIV_AGENT_API int AddAttendee(const KivConfAttendee* attendees, uint32_t count);
+KIV_AGENT_API int LeaveConf();
+KIV_AGENT_API int EndConf();
+KIV_AGENT_API int StartShare(const KivStartShareInfo* info);
+KIV_AGENT_API int StopShare();
+KIV_AGENT_API int RenameSelf(const char* name);
+KIV_AGENT_API int StartCall(const KivStartCallInfo* info);
+KIV_AGENT_API int SetCallIncomingAnswerResult(int32_t type);
+KIV_AGENT_API int SetConfIncomingAnswerResult(int32_t type);

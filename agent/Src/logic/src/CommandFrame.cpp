@@ -1,0 +1,76 @@
+#include "CommandFrame.h"
+
+#include "../callback/CallbackManager.h"
+#include "AgentState.h"
+#include "Message.h"
+#include "Util.h"
+
+namespace kivsdkagent {
+
+const char kCommonFailure[] = "Common failure.:\xe5\xa4\xb1\xe8\xb4\xa5";
+const char kParamError[] = "Parameter error.:\xe5\x8f\x82\xe6\x95\xb0\xe9\x94\x99\xe8\xaf\xaf";
+
+int RunChecks(const char* fn, int cmd, std::initializer_list<Check> checks) {
+    for (Check c : checks) {
+        switch (c) {
+            case Check::Init:
+                if (!AgentState::GetInstance().IsInited()) {
+                    AGENT_LOG_FN(fn, kLogError, "Not initialized or initialization is not complete.");
+                    return 90004;
+                }
+                break;
+            case Check::Pending:
+                if (!CMessage::getPendingRequest(cmd).isNull()) {
+                    AGENT_LOG_FN(fn, kLogError, "in process, cmd= %d", cmd);
+                    return 90002;
+                }
+                break;
+            case Check::Sink:
+                if (!CallbackManager::GetCallbackObj()) {
+                    AGENT_LOG_FN(fn, kLogError, "getCallbackObj is NULL");
+                    return 1;
+                }
+                break;
+            case Check::Join:
+                if (CMessage::hasPendingJoinRequest(cmd)) {
+                    AGENT_LOG_FN(fn, kLogError, "other join conf cmd in process");
+                    return 90002;
+                }
+                break;
+        }
+    }
+    return 0;
+}
+
+Json::Value MakeRequest(const char* description, int cmd) {
+    Json::Value r(Json::objectValue);
+    r["description"] = description;
+    r["cmd"] = cmd;
+    return r;
+}
+
+int ReportParamError(const char* fn, const char* line, Report report) {
+    AGENT_LOG_FN(fn, kLogError, "%s", line);
+    if (KivAgentCallback* cb = CallbackManager::GetCallbackObj()) report(cb, 2, kParamError);
+    return 0;
+}
+
+int SendCommand(const char* fn, const Json::Value& request, const char* failLine, const char* endLine,
+                Report report) {
+    if (CMessage::dealSendMsg(request) != 0) {
+        AGENT_LOG_FN(fn, kLogError, "%s", failLine);
+        if (KivAgentCallback* cb = CallbackManager::GetCallbackObj()) report(cb, 1, kCommonFailure);
+        return 0;
+    }
+    AGENT_LOG_FN(fn, kLogInfo, "%s", endLine);
+    return 0;
+}
+
+int SimpleCommand(const char* fn, int cmd, const char* description, std::initializer_list<Check> checks,
+                  Report report) {
+    AGENT_LOG_FN(fn, kLogInfo, "begin...");
+    if (const int rc = RunChecks(fn, cmd, checks)) return rc;
+    return SendCommand(fn, MakeRequest(description, cmd), "send msg failed", "end...", report);
+}
+
+}  // namespace kivsdkagent

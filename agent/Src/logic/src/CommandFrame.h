@@ -1,0 +1,51 @@
+#pragma once
+// The steps every command function shares: checks in the function's own order, the request
+// envelope, sending, and the immediate failure reports.
+
+#include <json/json.h>
+
+#include <initializer_list>
+#include <string>
+
+class KivAgentCallback;
+
+namespace kivsdkagent {
+
+extern const char kCommonFailure[];  // "Common failure.:失败"
+extern const char kParamError[];     // "Parameter error.:参数错误"
+
+enum class Check { Init, Pending, Sink, Join };
+
+using Report = void (*)(KivAgentCallback* sink, int code, const char* msg);
+
+// Runs the checks in the given order; 0 when all pass, else the code to return
+// (90004, 90002 or 1).
+int RunChecks(const char* fn, int cmd, std::initializer_list<Check> checks);
+
+Json::Value MakeRequest(const char* description, int cmd);
+
+// Logs `line` as an error and reports code 2 through `report`; returns 0.
+int ReportParamError(const char* fn, const char* line, Report report);
+
+// Hands the request to the message layer. A refused send is logged with `failLine` and
+// reported with code 1; success logs `endLine`. Returns 0.
+int SendCommand(const char* fn, const Json::Value& request, const char* failLine, const char* endLine,
+                Report report);
+
+// A command without arguments: begin line, checks, request without "param", send.
+int SimpleCommand(const char* fn, int cmd, const char* description, std::initializer_list<Check> checks,
+                  Report report);
+
+// Text of a fixed-size field, never read past the array.
+template <size_t N>
+std::string Field(const char (&text)[N]) {
+    size_t n = 0;
+    while (n < N && text[n] != '\0') ++n;
+    return std::string(text, n);
+}
+
+}  // namespace kivsdkagent
+
+// Reports through a result operation that takes the code and the message (and a null record).
+#define KIV_REPORT(Op) [](KivAgentCallback* cb, int code, const char* msg) { cb->Op(code, msg); }
+#define KIV_REPORT_NULL(Op) [](KivAgentCallback* cb, int code, const char* msg) { cb->Op(code, msg, nullptr); }

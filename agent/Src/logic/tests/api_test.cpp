@@ -1,0 +1,512 @@
+// The flat C functions against a real host process built on the channel kit: start-up,
+// requests as the host receives them, replies, time-outs on the virtual clock, the
+// disconnect rule and the result codes of the common frame.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "AgentState.h"
+#include "CallbackManager.h"
+#include "ChannelCipher.h"
+#include "CommandFrame.h"
+#include "Message.h"
+#include "recording_sinks.h"
+#include "support/virtual_clock_scope.h"
+
+namespace kivsdkagent {
+unsigned RememberedHostPid();
+std::string HostProgramPath(const std::string& exePath);
+std::string HostCommandLine(const std::string& hostPath, const std::string& logPath, unsigned pid, int logLevel);
+}  // namespace kivsdkagent
+
+namespace {
+
+namespace fs = std::filesystem;
+using kivsdkagent::kCommonFailure;
+using kivsdkagent::kParamError;
+
+template <size_t N>
+void Put(char (&dst)[N], const std::string& s) {
+    std::memset(dst, 0, N);
+    std::memcpy(dst, s.data(), std::min(s.size(), N - 1));
+}
+
+Json::Value Parse(const std::string& text) {
+    Json::Value v;
+    Json::Reader().parse(text, v);
+    return v;
+}
+
+class AgentApiTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("kiv_agent_api_" + std::to_string(getpid()));
+        fs::create_directories(dir_ / "KivSdk");
+        std::error_code ec;
+        fs::create_symlink(KIV_AGENT_TEST_HOST, dir_ / "KivSdk" / "KivSdk", ec);
+        info_ = KivInitInfo{};
+        info_.notify = &notify_;
+        info_.callback = &cb_;
+        Put(info_.exePath, dir_.string() + "/");
+        Put(info_.logPath, (dir_ / "log").string());
+        Put(info_.appId, "app-under-test");
+        info_.logLevel = 2;
+    }
+
+    void TearDown() override {
+        if (started_) ExitWithClock();
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+
+    // Stopping the channel waits for the pump's last passes, which sleep on the virtual
+    // clock: Exit and a repeated Init run while another thread moves it.
+    int WithMovingClock(const std::function<int()>& fn) {
+        std::atomic<bool> done{false};
+        std::thread mover([&] {
+            while (!done) {
+                vc_.clock().AdvanceMs(20);
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            }
+        });
+        const int ret = fn();
+        done = true;
+        mover.join();
+        return ret;
+    }
+    int ExitWithClock() { return WithMovingClock([] { return Exit(); }); }
+
+    // Moves the virtual clock so that the pump ticks while a test waits in real time.
+    std::function<void()> Tick(uint64_t ms = 21) {
+        return [this, ms] { vc_.clock().AdvanceMs(ms); };
+    }
+
+    bool Wait(const char* op, SinkCall* out = nullptr, uint64_t stepMs = 21) {
+        return cb_.log.WaitFor(op, out, 20, Tick(stepMs));
+    }
+
+    void StartAgent() {
+        ASSERT_EQ(WithMovingClock([this] { return Init(&info_); }), 0);
+        started_ = true;
+        SinkCall c;
+        ASSERT_TRUE(Wait("OnInitResult", &c));
+        ASSERT_EQ(c.code, 0) << c.msg;
+        initRequest_ = Parse(c.msg);  // the host echoes the request it received
+        EXPECT_EQ(c.extra, "test-host 1.0");
+        ASSERT_TRUE(AgentState::GetInstance().IsInited());
+    }
+
+    // The request as the host received it (the host echoes it as the reply's message).
+    Json::Value Sent(const char* op, int expectCode = 0) {
+        SinkCall c;
+        EXPECT_TRUE(Wait(op, &c)) << op;
+        EXPECT_EQ(c.code, expectCode) << op;
+        return Parse(c.msg);
+    }
+
+    VirtualClockScope vc_;
+    RecordingCallback cb_;
+    RecordingNotify notify_;
+    KivInitInfo info_{};
+    fs::path dir_;
+    bool started_ = false;
+    Json::Value initRequest_;
+};
+
+TEST(AgentStartup, HostPathAndCommandLine) {
+    EXPECT_EQ(kivsdkagent::HostProgramPath("/opt/app/"), "/opt/app/KivSdk/KivSdk");
+    EXPECT_EQ(kivsdkagent::HostProgramPath("/opt/app/host.exe"), "/opt/app/host.exe");
+    EXPECT_EQ(kivsdkagent::HostCommandLine("/opt/app/KivSdk/KivSdk", "/var/log/kiv/", 42, 2),
+              "\"/opt/app/KivSdk/KivSdk\" model=UISdk logPath=/var/log/kiv/ Pid=42 logLevel=2");
+}
+
+TEST_F(AgentApiTest, InitSendsItsParametersAndCommandsReachTheHost) {
+    SetEnableRtc(true);
+    info_.siteType = 3;
+    info_.logKeepDays = 9;
+    info_.isSupportMultiAppLogin = true;
+    info_.disableImnbr = true;
+    Put(info_.appVersion, "5.1");
+    Put(info_.userDataPath, (dir_ / "data/").string());
+    StartAgent();
+    SetEnableRtc(false);
+    const std::string logFolder = (dir_ / "log").string() + "/";
+    const Json::Value wantInit = Parse(R"({"description":"Init","cmd":1001,"param":{"appId":"app-under-test",
+        "authType":0,"siteType":3,"logPath":")" + logFolder + R"(","userDataPath":")" + std::string(info_.userDataPath) +
+        R"(","logKeepDays":9,"enableRtc":true,"preferredCamera":"","isSupportMultiAppLogin":1,
+        "workSpacePluginDownloadUrl":"","logLevel":2,"appVersion":"5.1","disableImnbr":true}})");
+    EXPECT_EQ(initRequest_, wantInit) << initRequest_.toStyledString();
+
+    struct Row {
+        const char* name;
+        std::function<int()> call;
+        const char* op;
+        const char* expected;  // the request, member by member
+    };
+    KivWaterMarkInfo wm{};
+    Put(wm.content, "mark");
+    wm.color = 7;
+    KivStartShareInfo share{};
+    share.shareType = 1;
+    share.appShareInfo.appHandle = 0x100000001ull;
+    share.operatableUiMonitor = {1, 2, 3};
+    KivStartCallInfo call{};
+    Put(call.callerName, "me");
+    Put(call.calleeInfo.thirdUserId, "u-1");
+    call.callType = 1;
+    KivConfAttendee att[2]{};
+    Put(att[0].name, "A");
+    Put(att[0].number, "100");
+    Put(att[0].accountId, "acc");
+    att[0].type = 1;
+    Put(att[1].name, "B");
+    att[1].autoInviteType = 4;
+    KivCreateConfInfo conf{};
+    Put(conf.subject, "Weekly");
+    conf.mediaType = 2;
+    conf.needPassword = true;
+    conf.allowRecord = true;
+    conf.concurrentParticipants = 50;
+    const Row rows[] = {
+        {"Config", [] { return Config(R"({"a":[1,2]})"); }, "OnConfigResult",
+         R"({"description":"Config","cmd":1003,"param":{"a":[1,2]}})"},
+        {"Config array", [] { return Config("[]"); }, "OnConfigResult",
+         R"({"description":"Config","cmd":1003,"param":[]})"},
+        {"CleanConfig", [] { return CleanConfig(); }, "OnCleanConfigResult", R"({"description":"Config","cmd":1017})"},
+        {"EnableFeature", [] { return EnableFeature(5, true); }, "OnEnableFeature",
+         R"({"description":"EnableFeature","cmd":1022,"param":{"type":5,"isEnable":true}})"},
+        {"SetLanguage", [] { return SetLanguage(1); }, "OnSetLanguageResult",
+         R"({"description":"SetLanguage","cmd":1007,"param":{"language":1,"languageCode":""}})"},
+        {"SetLanguageWithCode", [] { return SetLanguageWithCode(2, "en-US"); }, "OnSetLanguageResult",
+         R"({"description":"SetLanguage","cmd":1007,"param":{"language":2,"languageCode":"en-US"}})"},
+        {"SetShareScreenPermission", [] { return SetShareScreenPermission(false); },
+         "OnSetShareScreenPermissionResult",
+         R"({"description":"SetShareScreenPermission","cmd":1114,"param":{"permission":false}})"},
+        {"SetWaterMark", [&] { return SetWaterMark(&wm); }, "OnSetWaterMarkInjectInfoResult",
+         R"({"description":"SetWaterMarkInjectInfo","cmd":1044,"param":{"content":"mark","color":7}})"},
+        {"SetUserSavePath", [] { return SetUserSavePath(1, "/tmp/x"); }, "OnSetUserSavePath",
+         R"({"description":"SetFileSavePath","cmd":1051,"param":{"type":1,"path":"/tmp/x"}})"},
+        {"GetUserState", [] { return GetUserState(); }, "OnGetUserStateResult",
+         R"({"description":"GetUserState","cmd":1053,"param":null})"},
+        {"SetShareStrategy", [] { return SetShareStrategy(2); }, "OnSetShareStrategyResult",
+         R"({"description":"ShowMeetingWindow","cmd":1058,"param":{"type":2}})"},
+        {"SetShareAudio", [] { return SetShareAudio(true); }, "OnSetShareAudioResult",
+         R"({"description":"ShowMeetingWindow","cmd":1059,"param":{"isEnable":true}})"},
+        {"Logout", [] { return Logout(); }, "OnLogoutResult", R"({"description":"logout","cmd":1005})"},
+        {"LeaveConf", [] { return LeaveConf(); }, "OnLeaveConfResult", R"({"description":"LeaveConf","cmd":1011})"},
+        {"EndConf", [] { return EndConf(); }, "OnEndConfResult", R"({"description":"EndConf","cmd":1012})"},
+        {"StopShare", [] { return StopShare(); }, "OnStopShareResult", R"({"description":"StopShare","cmd":1014})"},
+        {"RenameSelf", [] { return RenameSelf("New Name"); }, "OnRenameSelfResult",
+         R"({"description":"RenameSelf","cmd":1015,"param":{"name":"New Name"}})"},
+        {"StartShare app", [&] { return StartShare(&share); }, "OnStartShareResult",
+         R"({"description":"StartShare","cmd":1013,"param":{"shareType":1,"appShareInfo":{"appHandle":4294967297},
+             "uiControlMonitor":{"monitor":1,"monitorMode":2,"monitorIndex":3}}})"},
+        {"StartCall", [&] { return StartCall(&call); }, "OnStartCallResult",
+         R"({"description":"StartCall","cmd":1040,"param":{"callerName":"me","calleeName":"","calleeNumber":"",
+             "calleeThirdUserId":"u-1","callType":1}})"},
+        {"SetCallIncomingAnswerResult", [] { return SetCallIncomingAnswerResult(1); },
+         "OnSetCallIncomingAnswerTypeResult",
+         R"({"description":"SetCallIncomingAnswerResult","cmd":1049,"param":{"type":1}})"},
+        {"SetConfIncomingAnswerResult", [] { return SetConfIncomingAnswerResult(0); },
+         "OnSetConfIncomingAnswerTypeResult",
+         R"({"description":"SetConfIncomingAnswerResult","cmd":1050,"param":{"type":0}})"},
+        {"AddAttendee", [&] { return AddAttendee(att, 2); }, "OnAddAttendeeResult",
+         R"({"description":"AddAttendee","cmd":1010,"param":{"attendees":[
+             {"name":"A","aliasCN":"","aliasEN":"","extendedField":"","number":"100","thirdUserId":"",
+              "accountId":"acc","userUuid":"","orgId":"","type":1},
+             {"name":"B","aliasCN":"","aliasEN":"","extendedField":"","number":"","thirdUserId":"",
+              "accountId":"","userUuid":"","orgId":"","type":0}]}})"},
+        {"CreateConf", [&] { return CreateConf(&conf, att, 1); }, "OnCreateConfResult",
+         R"({"description":"CreateConf","cmd":1008,"param":{"mediaType":2,"needPassword":1,"subject":"Weekly",
+             "allowRecord":true,"isAutoRecord":false,"vmrId":"","callInRestrictionType":0,"support_terminal":false,
+             "vmrConfIdType":0,"guestPwd":"","isOpenWaitingRoom":false,"concurrentParticipants":50,"confResType":0,
+             "defaultSummaryState":0,"autoPublishSummary":false,"autoMuteMode":0,"hardTerminalAutoMuteMode":0,
+             "supportMultiShare":false,"supportWatermark":false,"forbiddenScreenShots":false,
+             "supportDataGuardAudio":false,"supportDataGuardVideo":false,"applicationsAttribute":"",
+             "attendees":[{"name":"A","aliasCN":"","aliasEN":"","extendedField":"","number":"100",
+             "thirdUserId":"","orgId":"","type":1,"autoInviteType":0}]}})"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        ASSERT_EQ(r.call(), 0);
+        const Json::Value got = Sent(r.op);
+        const Json::Value want = Parse(r.expected);
+        ASSERT_TRUE(want.isObject());
+        EXPECT_EQ(got.getMemberNames(), want.getMemberNames());
+        for (const auto& k : want.getMemberNames()) EXPECT_EQ(got[k], want[k]) << k << ": " << got[k].toStyledString();
+    }
+    EXPECT_EQ(ExitWithClock(), 0);
+    started_ = false;
+    SinkCall c;
+    ASSERT_TRUE(cb_.log.WaitFor("OnExitResult", &c, 1));
+    EXPECT_EQ(c.code, 0);
+    EXPECT_EQ(c.msg, "");
+    EXPECT_FALSE(AgentState::GetInstance().IsInited());
+    EXPECT_EQ(LeaveConf(), 90004);
+}
+
+TEST_F(AgentApiTest, JoinByIdSendsOptAndOpenSpeakerFlag) {
+    StartAgent();
+    KivJoinConfByIdInfo j{};
+    Put(j.confId, "123456");
+    Put(j.password, "pw");
+    Put(j.name, "Me");
+    Put(j.confPrefix, "p");
+    j.isCascadingMeeting = true;
+    ASSERT_EQ(JoinConfById(&j), 0);
+    const Json::Value got = Sent("OnJoinConfByIdResult");
+    const Json::Value want = Parse(R"({"description":"JoinConfById","cmd":1009,"opt":0,"param":{"confId":"123456",
+        "password":"pw","name":"Me","isOpenSpk":true,"isStopConflictConf":false,"aliasCN":"","aliasEN":"",
+        "extendedField":"","corpTrustAppId":"","isCascadingMeeting":true,"confPrefix":"p"}})");
+    EXPECT_EQ(got, want) << got.toStyledString();
+
+    KivJoinConfByRandomInfo r{};
+    Put(r.confId, "9");
+    Put(r.random, "rnd");
+    r.isCloseSpk = true;
+    ASSERT_EQ(JoinConfByRandom(&r), 0);
+    EXPECT_EQ(Sent("OnJoinConfByRandomResult"),
+              Parse(R"({"description":"JoinConfByRandom","cmd":1045,"opt":0,"param":{"confId":"9","random":"rnd",
+                  "name":"","domain":"","isOpenSpk":false}})"));
+}
+
+TEST_F(AgentApiTest, LoginEncryptsAccountAndPasswordWithTheHostKey) {
+    StartAgent();
+    KivLoginInfo li{};
+    li.authType = 0;
+    Put(li.accountAuthInfo.account, "alice@example.com");
+    Put(li.accountAuthInfo.password, "s3cret-pass");
+    ASSERT_EQ(Login(&li), 0);
+    Json::Value got = Sent("OnLoginResult");
+    EXPECT_EQ(got["cmd"].asInt(), 1004);
+    EXPECT_EQ(got["param"]["authType"].asUInt(), 0u);
+    const Json::Value& a = got["param"]["accountAndPasswordAuthInfo"];
+    for (const char* k : {"account", "password"}) {
+        const std::string ct = a[k].asString();
+        EXPECT_EQ(ct.find("alice"), std::string::npos);
+        EXPECT_EQ(ct.find("s3cret"), std::string::npos);
+        char buf[256];
+        ASSERT_EQ(DecryptFromBase64(GetChannelCipherKey(), ct, buf, sizeof buf), 0);
+        EXPECT_EQ(std::string(buf), std::string(k) == "account" ? "alice@example.com" : "s3cret-pass");
+    }
+    // An empty password travels as an empty text; another auth type carries only the type.
+    Put(li.accountAuthInfo.password, "");
+    ASSERT_EQ(Login(&li), 0);
+    got = Sent("OnLoginResult");
+    EXPECT_EQ(got["param"]["accountAndPasswordAuthInfo"]["password"].asString(), "");
+    li.authType = 2;
+    ASSERT_EQ(Login(&li), 0);
+    got = Sent("OnLoginResult");
+    EXPECT_EQ(got["param"], Parse(R"({"authType":2})"));
+    li.authType = 1;
+    Put(li.appIdAuthInfo.corpId, "corp");
+    Put(li.appIdAuthInfo.signature, "sig");
+    li.appIdAuthInfo.expireTime = 1700000000000LL;
+    ASSERT_EQ(Login(&li), 0);
+    got = Sent("OnLoginResult");
+    EXPECT_EQ(got["param"]["appIdAuthInfo"],
+              Parse(R"({"corpId":"corp","thirdUserId":"","expireTime":1700000000000,"signature":"sig","nonce":"",
+                  "userName":"","email":"","phoneNumber":"","deptCode":""})"));
+}
+
+TEST_F(AgentApiTest, UnansweredJoinTimesOutWith90001AndBlocksOtherEntriesMeanwhile) {
+    StartAgent();
+    KivJoinConfByIdInfo j{};
+    Put(j.confId, "silent");
+    ASSERT_EQ(JoinConfById(&j), 0);
+    EXPECT_EQ(JoinConfById(&j), 90002);  // the same command
+    KivCreateConfInfo conf{};
+    Put(conf.subject, "x");
+    EXPECT_EQ(CreateConf(&conf, nullptr, 0), 90002);  // another meeting entry
+    KivJoinConfByRandomInfo r{};
+    Put(r.confId, "1");
+    EXPECT_EQ(JoinConfByRandom(&r), 90002);
+    EXPECT_EQ(EnableFeature(1, true), 0);  // not an entry
+    ASSERT_TRUE(Wait("OnEnableFeature"));
+    SinkCall c;
+    ASSERT_TRUE(Wait("OnJoinConfByIdResult", &c, 500));
+    EXPECT_EQ(c.code, 90001);
+    EXPECT_EQ(c.msg, "");
+    EXPECT_TRUE(CMessage::getPendingRequest(1009).isNull());
+    // Entries are accepted again, and the host is still considered connected.
+    EXPECT_EQ(CreateConf(&conf, nullptr, 0), 0);
+    ASSERT_TRUE(Wait("OnCreateConfResult", &c));
+    EXPECT_EQ(c.code, 0);
+    EXPECT_TRUE(AgentState::GetInstance().IsInited());
+}
+
+TEST_F(AgentApiTest, VanishedHostIsReportedOnceAsDisconnected) {
+    StartAgent();
+    ASSERT_EQ(Config(R"({"vanish":true})"), 0);
+    ASSERT_TRUE(notify_.log.WaitFor("OnSdkDisconnected", nullptr, 30, Tick()));
+    EXPECT_FALSE(AgentState::GetInstance().IsInited());
+    EXPECT_EQ(EnableFeature(1, true), 90004);
+    for (int i = 0; i < 450; ++i) {
+        vc_.clock().AdvanceMs(21);
+        usleep(300);
+    }
+    EXPECT_TRUE(notify_.log.Take().empty()) << "reported again without a new answer";
+}
+
+TEST_F(AgentApiTest, ExitFromInsideAResultCallbackDoesNotStallThePump) {
+    StartAgent();
+    const unsigned firstHost = kivsdkagent::RememberedHostPid();
+    std::atomic<int> exitRet{-1};
+    cb_.onCall = [&](const SinkCall& c) {
+        if (c.op == "OnConfigResult") exitRet = Exit();
+    };
+    ASSERT_EQ(Config("{}"), 0);
+    ASSERT_TRUE(Wait("OnExitResult"));
+    // OnExitResult is reported inside Exit, just before it returns on the pump thread.
+    for (int i = 0; i < 5000 && exitRet.load() == -1; ++i) usleep(1000);
+    EXPECT_EQ(exitRet.load(), 0);
+    cb_.onCall = nullptr;
+    EXPECT_FALSE(AgentState::GetInstance().IsInited());
+    // A new start works and replaces the first host.
+    StartAgent();
+    EXPECT_NE(kivsdkagent::RememberedHostPid(), firstHost);
+    EXPECT_EQ(EnableFeature(3, false), 0);
+    ASSERT_TRUE(Wait("OnEnableFeature"));
+}
+
+TEST_F(AgentApiTest, SecondInitEndsTheFirstHost) {
+    StartAgent();
+    const unsigned first = kivsdkagent::RememberedHostPid();
+    ASSERT_NE(first, 0u);
+    StartAgent();
+    EXPECT_NE(kivsdkagent::RememberedHostPid(), first);
+    bool gone = false;
+    for (int i = 0; i < 200 && !gone; ++i) {
+        gone = kill(static_cast<pid_t>(first), 0) != 0;
+        usleep(10000);
+    }
+    EXPECT_TRUE(gone) << "the first host still runs (or was not reaped)";
+}
+
+TEST_F(AgentApiTest, InitFailuresAreReportedThroughTheSink) {
+    EXPECT_EQ(Init(nullptr), 1);
+    KivInitInfo noSink = info_;
+    noSink.callback = nullptr;
+    EXPECT_EQ(Init(&noSink), 1);
+
+    KivInitInfo noApp = info_;
+    Put(noApp.appId, "");
+    EXPECT_EQ(Init(&noApp), 0);
+    SinkCall c;
+    ASSERT_TRUE(cb_.log.WaitFor("OnInitResult", &c, 1));
+    EXPECT_EQ(c.code, 2);
+    EXPECT_EQ(c.msg, kParamError);
+
+    KivInitInfo missing = info_;
+    Put(missing.exePath, (dir_ / "nowhere").string() + "/");
+    EXPECT_EQ(Init(&missing), 0);
+    ASSERT_TRUE(cb_.log.WaitFor("OnInitResult", &c, 1));
+    EXPECT_EQ(c.code, 1);
+    EXPECT_EQ(c.msg, kCommonFailure);
+    EXPECT_FALSE(AgentState::GetInstance().IsInited());
+
+    // A host that refuses leaves the agent uninitialised.
+    KivInitInfo refused = info_;
+    Put(refused.appId, "refuse");
+    ASSERT_EQ(Init(&refused), 0);
+    started_ = true;
+    ASSERT_TRUE(Wait("OnInitResult", &c));
+    EXPECT_EQ(c.code, 7);
+    EXPECT_FALSE(AgentState::GetInstance().IsInited());
+}
+
+TEST_F(AgentApiTest, ParameterErrorsAreReportedWithCode2) {
+    StartAgent();
+    struct Row {
+        const char* name;
+        std::function<int()> call;
+        const char* op;
+    };
+    KivCreateConfInfo noSubject{};
+    KivJoinConfByIdInfo noId{};
+    KivJoinConfByRandomInfo noRandomId{};
+    Put(noRandomId.random, "r");
+    KivStartCallInfo noCallee{};
+    Put(noCallee.calleeInfo.name, "n");
+    KivConfAttendee one{};
+    const Row rows[] = {
+        {"Config null", [] { return Config(nullptr); }, "OnConfigResult"},
+        {"Config empty", [] { return Config(""); }, "OnConfigResult"},
+        {"Config not json", [] { return Config("{not json"); }, "OnConfigResult"},
+        {"SetWaterMark", [] { return SetWaterMark(nullptr); }, "OnSetWaterMarkInjectInfoResult"},
+        {"SetUserSavePath", [] { return SetUserSavePath(0, ""); }, "OnSetUserSavePath"},
+        {"Login", [] { return Login(nullptr); }, "OnLoginResult"},
+        {"CreateConf null", [] { return CreateConf(nullptr, nullptr, 0); }, "OnCreateConfResult"},
+        {"CreateConf no subject", [&] { return CreateConf(&noSubject, nullptr, 0); }, "OnCreateConfResult"},
+        {"JoinConfById", [&] { return JoinConfById(&noId); }, "OnJoinConfByIdResult"},
+        {"JoinConfByRandom", [&] { return JoinConfByRandom(&noRandomId); }, "OnJoinConfByRandomResult"},
+        {"AddAttendee count 0", [&] { return AddAttendee(&one, 0); }, "OnAddAttendeeResult"},
+        {"AddAttendee null", [] { return AddAttendee(nullptr, 2); }, "OnAddAttendeeResult"},
+        {"StartShare", [] { return StartShare(nullptr); }, "OnStartShareResult"},
+        {"RenameSelf", [] { return RenameSelf(""); }, "OnRenameSelfResult"},
+        {"StartCall", [&] { return StartCall(&noCallee); }, "OnStartCallResult"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(r.call(), 0);
+        auto calls = cb_.log.Take();  // reported at once, on this thread
+        ASSERT_EQ(calls.size(), 1u);
+        EXPECT_EQ(calls[0].op, r.op);
+        EXPECT_EQ(calls[0].code, 2);
+        EXPECT_EQ(calls[0].msg, kParamError);
+        if (calls[0].op == "OnLoginResult" || calls[0].op == "OnCreateConfResult") {
+            EXPECT_EQ(calls[0].extra, "null");
+        }
+    }
+    EXPECT_EQ(CMessage::PendingCount(), 0u);
+}
+
+TEST(AgentFrame, NoResultSinkGivesCode1) {
+    if (CallbackManager::GetCallbackObj()) GTEST_SKIP() << "a sink was installed by an earlier test";
+    KivConfAttendee at{};
+    EXPECT_EQ(AddAttendee(&at, 1), 1);  // checks the sink before the initialised state
+    EXPECT_EQ(Exit(), 1);
+    EXPECT_EQ(LeaveConf(), 90004);
+}
+
+// Every command before the host's answer to Init: 90004, and nothing is reported.
+TEST_F(AgentApiTest, CommandsBeforeInitAnswerReturn90004) {
+    KivWaterMarkInfo wm{};
+    KivLoginInfo li{};
+    KivCreateConfInfo cc{};
+    KivJoinConfByIdInfo jid{};
+    KivJoinConfByRandomInfo jr{};
+    KivStartShareInfo ss{};
+    KivStartCallInfo sc{};
+    KivConfAttendee at{};
+    const std::function<int()> calls[] = {
+        [] { return Config("{}"); },           [] { return CleanConfig(); },
+        [] { return EnableFeature(1, true); }, [] { return SetLanguage(1); },
+        [] { return SetLanguageWithCode(1, "x"); }, [] { return SetShareScreenPermission(true); },
+        [&] { return SetWaterMark(&wm); },     [] { return SetUserSavePath(1, "/x"); },
+        [] { return GetUserState(); },         [] { return SetShareStrategy(1); },
+        [] { return SetShareAudio(true); },    [&] { return Login(&li); },
+        [] { return Logout(); },               [&] { return CreateConf(&cc, nullptr, 0); },
+        [&] { return JoinConfById(&jid); },    [&] { return JoinConfByRandom(&jr); },
+        [] { return LeaveConf(); },            [] { return EndConf(); },
+        [&] { return StartShare(&ss); },       [] { return StopShare(); },
+        [] { return RenameSelf("n"); },        [&] { return StartCall(&sc); },
+        [] { return SetCallIncomingAnswerResult(1); }, [] { return SetConfIncomingAnswerResult(1); },
+        [&] { return AddAttendee(&at, 1); },
+    };
+    // With a sink installed (AddAttendee checks the sink first) but the Init answer not yet in.
+    CallbackManager::Setup(&cb_);
+    for (size_t i = 0; i < std::size(calls); ++i) EXPECT_EQ(calls[i](), 90004) << "call " << i;
+    EXPECT_TRUE(cb_.log.Take().empty());
+}
+
+}  // namespace

@@ -1,0 +1,91 @@
+#pragma once
+// Result and notify sinks that record what reaches them, for the agent's tests.
+
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "kiv_sdk_agent.h"
+
+struct SinkCall {
+    std::string op;
+    int code = 0;
+    std::string msg;
+    std::string extra;  // version text of Init; "null" when a record pointer was null
+};
+
+class CallLog {
+public:
+    void Add(SinkCall c);
+    std::vector<SinkCall> Take();
+    std::vector<SinkCall> Snapshot();
+    // Waits (real time) for a call of `op`; `tick` runs between checks (for a virtual clock).
+    bool WaitFor(const std::string& op, SinkCall* out, int seconds = 10, const std::function<void()>& tick = {});
+    void Clear();
+
+private:
+    std::mutex mu_;
+    std::condition_variable cv_;
+    std::vector<SinkCall> calls_;
+};
+
+class RecordingCallback : public KivAgentCallback, public KivAgentCallbackReserved {
+public:
+    CallLog log;
+    std::function<void(const SinkCall&)> onCall;  // runs inside the sink, on the caller's thread
+
+    void Rec(const char* op, int code, const char* msg, std::string extra = {});
+
+    void OnInitResult(int code, const char* msg, const char* version) override { Rec("OnInitResult", code, msg, version); }
+    void OnExitResult(int code, const char* msg) override { Rec("OnExitResult", code, msg); }
+    void OnConfigResult(int code, const char* msg) override { Rec("OnConfigResult", code, msg); }
+    void OnCleanConfigResult(int code, const char* msg) override { Rec("OnCleanConfigResult", code, msg); }
+    void OnEnableFeature(int code, const char* msg) override { Rec("OnEnableFeature", code, msg); }
+    void OnSetLanguageResult(int code, const char* msg) override { Rec("OnSetLanguageResult", code, msg); }
+    void OnSetShareScreenPermissionResult(int code, const char* msg) override {
+        Rec("OnSetShareScreenPermissionResult", code, msg);
+    }
+    void OnRenameSelfResult(int code, const char* msg) override { Rec("OnRenameSelfResult", code, msg); }
+    void OnLoginResult(int code, const char* msg, const KivLoginResult* r) override {
+        Rec("OnLoginResult", code, msg, r ? "record" : "null");
+    }
+    void OnLogoutResult(int code, const char* msg, const KivLogoutResult* r) override {
+        Rec("OnLogoutResult", code, msg, r ? "record" : "null");
+    }
+    void OnCreateConfResult(int code, const char* msg, const KivConfInfo* r) override {
+        Rec("OnCreateConfResult", code, msg, r ? "record" : "null");
+    }
+    void OnJoinConfByIdResult(int code, const char* msg) override { Rec("OnJoinConfByIdResult", code, msg); }
+    void OnJoinConfByRandomResult(int code, const char* msg) override { Rec("OnJoinConfByRandomResult", code, msg); }
+    void OnAddAttendeeResult(int code, const char* msg) override { Rec("OnAddAttendeeResult", code, msg); }
+    void OnLeaveConfResult(int code, const char* msg) override { Rec("OnLeaveConfResult", code, msg); }
+    void OnEndConfResult(int code, const char* msg) override { Rec("OnEndConfResult", code, msg); }
+    void OnStartShareResult(int code, const char* msg) override { Rec("OnStartShareResult", code, msg); }
+    void OnStopShareResult(int code, const char* msg) override { Rec("OnStopShareResult", code, msg); }
+    void OnSetWaterMarkInjectInfoResult(int code, const char* msg) override {
+        Rec("OnSetWaterMarkInjectInfoResult", code, msg);
+    }
+    void OnStartCallResult(int code, const char* msg) override { Rec("OnStartCallResult", code, msg); }
+    void OnSetCallIncomingAnswerTypeResult(int code, const char* msg) override {
+        Rec("OnSetCallIncomingAnswerTypeResult", code, msg);
+    }
+    void OnSetConfIncomingAnswerTypeResult(int code, const char* msg) override {
+        Rec("OnSetConfIncomingAnswerTypeResult", code, msg);
+    }
+    void OnSetUserSavePath(int code, const char* msg) override { Rec("OnSetUserSavePath", code, msg); }
+    void OnGetUserStateResult(int code, const char* msg, int state) override {
+        Rec("OnGetUserStateResult", code, msg, std::to_string(state));
+    }
+    void OnSetShareStrategyResult(int code, const char* msg) override { Rec("OnSetShareStrategyResult", code, msg); }
+    void OnSetShareAudioResult(int code, const char* msg) override { Rec("OnSetShareAudioResult", code, msg); }
+    void OnUnInitResult(int code, const char* msg) override { Rec("OnUnInitResult", code, msg); }
+};
+
+class RecordingNotify : public KivAgentNotify, public KivAgentNotifyReserved {
+public:
+    CallLog log;
+    void OnSdkDisconnected() override { log.Add({"OnSdkDisconnected", 0, "", ""}); }
+};

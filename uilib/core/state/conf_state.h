@@ -51,6 +51,11 @@ struct ConfStateServices {
     std::function<int()> getConfVmrMaxDuration;
     // Login state: whether extended-meeting tips are wanted. Unset: false.
     std::function<bool()> getEnableAutoExtendedTips;
+    // Core SDK: switch the original sound of the microphone; returns its result. Unset: nothing.
+    std::function<int(bool)> setActiveOriginSound;
+    // Drop the cached avatar images of a key, and tell the host an avatar changed. Unset: nothing.
+    std::function<void(const std::string& key)> dropAvatarCache;
+    std::function<void(const std::string& key)> reportContactAvatarChanged;
     // The configured default of sharing the computer's sound. Unset: false.
     std::function<bool()> getDefaultShareAudio;
     // Host notice of the current speakers (user id, first name variant). Unset: nothing.
@@ -205,6 +210,25 @@ struct LiveWebinarShareInfo {
     std::string shareName;
 };
 
+// A chat message as the chat manager holds it: two texts and three numbers.
+struct ChatMessageInfo {
+    std::wstring text1;
+    std::wstring text2;
+    int32_t number1 = 0;
+    int32_t number2 = 0;
+    int32_t number3 = 0;
+};
+
+// An avatar: downloaded path, external path, four more texts, the time the path was stored
+// (milliseconds since 1970) and a number.
+struct AvatarInfo {
+    std::string path;
+    std::string externalPath;
+    std::string texts[4];
+    int64_t timeMs = 0;
+    int32_t number = 0;
+};
+
 // Times of the meeting as the core SDK reports them (seconds; duration in minutes).
 struct MeetingTimeInfo {
     int64_t startTimeStamp = 0;
@@ -334,6 +358,22 @@ struct ConfStateFields {
     // Roles and account texts.
     bool m_isCoHost = false;
     bool m_isSupportLocalRecord = false;
+    int32_t m_iChatMsgCount = 0;
+    int32_t m_iChatMsgCountCopy = 0;
+    int32_t m_MemberOrChatWndMode = 0;
+    bool m_isAnnotatorDynamicBackgroundEnabled = false;
+    bool m_isOriginVoiceOn = false;
+    std::vector<HWND> m_transparentHwnds;
+    std::map<std::string, AvatarInfo> m_avatarMap;
+    int32_t m_annoRenderWnd = 0;
+    int32_t m_shareRenderFailCount = 0;
+    bool m_isFirstTimeCompare = true;
+    struct {
+        int32_t shareType = 0;
+        intptr_t id = 0;
+        uint32_t number = 0;
+        std::string name;
+    } m_currentShareCamera;
     bool m_isWebinar = false;
     MeetingTimeInfo m_meetingTimeInfo;
     int32_t m_extendTime = 0;
@@ -731,6 +771,8 @@ public:
     using LiveWebinarShareInfo = conf_state_records::LiveWebinarShareInfo;
     using ServerMultiPicInfo = conf_state_records::ServerMultiPicInfo;
     using MeetingTimeInfo = conf_state_records::MeetingTimeInfo;
+    using ChatMessageInfo = conf_state_records::ChatMessageInfo;
+    using AvatarInfo = conf_state_records::AvatarInfo;
     static constexpr size_t kShareTextSize = conf_state_records::kShareTextSize;
 
     // The process's store, created on first use; null only when creating it failed.
@@ -935,6 +977,53 @@ public:
     void SetVideoMemberCountChanged();
     void SetViewOption(int32_t value);
 
+    // Lists, avatars, chat messages and small operations.
+    void ChatUnReadNotify(int32_t count);
+    void UpdateMessage(const ChatMessageInfo* msgInfo);
+    void NewChatMsgNotify(int64_t msgId);
+    void MemberOrChatWndModeChange();
+    void ConfigCustomButton(int32_t buttonPos);
+    void EnableAnnotatorDynamicBackground(bool enable);
+    void EnableOriginVoice(bool enable);
+    void AddTransparentHWND(HWND hWnd);
+    void EraseHasAnnoToolShareOwnerUserId(int32_t shareOwnerUserId);
+    void SetAvatarInfo(const std::string& key, const AvatarInfo& info);
+    void SetExternalAvatarInfo(const std::string& key, const AvatarInfo& info);
+    void UpdateAvatarInfo(const std::string& key, const AvatarInfo& info);
+    void UpdateExternalAvatarInfo(const std::string& key, const AvatarInfo& info);
+    void StoreAvatarInfo(const std::string& key, const AvatarInfo& info) { m_avatarMap[key] = info; }
+    void SetSupportAnnotationPermission(bool value) { m_isSupportAnnotationPermission = value; }
+    void SetAnnoRenderWnd(int32_t value) { m_annoRenderWnd = value; }
+    void SetCurrentShareCamera(int32_t shareType, intptr_t id, uint32_t number, const std::string& name);
+    void ClearShareCountTipFlag() { m_shouldHandleSharingCount = false; }
+    int32_t IncShareRenderFailCount() { return ++m_shareRenderFailCount; }
+    bool IsChangeOrFirstTime(int32_t a, int32_t b);
+    // The UI's attendee state of an external invitee's state.
+    static int32_t ConvertExternalState(int32_t state);
+
+    // Lookups in held maps and lists.
+    int32_t GetAnnoState(int32_t shareOwnerUserId) const;
+    AvatarInfo GetAvatarInfo(const std::string& account, const std::string& number) const;
+    bool GetAudioSysErr(int32_t devType, int32_t& err) const;
+    int32_t GetMemberVideoNetQuality(int32_t userId) const;
+    bool IsNoRecvRequest(int32_t key) const;
+    bool IsShareKeyFrameReceived(int32_t shareId) const;
+    bool GetOtherNumbersBySip(const std::string& sip, std::vector<std::pair<std::string, int32_t>>& numbers) const;
+    bool HasInterpretChannel(int32_t channel) const;
+    static bool HasNonEmptyNumber(const std::vector<std::pair<std::string, int32_t>>& numbers);
+    bool IsBroadcastGroupId(const std::string& groupId) const;
+    bool IsConfChatGroupId(const std::string& groupId) const;
+    // The own share: type, id, number and name; type 4 and nothing else while not sending.
+    void GetCurSharingSelfInfo(int32_t& shareType, intptr_t& id, uint32_t& number, std::string& name) const;
+    bool GetIsRecvShareSound() const { return m_shareAudioRecvState[0] != 0 && m_shareAudioRecvState[1] != 0; }
+    int32_t GetSelfUserId() const { return m_selfConstantInfo.userId; }
+    int32_t GetSpkLevel() const;
+    int32_t GetChatMsgCount() const { return m_iChatMsgCount; }
+    int32_t GetMemberOrChatWndMode() const { return m_MemberOrChatWndMode; }
+    bool IsOriginVoiceEnabled() const { return m_isOriginVoiceOn; }
+    bool GetIsAnnotatorDynamicBackground() const { return m_isAnnotatorDynamicBackgroundEnabled; }
+    const std::vector<HWND>& GetTransparentHwnds() const { return m_transparentHwnds; }
+
     // Own devices.
     void SetMicOn(uint32_t on);
     void SetIsSupportAS(int32_t value);
@@ -1099,7 +1188,8 @@ public:
     const std::string& GetWaitUrl() const { return m_waitUrl; }
     int32_t GetIsWaitingRoomChatTarget() const { return m_isWaitingRoomChatTarget; }
     int64_t GetServerTimeDifference() const { return m_serverTimeDifference; }
-    bool GetConfTipFlag(int32_t type) const;
+    // Whether a one-time tip was shown in the current meeting (keyed by the core SDK's meeting id).
+    bool IsConfTipFlagSet(int32_t type) const;
     bool GetSelfIsAnonymous() const { return m_selfIsAnonymous; }
     bool GetIsWebinar() const { return m_isWebinar; }
     const MeetingTimeInfo& GetMeetingTimeInfo() const { return m_meetingTimeInfo; }
@@ -1125,10 +1215,10 @@ public:
     // The own user's anonymity as the login state reports it; read by SetMessageDisplayTime.
     void SetSelfIsAnonymous(bool value) { m_selfIsAnonymous = value; }
     const std::vector<DataShareInfo>& GetSharingList() const { return m_sharingList; }
-    bool GetIsRecvDataSharing() const { return m_isRecvDataSharing; }
+    bool GetIsRecvDataSharing() const;
     bool GetIsSendData() const { return m_bIsSendData; }
     const std::map<int32_t, int32_t>& GetAnnoStateMap() const { return m_annoStateMap; }
-    bool HasAnnoToolShareOwnerUserId(int32_t userId) const { return m_annoToolShareOwnerUserIds.count(userId) != 0; }
+    bool HasAnnoToolShareOwner(int32_t userId) const { return m_annoToolShareOwnerUserIds.count(userId) != 0; }
     const std::map<int32_t, int32_t>& GetShareKeyFrameMap() const { return m_shareKeyFrameMap; }
     const std::vector<SpeakerInfo>& GetSpeakers() const { return m_speakers; }
     int32_t GetWatchingUserId() const { return m_watchingUserId; }

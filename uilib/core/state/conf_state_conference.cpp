@@ -47,10 +47,10 @@ void ConfState::SetConfInfo(const ConfInfo& info) {
     }
 }
 
-void ConfState::SetConfTipFlag(int32_t type, bool value) { m_confTipFlags[m_confInfo.confId][type] = value; }
+void ConfState::SetConfTipFlag(int32_t type, bool value) { m_confTipFlags[m_confInfo.realConfId][type] = value; }
 
-bool ConfState::GetConfTipFlag(int32_t type) const {
-    const auto conf = m_confTipFlags.find(m_confInfo.confId);
+bool ConfState::IsConfTipFlagSet(int32_t type) const {
+    const auto conf = m_confTipFlags.find(m_confInfo.realConfId);
     if (conf == m_confTipFlags.end()) {
         return false;
     }

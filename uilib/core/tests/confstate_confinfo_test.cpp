@@ -162,16 +162,16 @@ TEST_F(StoreTest, NewHostWhileRoomsRunAlsoGetsTheRoomList) {
 
 TEST_F(StoreTest, TipFlagsAreKeptPerConference) {
     S::ConfInfo info;
-    info.SetconfId("A");
+    info.SetrealConfId("A");
     store->SetConfInfo(info);
     store->SetConfTipFlag(12, true);
-    EXPECT_TRUE(store->GetConfTipFlag(12));
-    info.SetconfId("B");
+    EXPECT_TRUE(store->IsConfTipFlagSet(12));
+    info.SetrealConfId("B");
     store->SetConfInfo(info);
-    EXPECT_FALSE(store->GetConfTipFlag(12));
-    info.SetconfId("A");
+    EXPECT_FALSE(store->IsConfTipFlagSet(12));
+    info.SetrealConfId("A");
     store->SetConfInfo(info);
-    EXPECT_TRUE(store->GetConfTipFlag(12));
+    EXPECT_TRUE(store->IsConfTipFlagSet(12));
 }
 
 class GroupTest : public StoreTest {

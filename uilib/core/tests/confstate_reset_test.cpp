@@ -36,6 +36,7 @@ TEST_F(ResetTest, ClearReturnsMeetingFieldsToDefaultsAndKeepsClientSettings) {
 
     S::ConfInfo info;
     info.SetconfId("123");
+    info.SetrealConfId("r123");
     info.SetguestJoinUri("https://g");
     info.SetchairmanPwd("pw");
     store->SetConfInfo(info);
@@ -75,9 +76,9 @@ TEST_F(ResetTest, ClearReturnsMeetingFieldsToDefaultsAndKeepsClientSettings) {
     EXPECT_EQ(store->GetAuthNonce(), "nonce");
     EXPECT_EQ(store->GetMessageDisplayTime(), 30u);
     S::ConfInfo again;
-    again.SetconfId("123");
+    again.SetrealConfId("r123");
     store->SetConfInfo(again);
-    EXPECT_TRUE(store->GetConfTipFlag(12));
+    EXPECT_TRUE(store->IsConfTipFlagSet(12));
 }
 
 TEST_F(ResetTest, ClearClosesTheShareWindowsAndForgetsThem) {

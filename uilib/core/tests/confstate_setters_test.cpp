@@ -407,12 +407,12 @@ TEST_F(StoreTest, SecondExtensionMarksTheFirstNoticeShown) {
     services.getEnableAutoExtendedTips = [] { return true; };
     store->SetServices(services);
     store->SetMeetingTimeInfo(kExtended);
-    EXPECT_FALSE(store->GetConfTipFlag(12));
+    EXPECT_FALSE(store->IsConfTipFlagSet(12));
     S::MeetingTimeInfo later = kExtended;
     later.endTimeStamp += 15 * 60;
     store->SetMeetingTimeInfo(later);
     EXPECT_EQ(store->GetExtendTime(), 45);
-    EXPECT_TRUE(store->GetConfTipFlag(12));
+    EXPECT_TRUE(store->IsConfTipFlagSet(12));
 }
 
 TEST_F(StoreTest, ExternalNumbersSplitAtSlashes) {

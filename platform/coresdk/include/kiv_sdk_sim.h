@@ -33,6 +33,15 @@ struct JournalEntry {
     std::string result;  // JSON value of the result ("null" for callbacks)
 };
 
+// Every operation of the interfaces, and whether the simulated service acts on it (true) or
+// only answers what the scenario scripts for it (false).
+struct CoverageRow {
+    const char* iface;
+    const char* op;
+    bool hasBehaviour;
+};
+std::vector<CoverageRow> Coverage();  // in kiv_sdk_ext
+
 // Stops the simulator's threads, drops pending callbacks, forgets receivers and state, clears the
 // journal and loads the scenario again (from KIV_CORESDK_SCENARIO or the default).
 void Reset();

@@ -8,6 +8,24 @@ KIVSDK_PRIVATE_INTERFACES(KIVSIM_DEFINE_IMPL)
 #define KIVSIM_PRIVATE_GETTER(iface, getter) KIVSIM_DEFINE_GETTER(KivPrivateNativeSDK, iface, getter)
 KIVSDK_PRIVATE_INTERFACES(KIVSIM_PRIVATE_GETTER)
 
+namespace KIVSDK::sim {
+static std::vector<kivsim::CoverageRow> PrivateRows() {
+#define KIVSIM_PRIVATE_COVERAGE(iface, getter) KIVSDK_OPS_##iface(KIVSIM_COVERAGE_ROW)
+    return {KIVSDK_PRIVATE_INTERFACES(KIVSIM_PRIVATE_COVERAGE)};
+#undef KIVSIM_PRIVATE_COVERAGE
+}
+}  // namespace KIVSDK::sim
+
+namespace kivsim {
+
+std::vector<CoverageRow> Coverage() {
+    std::vector<CoverageRow> rows = PublicCoverage();
+    for (const CoverageRow& row : KIVSDK::sim::PrivateRows()) rows.push_back(row);
+    return rows;
+}
+
+}  // namespace kivsim
+
 namespace KIVSDK {
 
 tagSDKERR KivPrivateNativeSDK::InitPrivate(tagAppInfoParamPrivate* appInfo) {

@@ -134,6 +134,8 @@ std::string ReadFile(const std::string& path, bool* ok) {
 
 }  // namespace
 
+void LogFailure(const char* what) { Log(std::string("failed inside the simulator: ") + what); }
+
 void Receivers::Clear() {
 #define KIVSIM_CLEAR_SLOT(iface) iface.store(nullptr);
     KIVSDK_CALLBACK_INTERFACES(KIVSIM_CLEAR_SLOT)
@@ -313,7 +315,11 @@ void Simulator::ThreadMain() {
         queue_.erase(queue_.begin());
         ++running_;
         lock.unlock();
-        Raise(ev.callback);
+        try {
+            Raise(ev.callback);
+        } catch (...) {
+            LogFailure("raising a callback");
+        }
         lock.lock();
         --running_;
         queueCv_.notify_all();
@@ -430,7 +436,11 @@ std::size_t Simulator::Advance(unsigned ms) {
         Event ev = *queue_.begin();
         queue_.erase(queue_.begin());
         lock.unlock();
-        Raise(ev.callback);
+        try {
+            Raise(ev.callback);
+        } catch (...) {
+            LogFailure("raising a callback");
+        }
         ++raised;
         lock.lock();
     }

@@ -180,6 +180,20 @@ NotHandled On(Simulator&, Tag, const A&...) {
     return {};
 }
 
+void LogFailure(const char* what);
+
+template <class R>
+R FailureOf(const char* resultType, const char* what) {
+    LogFailure(what);
+    if (std::string(resultType) == "tagSDKERR") return static_cast<R>(KIVSDK::KIVSDK_ERR_GENERAL);
+    return R{};
+}
+
+template <class Tag, class R, class I, class... P>
+constexpr bool HasBehaviour(R (*)(I*, P...)) {
+    return !std::is_same_v<decltype(On(std::declval<Simulator&>(), Tag{}, std::declval<P&>()...)), NotHandled>;
+}
+
 template <class R, class Handler, class... A>
 R RunOp(const char* iface, const char* op, const char* names, Handler&& handler, const A&... args) {
     Simulator& sim = Simulator::Get();

@@ -446,3 +446,47 @@ TEST_F(SimTest, ShutdownStopsTheThreadAndTheNextCallbackStartsItAgain) {
 
 }  // namespace
 }  // namespace coresdk_test
+
+namespace coresdk_test {
+namespace {
+
+// An operation whose behaviour overload does not match its declaration exactly falls back to
+// the scripted answer without a word; the coverage list shows it.
+TEST(CoreSdkCoverage, MainRoadOperationsHaveBehaviour) {
+    const char* const mainRoad[] = {
+        "IKivConfMgr.SetResultCallback",        "IKivConfMgr.SetNotifyCallback",
+        "IKivConfMgr.CreateConf",               "IKivConfMgr.JoinConfById",
+        "IKivConfMgr.IsInConf",                 "IKivConfCtrl.LeaveConf",
+        "IKivConfCtrl.EndConf",                 "IKivConfCtrl.MuteAttendee",
+        "IKivConfCtrl.MuteAllAttendee",         "IKivConfState.SetNotifyCallback",
+        "IKivConfState.SetNormalVideoInfoNotifyCallback", "IKivConfState.GetMeetingInfo",
+        "IKivConfState.GetAttendeeList",        "IKivConfState.GetAllAttendeeList",
+        "IKivConfState.GetAttendeeByUserId",    "IKivConfState.GetSelfRole",
+        "IKivDeviceMgr.SetNotifyCallback",      "IKivDeviceMgr.GetMicDevices",
+        "IKivDeviceMgr.GetSpeakerDevices",      "IKivDeviceMgr.GetCameraDevices",
+        "IKivDeviceMgr.MuteMicrophone",         "IKivDeviceMgr.MuteSpeaker",
+        "IKivDeviceMgr.OpenCamera",             "IKivDeviceMgr.GetMicrophoneMute",
+        "IKivLogin.SetResultCallback",          "IKivLogin.Logout",
+        "IKivPrivateLogin.LoginByAccount",      "IKivPrivateUtils.QueryConfigCacheByKey",
+        "IKivPrivateUtils.SingleAddConfigCache", "IKivPrivateConfCtrl.ResetConfData",
+        "IKivPrivateConfShare.SetNotifyCallback", "IKivConfUsg.SetNotifyCallback",
+    };
+    auto rows = kivsim::Coverage();
+    for (const char* name : mainRoad) {
+        bool found = false;
+        for (const kivsim::CoverageRow& r : rows) {
+            if (std::string(r.iface) + "." + r.op == name) {
+                found = true;
+                EXPECT_TRUE(r.hasBehaviour) << name;
+            }
+        }
+        EXPECT_TRUE(found) << name;
+    }
+    // And the rest are listed as scripted only.
+    bool anyScripted = false;
+    for (const kivsim::CoverageRow& r : rows) anyScripted |= !r.hasBehaviour;
+    EXPECT_TRUE(anyScripted);
+}
+
+}  // namespace
+}  // namespace coresdk_test

@@ -2,7 +2,8 @@
 // and one name entry per published window, a receiver thread that hands each transfer
 // to the window's owner thread as a sent message, and pooled sender connections.
 //
-// Wire: the sender writes one header packet, then the data in packets of at most 64 KiB;
+// Wire: the sender writes one packet of at most 64 KiB holding the header and the start of
+// the data, then the rest in packets of at most 64 KiB;
 // the receiver answers with one reply packet carrying the window procedure's result.
 
 #include <dirent.h>
@@ -187,6 +188,7 @@ struct Connection {
     DWORD peerPid = 0;     // kernel-verified
     bool haveHeader = false;
     RequestHeader header{};
+    std::vector<uint8_t> first;  // buffer for the packet that opens a transfer
     std::vector<uint8_t> data;
     size_t got = 0;
     std::atomic<bool> busy{false};  // a transfer is with the owner thread
@@ -326,15 +328,22 @@ private:
     // One packet; false when the connection must go.
     bool ReadPacket(const std::shared_ptr<Connection>& c) {
         if (!c->haveHeader) {
-            RequestHeader h{};
-            ssize_t n = ::recv(c->fd, &h, sizeof h, MSG_TRUNC | MSG_DONTWAIT);
+            // The first packet: the header, then the start of the data.
+            if (c->first.empty()) c->first.resize(kChunk);
+            ssize_t n = ::recv(c->fd, c->first.data(), c->first.size(), MSG_TRUNC | MSG_DONTWAIT);
             if (n < 0) return errno == EAGAIN || errno == EINTR;
-            if (n != static_cast<ssize_t>(sizeof h) || c->busy.load()) return false;
-            if (h.magic != kRequestMagic || h.cbData > kMaxCopyDataBytes) return false;
+            if (n < static_cast<ssize_t>(sizeof(RequestHeader)) || static_cast<size_t>(n) > c->first.size() ||
+                c->busy.load())
+                return false;
+            RequestHeader h;
+            std::memcpy(&h, c->first.data(), sizeof h);
+            const size_t initial = static_cast<size_t>(n) - sizeof h;
+            if (h.magic != kRequestMagic || h.cbData > kMaxCopyDataBytes || initial > h.cbData) return false;
             c->header = h;
             c->haveHeader = true;
-            c->data.assign(h.cbData, 0);
-            c->got = 0;
+            c->data.assign(c->first.begin() + sizeof h, c->first.begin() + static_cast<ptrdiff_t>(n));
+            c->data.resize(h.cbData);
+            c->got = initial;
         } else {
             const size_t want = std::min(kChunk, c->data.size() - c->got);
             ssize_t n = ::recv(c->fd, c->data.data() + c->got, want, MSG_TRUNC | MSG_DONTWAIT);
@@ -593,6 +602,12 @@ TransferStatus SendForeignCopyData(const ForeignWindow& target, uint32_t senderH
     h.flags = flags;
     h.dwData = static_cast<uint64_t>(cds.dwData);
     h.cbData = cds.cbData;
+    // Small transfers travel as one packet.
+    const auto* bytes = static_cast<const uint8_t*>(cds.lpData);
+    const size_t inFirst = std::min<size_t>(cds.cbData, kChunk - sizeof h);
+    std::vector<uint8_t> opening(sizeof h + inFirst);
+    std::memcpy(opening.data(), &h, sizeof h);
+    if (inFirst) std::memcpy(opening.data() + sizeof h, bytes, inFirst);
 
     for (int attempt = 0; attempt < 2; ++attempt) {
         int fd = attempt == 0 ? TakePooled(path) : -1;
@@ -610,15 +625,14 @@ TransferStatus SendForeignCopyData(const ForeignWindow& target, uint32_t senderH
             }
         }
         bool timedOut = false;
-        if (!SendPacket(fd, &h, sizeof h, deadline, serve, &timedOut)) {
+        if (!SendPacket(fd, opening.data(), opening.size(), deadline, serve, &timedOut)) {
             ::close(fd);
             if (timedOut) return TransferStatus::TimedOut;
             if (pooled) continue;  // the receiver let an idle connection go: try a fresh one
             return TransferStatus::NoWindow;
         }
-        const auto* bytes = static_cast<const uint8_t*>(cds.lpData);
         bool sent = true;
-        for (size_t off = 0; off < cds.cbData && sent; off += kChunk) {
+        for (size_t off = inFirst; off < cds.cbData && sent; off += kChunk) {
             sent = SendPacket(fd, bytes + off, std::min<size_t>(kChunk, cds.cbData - off), deadline, serve, &timedOut);
         }
         if (!sent) {

@@ -147,7 +147,7 @@ TEST_P(CopyDataExchange, RoundTripBetweenProcesses) {
     EXPECT_EQ(g_rx.wparams[0], remote);  // the peer's handle maps back to the same proxy
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, CopyDataExchange, ::testing::Values(1, 1023, 1024, 1034, 65535, 65536, 200000));
+INSTANTIATE_TEST_SUITE_P(Sizes, CopyDataExchange, ::testing::Values(0, 1, 1023, 1024, 1034, 65503, 65504, 65505, 65536, 200000));
 
 TEST(CopyDataErrors, TimeoutWhenThePeerDoesNotPumpThenInvalidAfterItDies) {
     PeerProcess peer;
@@ -251,6 +251,16 @@ TEST(CopyDataSenders, MalformedHeaderDropsOnlyThatConnection) {
     ASSERT_EQ(::send(fd, header, sizeof header, MSG_NOSIGNAL), static_cast<ssize_t>(sizeof header));
     char buf[16];
     EXPECT_EQ(::recv(fd, buf, sizeof buf, 0), 0);  // closed without an answer
+    ::close(fd);
+    // A header whose packet carries more data than it announces.
+    fd = ::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0);
+    ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    std::vector<uint32_t> packet(std::begin(header), std::end(header));
+    packet[6] = 4;  // cbData 4, followed by 8 bytes
+    packet.push_back(0);
+    packet.push_back(0);
+    ASSERT_EQ(::send(fd, packet.data(), packet.size() * 4, MSG_NOSIGNAL), static_cast<ssize_t>(packet.size() * 4));
+    EXPECT_EQ(::recv(fd, buf, sizeof buf, 0), 0);
     ::close(fd);
     // The window still works for a proper sender.
     PeerProcess peer;

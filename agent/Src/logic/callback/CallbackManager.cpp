@@ -69,6 +69,12 @@ KIV_CODE_MSG_NULL_HANDLER(OnLoginResult, OnLoginResult, nullptr)
 KIV_CODE_MSG_NULL_HANDLER(OnLogoutResult, OnLogoutResult, nullptr)
 KIV_CODE_MSG_NULL_HANDLER(OnCreateConfResult, OnCreateConfResult, nullptr)
 KIV_CODE_MSG_NULL_HANDLER(OnGetUserStateResult, OnGetUserStateResult, 0)
+KIV_CODE_MSG_NULL_HANDLER(OnBookConfResult, OnBookConfResult, nullptr)
+KIV_CODE_MSG_NULL_HANDLER(OnConfDetail, OnGetConfDetailResult, nullptr)
+KIV_CODE_MSG_NULL_HANDLER(OnVmrList, OnVmrList, nullptr, 0)
+KIV_CODE_MSG_HANDLER(OnCancelConfResult, OnCancelConfResult)
+KIV_CODE_MSG_HANDLER(OnEditConfResult, OnEditConfResult)
+KIV_CODE_MSG_HANDLER(OnChangeVmrInfo, OnChangeVmrInfo)
 
 void FillTable() {
     auto& t = Table();
@@ -79,6 +85,12 @@ void FillTable() {
     t[1005] = &OnLogoutResult;
     t[1008] = &OnCreateConfResult;
     t[1053] = &OnGetUserStateResult;
+    t[1024] = &OnBookConfResult;
+    t[1025] = &OnCancelConfResult;
+    t[1026] = &OnEditConfResult;
+    t[1027] = &OnVmrList;
+    t[1028] = &OnConfDetail;
+    t[1029] = &OnChangeVmrInfo;
     t[1017] = &OnCleanConfigResult;
     t[1022] = &OnEnableFeature;
     t[1007] = &OnSetLanguageResult;

@@ -18,7 +18,6 @@ struct KivAddAttendeeResultList;
 struct KivAnnotationStateInfo;
 struct KivApplyDocOperRightResult;
 struct KivAttendeeCountInfo;
-struct KivAttendeeInfo;
 struct KivAttendeeListInfo;
 struct KivAudioFrameData;
 struct KivAudioQualityInfo;
@@ -96,6 +95,30 @@ struct KivTargetLanguageTypeList;
 struct KivVideoStreamTypeInfo;
 struct KivVmrInfo;
 struct KivVmrListInfo;
+
+struct KivAttendeeInfo {
+    char number[128];
+    char name[256];
+    char aliasCN[256];
+    char aliasEN[256];
+    char extendedField[2048];
+    char email[256];
+    char sms[128];
+    bool isMute;
+    bool isAutoInvite;
+    int32_t role;
+    int32_t type;
+    char thirdUserId[129];
+    char userUuid[128];
+    int32_t callStatus;
+    bool isAnonymous;
+    char orgId[32];
+    char accountId[129];
+    bool isSelf;
+    bool isCollaborator;
+    uint32_t userId;
+    bool hasModifyCustomInfoInConfCapability;
+};
 
 struct KivDeviceInfo {
     int32_t index;
@@ -563,6 +586,101 @@ struct KivStartCallInfo {
     int32_t callType;
 };
 
+
+// Recurring-meeting settings; sent by the recurring-meeting commands, not by BookConf.
+struct KivCycleConfParam;
+
+struct KivBookConfParam {
+    char subject[385];
+    int64_t startTime;
+    int64_t startTimeStamp;
+    int32_t duration;
+    int32_t confType;
+    bool isNeedConfPwd;
+    bool isAutoRecordOn;
+    bool isRecordOn;
+    int32_t timeZone;
+    bool vmrFlag;
+    char vmrId[128];
+    int32_t callInRestrictionType;
+    bool isSmsOn;
+    bool isMailOn;
+    bool isEmailCalendarOn;
+    const KivAttendeeInfo* attendees;
+    uint32_t attendeeCount;
+    bool support_terminal;
+    uint32_t vmrConfIdType;
+    char guestPwd[64];
+    bool isOpenWaitingRoom;
+    bool allowGuestStartConf;
+    bool forbiddenScreenShots;
+    uint32_t allowGuestStartConfTime;
+    char applicationsAttribute[2048];
+    uint32_t concurrentParticipants;
+    char customInfo[64];
+    uint32_t confResType;
+    uint32_t defaultSummaryState;
+    uint32_t autoMuteMode;
+    uint32_t hardTerminalAutoMuteMode;
+    bool supportMultiShare;
+    bool supportWatermark;
+    bool autoPublishSummary;
+    bool attendeesExcludeSelf;
+    bool supportDataGuardAudio;
+    bool supportDataGuardVideo;
+    const KivCycleConfParam* cycleParam;
+};
+
+struct KivEditConfParam {
+    char confId[16];
+    char subject[385];
+    int64_t startTime;
+    int64_t startTimeStamp;
+    int32_t duration;
+    bool vmrFlag;
+    char vmrId[128];
+    int32_t confType;
+    bool isNeedConfPwd;
+    int32_t timeZone;
+    int32_t callInRestrictionType;
+    bool isAutoRecordOn;
+    bool isRecordOn;
+    bool isLiveOn;
+    bool isSmsOn;
+    bool isMailOn;
+    bool isEmailCalendarOn;
+    const KivAttendeeInfo* attendees;
+    uint32_t attendeeCount;
+    bool support_terminal;
+    uint32_t vmrConfIdType;
+    bool isOpenWaitingRoom;
+    bool allowGuestStartConf;
+    bool forbiddenScreenShots;
+    uint32_t allowGuestStartConfTime;
+    char applicationsAttribute[2048];
+    uint32_t concurrentParticipants;
+    char customInfo[64];
+    int32_t defaultSummaryState;
+    int32_t autoMuteMode;
+    int32_t hardTerminalAutoMuteMode;
+    bool supportMultiShare;
+    bool supportWatermark;
+    bool autoPublishSummary;
+    bool attendeesExcludeSelf;
+    bool supportDataGuardAudio;
+    bool supportDataGuardVideo;
+};
+
+struct KivChangeVmrInfoParam {
+    char vmrId[128];
+    char vmrName[385];
+    char guestPwd[192];
+    char chairPwd[192];
+    bool allowGuestStartConf;
+    int32_t confAllowJoinUser;
+    bool isOpenWaitingRoom;
+};
+
 // ---- C functions ----
 
 KIV_AGENT_API int Init(const KivInitInfo* info);
@@ -597,3 +715,11 @@ KIV_AGENT_API int RenameSelf(const char* name);
 KIV_AGENT_API int StartCall(const KivStartCallInfo* info);
 KIV_AGENT_API int SetCallIncomingAnswerResult(int32_t type);
 KIV_AGENT_API int SetConfIncomingAnswerResult(int32_t type);
+
+KIV_AGENT_API int BookConf(const KivBookConfParam* param);
+KIV_AGENT_API int EditConf(const KivEditConfParam* param);
+KIV_AGENT_API int EidtConf(const KivEditConfParam* param);
+KIV_AGENT_API int CancelConf(const char* confId);
+KIV_AGENT_API int GetConfDetail(const char* confId);
+KIV_AGENT_API int GetVmrList();
+KIV_AGENT_API int ChangeVmrInfo(const KivChangeVmrInfoParam* param);

@@ -279,6 +279,78 @@ TEST_F(AgentApiTest, JoinByIdSendsOptAndOpenSpeakerFlag) {
                   "name":"","domain":"","isOpenSpk":false}})"));
 }
 
+TEST_F(AgentApiTest, BookingAndRoomCommandsReachTheHost) {
+    StartAgent();
+    KivAttendeeInfo att[1]{};
+    Put(att[0].name, "Ann");
+    Put(att[0].email, "a@x");
+    att[0].role = 1;
+    att[0].type = 2;
+    att[0].isMute = true;
+    KivBookConfParam book{};
+    Put(book.subject, "Plan");
+    book.startTime = 1700000000;
+    book.duration = 60;
+    book.vmrFlag = true;  // sent as set even without a room id
+    book.attendees = att;
+    book.attendeeCount = 1;
+    ASSERT_EQ(BookConf(&book), 0);
+    Json::Value got = Sent("OnBookConfResult");
+    EXPECT_EQ(got["cmd"].asInt(), 1024);
+    EXPECT_EQ(got["param"]["vmrFlag"], true);
+    EXPECT_FALSE(got["param"].isMember("customInfo"));
+    EXPECT_EQ(got["param"]["startTime"].asInt64(), 1700000000);
+    EXPECT_EQ(got["param"]["attendees"],
+              Parse(R"([{"name":"Ann","aliasCN":"","aliasEN":"","extendedField":"","number":"","email":"a@x","sms":"",
+                  "role":1,"isMute":true,"isAutoInvite":false,"thirdUserId":"","accountId":"","userUuid":"",
+                  "orgId":"","type":2}])"));
+    EXPECT_EQ(got["param"].size(), 35u) << got["param"].toStyledString();
+
+    book.attendeeCount = 0;  // a list pointer without entries travels as null
+    Put(book.customInfo, "ci");
+    ASSERT_EQ(BookConf(&book), 0);
+    got = Sent("OnBookConfResult");
+    EXPECT_TRUE(got["param"].isMember("attendees"));
+    EXPECT_TRUE(got["param"]["attendees"].isNull());
+    EXPECT_EQ(got["param"]["customInfo"], "ci");
+    book.attendees = nullptr;
+    book.attendeeCount = 5;
+    ASSERT_EQ(BookConf(&book), 0);
+    EXPECT_FALSE(Sent("OnBookConfResult")["param"].isMember("attendees"));
+
+    KivEditConfParam edit{};
+    Put(edit.confId, "c1");
+    edit.isLiveOn = true;
+    edit.autoMuteMode = -1;
+    ASSERT_EQ(EditConf(&edit), 0);
+    const Json::Value e1 = Sent("OnEditConfResult");
+    ASSERT_EQ(EidtConf(&edit), 0);
+    const Json::Value e2 = Sent("OnEditConfResult");
+    EXPECT_EQ(e1, e2);
+    EXPECT_EQ(e1["description"], "EidtConf");
+    EXPECT_EQ(e1["cmd"].asInt(), 1026);
+    EXPECT_EQ(e1["param"]["confId"], "c1");
+    EXPECT_EQ(e1["param"]["isLiveOn"], true);
+    EXPECT_EQ(e1["param"]["autoMuteMode"].asInt(), -1);
+    EXPECT_FALSE(e1["param"].isMember("guestPwd"));
+
+    ASSERT_EQ(CancelConf("c1"), 0);
+    EXPECT_EQ(Sent("OnCancelConfResult"), Parse(R"({"description":"CancelConf","cmd":1025,"param":{"confId":"c1"}})"));
+    ASSERT_EQ(GetConfDetail("c2"), 0);
+    EXPECT_EQ(Sent("OnGetConfDetailResult"),
+              Parse(R"({"description":"GetConfDetail","cmd":1028,"param":{"confId":"c2"}})"));
+    ASSERT_EQ(GetVmrList(), 0);
+    EXPECT_EQ(Sent("OnVmrList"), Parse(R"({"description":"GetVmrList","cmd":1027})"));
+    KivChangeVmrInfoParam vmr{};
+    Put(vmr.vmrId, "v1");
+    Put(vmr.chairPwd, "c");
+    vmr.confAllowJoinUser = 2;
+    ASSERT_EQ(ChangeVmrInfo(&vmr), 0);
+    EXPECT_EQ(Sent("OnChangeVmrInfo"),
+              Parse(R"({"description":"ChangeVmrInfo","cmd":1029,"param":{"vmrId":"v1","vmrName":"","chairPwd":"c",
+                  "guestPwd":"","allowGuestStartConf":false,"confAllowJoinUser":2,"isOpenWaitingRoom":false}})"));
+}
+
 TEST_F(AgentApiTest, LoginEncryptsAccountAndPasswordWithTheHostKey) {
     StartAgent();
     KivLoginInfo li{};
@@ -438,6 +510,8 @@ TEST_F(AgentApiTest, ParameterErrorsAreReportedWithCode2) {
     KivStartCallInfo noCallee{};
     Put(noCallee.calleeInfo.name, "n");
     KivConfAttendee one{};
+    KivChangeVmrInfoParam noVmr{};
+    Put(noVmr.vmrName, "n");
     const Row rows[] = {
         {"Config null", [] { return Config(nullptr); }, "OnConfigResult"},
         {"Config empty", [] { return Config(""); }, "OnConfigResult"},
@@ -454,6 +528,10 @@ TEST_F(AgentApiTest, ParameterErrorsAreReportedWithCode2) {
         {"StartShare", [] { return StartShare(nullptr); }, "OnStartShareResult"},
         {"RenameSelf", [] { return RenameSelf(""); }, "OnRenameSelfResult"},
         {"StartCall", [&] { return StartCall(&noCallee); }, "OnStartCallResult"},
+        {"BookConf", [] { return BookConf(nullptr); }, "OnBookConfResult"},
+        {"EditConf", [] { return EditConf(nullptr); }, "OnEditConfResult"},
+        {"ChangeVmrInfo null", [] { return ChangeVmrInfo(nullptr); }, "OnChangeVmrInfo"},
+        {"ChangeVmrInfo no id", [&] { return ChangeVmrInfo(&noVmr); }, "OnChangeVmrInfo"},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
@@ -463,7 +541,7 @@ TEST_F(AgentApiTest, ParameterErrorsAreReportedWithCode2) {
         EXPECT_EQ(calls[0].op, r.op);
         EXPECT_EQ(calls[0].code, 2);
         EXPECT_EQ(calls[0].msg, kParamError);
-        if (calls[0].op == "OnLoginResult" || calls[0].op == "OnCreateConfResult") {
+        if (calls[0].op == "OnLoginResult" || calls[0].op == "OnCreateConfResult" || calls[0].op == "OnBookConfResult") {
             EXPECT_EQ(calls[0].extra, "null");
         }
     }
@@ -501,7 +579,8 @@ TEST_F(AgentApiTest, CommandsBeforeInitAnswerReturn90004) {
         [&] { return StartShare(&ss); },       [] { return StopShare(); },
         [] { return RenameSelf("n"); },        [&] { return StartCall(&sc); },
         [] { return SetCallIncomingAnswerResult(1); }, [] { return SetConfIncomingAnswerResult(1); },
-        [&] { return AddAttendee(&at, 1); },
+        [&] { return AddAttendee(&at, 1); },   [] { return CancelConf("1"); },
+        [] { return GetConfDetail("1"); },     [] { return GetVmrList(); },
     };
     // With a sink installed (AddAttendee checks the sink first) but the Init answer not yet in.
     CallbackManager::Setup(&cb_);

@@ -82,6 +82,18 @@ public:
     void OnSetShareStrategyResult(int code, const char* msg) override { Rec("OnSetShareStrategyResult", code, msg); }
     void OnSetShareAudioResult(int code, const char* msg) override { Rec("OnSetShareAudioResult", code, msg); }
     void OnUnInitResult(int code, const char* msg) override { Rec("OnUnInitResult", code, msg); }
+    void OnBookConfResult(int code, const char* msg, const KivConfDetail* r) override {
+        Rec("OnBookConfResult", code, msg, r ? "record" : "null");
+    }
+    void OnEditConfResult(int code, const char* msg) override { Rec("OnEditConfResult", code, msg); }
+    void OnCancelConfResult(int code, const char* msg) override { Rec("OnCancelConfResult", code, msg); }
+    void OnGetConfDetailResult(int code, const char* msg, const KivConfDetail* r) override {
+        Rec("OnGetConfDetailResult", code, msg, r ? "record" : "null");
+    }
+    void OnVmrList(int code, const char* msg, const KivVmrInfo* list, int count) override {
+        Rec("OnVmrList", code, msg, list ? "record" : std::to_string(count));
+    }
+    void OnChangeVmrInfo(int code, const char* msg) override { Rec("OnChangeVmrInfo", code, msg); }
 };
 
 class RecordingNotify : public KivAgentNotify, public KivAgentNotifyReserved {

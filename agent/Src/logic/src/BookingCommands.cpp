@@ -1,0 +1,176 @@
+// Commands that book, edit and cancel meetings and manage the user's virtual meeting rooms.
+
+#include "../callback/CallbackManager.h"
+#include "CommandFrame.h"
+#include "Util.h"
+#include "kiv_sdk_agent.h"
+
+namespace kivsdkagent {
+namespace {
+
+// "attendees": absent for a null array, null for an empty one, else one object a record.
+void PutAttendees(const char* fn, const char* tag, Json::Value& param, const KivAttendeeInfo* list, uint32_t count) {
+    if (!list) return;
+    Json::Value& out = param["attendees"];
+    for (uint32_t i = 0; i < count; ++i) {
+        const KivAttendeeInfo& a = list[i];
+        AGENT_LOG_FN(fn, kLogInfo,
+                     "%s attendee, name = %s, aliasCN = %s, aliasEN = %s, extendedField = %d, number =%s, "
+                     "thirdUserId =%s, orgId = %s",
+                     tag, Util::MaskString(Field(a.name)).c_str(), Util::MaskString(Field(a.aliasCN)).c_str(),
+                     Util::MaskString(Field(a.aliasEN)).c_str(), static_cast<int>(Field(a.extendedField).size()),
+                     Util::MaskString(Field(a.number)).c_str(), Util::MaskString(Field(a.thirdUserId)).c_str(),
+                     Util::MaskString(Field(a.orgId)).c_str());
+        Json::Value& o = out[i];
+        o["name"] = Field(a.name);
+        o["aliasCN"] = Field(a.aliasCN);
+        o["aliasEN"] = Field(a.aliasEN);
+        o["extendedField"] = Field(a.extendedField);
+        o["number"] = Field(a.number);
+        o["email"] = Field(a.email);
+        o["sms"] = Field(a.sms);
+        o["role"] = a.role;
+        o["isMute"] = a.isMute;
+        o["isAutoInvite"] = a.isAutoInvite;
+        o["thirdUserId"] = Field(a.thirdUserId);
+        o["accountId"] = Field(a.accountId);
+        o["userUuid"] = Field(a.userUuid);
+        o["orgId"] = Field(a.orgId);
+        o["type"] = static_cast<uint32_t>(a.type);
+    }
+}
+
+// The settings that booking and editing share; each value keeps its record's type.
+template <class Param>
+void PutConfSettings(Json::Value& p, const Param& c) {
+    p["subject"] = Field(c.subject);
+    p["startTime"] = static_cast<Json::Int64>(c.startTime);
+    p["startTimeStamp"] = static_cast<Json::Int64>(c.startTimeStamp);
+    p["duration"] = c.duration;
+    p["confType"] = c.confType;
+    p["isNeedConfPwd"] = c.isNeedConfPwd;
+    p["isRecordOn"] = c.isRecordOn;
+    p["isAutoRecordOn"] = c.isAutoRecordOn;
+    p["timeZone"] = c.timeZone;
+    p["vmrFlag"] = c.vmrFlag;
+    p["vmrId"] = Field(c.vmrId);
+    p["callInRestrictionType"] = c.callInRestrictionType;
+    p["isSmsOn"] = c.isSmsOn;
+    p["isMailOn"] = c.isMailOn;
+    p["isEmailCalendarOn"] = c.isEmailCalendarOn;
+    p["support_terminal"] = c.support_terminal;
+    p["vmrConfIdType"] = c.vmrConfIdType;
+    p["isOpenWaitingRoom"] = c.isOpenWaitingRoom;
+    p["allowGuestStartConf"] = c.allowGuestStartConf;
+    p["allowGuestStartConfTime"] = c.allowGuestStartConfTime;
+    p["applicationsAttribute"] = Field(c.applicationsAttribute);
+    p["forbiddenScreenShots"] = c.forbiddenScreenShots;
+    p["concurrentParticipants"] = c.concurrentParticipants;
+    p["defaultSummaryState"] = c.defaultSummaryState;
+    p["autoPublishSummary"] = c.autoPublishSummary;
+    p["autoMuteMode"] = c.autoMuteMode;
+    p["hardTerminalAutoMuteMode"] = c.hardTerminalAutoMuteMode;
+    p["supportMultiShare"] = c.supportMultiShare;
+    p["supportWatermark"] = c.supportWatermark;
+    p["attendeesExcludeSelf"] = c.attendeesExcludeSelf;
+    p["supportDataGuardAudio"] = c.supportDataGuardAudio;
+    p["supportDataGuardVideo"] = c.supportDataGuardVideo;
+    if (c.customInfo[0] != '\0') p["customInfo"] = Field(c.customInfo);
+}
+
+// A command whose only parameter is the meeting id.
+int ConfIdCommand(const char* fn, const char* name, int cmd, const char* confId, Report report) {
+    AGENT_LOG_FN(fn, kLogInfo, "%s begin...", name);
+    if (const int rc = RunChecks(fn, cmd, {Check::Init, Check::Pending, Check::Sink})) return rc;
+    Json::Value req = MakeRequest(name, cmd);
+    req["param"]["confId"] = confId ? confId : "";
+    const std::string fail = std::string(name) + " send msg failed";
+    const std::string end = std::string(name) + " end...";
+    return SendCommand(fn, req, fail.c_str(), end.c_str(), report);
+}
+
+}  // namespace
+
+extern "C" {
+
+int BookConf(const KivBookConfParam* c) {
+    constexpr const char* fn = "kivsdkagent::BookConf";
+    try {
+        if (const int rc = RunChecks(fn, 1024, {Check::Init, Check::Pending, Check::Sink})) return rc;
+        constexpr Report report = KIV_REPORT_NULL(OnBookConfResult);
+        if (!c) return ReportParamError(fn, "BookConf necessary data is NULL", report);
+        AGENT_LOG_FN(fn, kLogInfo, "BookConf begin...");
+        Json::Value req = MakeRequest("BookConf", 1024);
+        Json::Value& p = req["param"];
+        PutConfSettings(p, *c);
+        p["guestPwd"] = Field(c->guestPwd);
+        p["confResType"] = c->confResType;
+        PutAttendees(fn, "BookConf", p, c->attendees, c->attendeeCount);
+        return SendCommand(fn, req, "BookConf send msg failed", "BookConf end...", report);
+    } catch (...) {
+        return 1;
+    }
+}
+
+int EditConf(const KivEditConfParam* c) {
+    constexpr const char* fn = "kivsdkagent::EditConf";
+    try {
+        if (const int rc = RunChecks(fn, 1026, {Check::Init, Check::Pending, Check::Sink})) return rc;
+        constexpr Report report = KIV_REPORT(OnEditConfResult);
+        if (!c) return ReportParamError(fn, "EidtConf necessary data is NULL", report);
+        AGENT_LOG_FN(fn, kLogInfo, "EidtConf begin...");
+        Json::Value req = MakeRequest("EidtConf", 1026);
+        Json::Value& p = req["param"];
+        p["confId"] = Field(c->confId);
+        PutConfSettings(p, *c);
+        p["isLiveOn"] = c->isLiveOn;
+        PutAttendees(fn, "EidtConf", p, c->attendees, c->attendeeCount);
+        return SendCommand(fn, req, "EidtConf send msg failed", "EidtConf end...", report);
+    } catch (...) {
+        return 1;
+    }
+}
+
+int EidtConf(const KivEditConfParam* param) { return EditConf(param); }
+
+int CancelConf(const char* confId) {
+    return ConfIdCommand("kivsdkagent::CancelConf", "CancelConf", 1025, confId, KIV_REPORT(OnCancelConfResult));
+}
+
+int GetConfDetail(const char* confId) {
+    return ConfIdCommand("kivsdkagent::GetConfDetail", "GetConfDetail", 1028, confId,
+                         KIV_REPORT_NULL(OnGetConfDetailResult));
+}
+
+int GetVmrList() {
+    constexpr const char* fn = "kivsdkagent::GetVmrList";
+    AGENT_LOG_FN(fn, kLogInfo, "GetVmrList begin...");
+    if (const int rc = RunChecks(fn, 1027, {Check::Init, Check::Pending, Check::Sink})) return rc;
+    return SendCommand(fn, MakeRequest("GetVmrList", 1027), "GetVmrList send msg failed", "GetVmrList end...",
+                       [](KivAgentCallback* cb, int code, const char* msg) { cb->OnVmrList(code, msg, nullptr, 0); });
+}
+
+int ChangeVmrInfo(const KivChangeVmrInfoParam* c) {
+    constexpr const char* fn = "kivsdkagent::ChangeVmrInfo";
+    try {
+        AGENT_LOG_FN(fn, kLogInfo, "ChangeVmrInfo begin...");
+        if (const int rc = RunChecks(fn, 1029, {Check::Init, Check::Pending, Check::Sink})) return rc;
+        constexpr Report report = KIV_REPORT(OnChangeVmrInfo);
+        if (!c || c->vmrId[0] == '\0') return ReportParamError(fn, "ChangeVmrInfo necessary data is NULL", report);
+        Json::Value req = MakeRequest("ChangeVmrInfo", 1029);
+        Json::Value& p = req["param"];
+        p["vmrId"] = Field(c->vmrId);
+        p["vmrName"] = Field(c->vmrName);
+        p["chairPwd"] = Field(c->chairPwd);
+        p["guestPwd"] = Field(c->guestPwd);
+        p["allowGuestStartConf"] = c->allowGuestStartConf;
+        p["confAllowJoinUser"] = c->confAllowJoinUser;
+        p["isOpenWaitingRoom"] = c->isOpenWaitingRoom;
+        return SendCommand(fn, req, "ChangeVmrInfo send msg failed", "ChangeVmrInfo end...", report);
+    } catch (...) {
+        return 1;
+    }
+}
+
+}  // extern "C"
+}  // namespace kivsdkagent

@@ -18,8 +18,11 @@ constexpr UINT kSendTimeoutMs = 3000;
 
 std::atomic<uisdk_protocol_log_cb> g_logCb{nullptr};
 
-std::mutex g_taskMu;
-std::shared_ptr<CMessageTask> g_task;
+struct TaskSingleton {
+    std::mutex mu;
+    std::shared_ptr<CMessageTask> task;
+};
+TaskSingleton& Singleton() { return ProcessGlobal<TaskSingleton>(); }
 
 void VLog(const char* format, va_list ap) {
     uisdk_protocol_log_cb cb = g_logCb.load();
@@ -69,8 +72,9 @@ int32_t ChannelClockMs() {
 
 std::shared_ptr<CMessageTask> CMessageTask::Init(uisdk_protocol_recv_cb recv, uisdk_protocol_log_cb log,
                                                  const char* suffix, int64_t expectedPeer) {
-    std::lock_guard lk(g_taskMu);
-    if (g_task) return g_task;
+    auto& single = Singleton();
+    std::lock_guard lk(single.mu);
+    if (single.task) return single.task;
     if (!recv || !log) return nullptr;
     SetChannelLogCallback(log);
     auto task = std::make_shared<CMessageTask>(suffix ? suffix : "");
@@ -78,14 +82,15 @@ std::shared_ptr<CMessageTask> CMessageTask::Init(uisdk_protocol_recv_cb recv, ui
     if (expectedPeer >= 0) task->m_peerPid = static_cast<DWORD>(expectedPeer);
     CMessageTask* raw = task.get();
     task->m_thread = std::thread([raw] { MsgThreadProc(raw); });
-    g_task = task;
+    single.task = task;
     ChannelLog("CMessageTask::Init successs");
     return task;
 }
 
 std::shared_ptr<CMessageTask> CMessageTask::Instance() {
-    std::lock_guard lk(g_taskMu);
-    return g_task;
+    auto& single = Singleton();
+    std::lock_guard lk(single.mu);
+    return single.task;
 }
 
 bool CMessageTask::Delete() {
@@ -103,8 +108,9 @@ bool CMessageTask::Delete() {
         }
     }
     task->m_thread.join();
-    std::lock_guard lk(g_taskMu);
-    if (g_task == task) g_task.reset();
+    auto& single = Singleton();
+    std::lock_guard lk(single.mu);
+    if (single.task == task) single.task.reset();
     return true;
 }
 

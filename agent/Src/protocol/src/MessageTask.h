@@ -14,6 +14,15 @@
 #include "uisdk_protocol.h"
 #include "windows.h"
 
+// A process-wide object that is never destroyed: the channel's threads may still run while
+// the process exits when nobody called stop.
+template <class T>
+T& ProcessGlobal() {
+    alignas(T) static unsigned char storage[sizeof(T)];
+    static T* object = std::construct_at(reinterpret_cast<T*>(storage));
+    return *object;
+}
+
 // What the pump drives.
 class IProcessMessage {
 public:

@@ -172,10 +172,10 @@ protected:
     }
 
     // Starts the agent expecting `hostPid`, then our end; false when either fails.
-    bool StartBoth(const std::string& hostPid, bool verbose = false) {
+    bool StartBoth(const std::string& hostPid, const std::vector<std::string>& flags = {}) {
         Events().Clear();
         std::vector<std::string> args{hostPid};
-        if (verbose) args.push_back("verbose");
+        args.insert(args.end(), flags.begin(), flags.end());
         if (!agent_.Start("uisdk_protocol_peer", args)) return false;
         const std::string ready = "READY " + std::to_string(agent_.pid());
         std::string line;
@@ -186,7 +186,8 @@ protected:
         suffix_ = std::to_string(agent_.pid());
         uisdk_protocol_set_peer_pid(static_cast<unsigned>(agent_.pid()));
         if (uisdk_protocol_start(RecvCallback, LogCallback, suffix_.c_str()) != 0) return false;
-        // The agent's window comes up on its own thread, after READY.
+        // Both windows come up on their own threads.
+        if (!WaitForOwnWindow()) return false;
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (!uisdk_protocol_peer_alive()) {
             if (std::chrono::steady_clock::now() > deadline) return false;
@@ -231,7 +232,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TwoProcesses,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AgentProgram, AnAgentExpectingAnotherHostDropsOurTexts) {
-    ASSERT_TRUE(StartBoth("1", true));  // the agent expects pid 1, not us
+    ASSERT_TRUE(StartBoth("1", {"verbose"}));  // the agent expects pid 1, not us
     ASSERT_TRUE(WaitForOwnWindow());
     // The transfer itself succeeds; the agent's window drops it and says so once.
     ASSERT_EQ(uisdk_protocol_send_direct("hello"), 0);
@@ -245,6 +246,14 @@ TEST_F(AgentProgram, AnAgentExpectingAnotherHostDropsOurTexts) {
     EXPECT_TRUE(dropped);
     std::lock_guard lk(Events().mu);
     EXPECT_TRUE(Events().texts.empty());
+}
+
+TEST_F(AgentProgram, AnAgentLeavingWithoutStopExitsCleanly) {
+    ASSERT_TRUE(StartBoth(std::to_string(::getpid()), {"nostop"}));
+    ASSERT_EQ(uisdk_protocol_send_direct("QUIT"), 0);
+    EXPECT_EQ(agent_.Wait(), 0);
+    EXPECT_EQ(uisdk_protocol_peer_alive(), 0);
+    EXPECT_EQ(uisdk_protocol_send_direct("anyone?"), -1);
 }
 
 }  // namespace

@@ -31,6 +31,10 @@ public:
         attendees.assign(param->attendees, param->attendees + (param->attendees ? param->attendeeCount : 0));
         return DoubleNativeConfService::CreateInstantConf(param);
     }
+    int AddParticipants(const rec::AttendeeBaseInfo* list, unsigned int count) override {
+        added.assign(list, list + (list != nullptr ? count : 0));
+        return DoubleNativeConfService::AddParticipants(list, count);
+    }
     int JoinConf(const rec::JoinConfParam* param, int isOpenSpk) override {
         join = *param;
         joinRecord = param;
@@ -74,6 +78,7 @@ public:
 
     rec::CreateConfParam create{};
     std::vector<rec::AttendeeBaseInfo> attendees;
+    std::vector<rec::AttendeeBaseInfo> added;
     rec::JoinConfParam join{};
     const rec::JoinConfParam* joinRecord = nullptr;
     rec::AnonymousJoinConfParam guest{};

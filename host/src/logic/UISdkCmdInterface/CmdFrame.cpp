@@ -6,6 +6,7 @@
 
 #include "../../HostPorts.h"
 #include "../UISdk/UISdkResponse.h"
+#include "../UTEvent.h"
 #include "../appInfo.h"
 #include "HostValues.h"
 #include "INativeConfService.h"
@@ -38,6 +39,22 @@ void ReplyOkWithData(int cmdId, const Json::Value& data) {
 }
 
 void ReplyRefused(int cmdId, int result) { Reply(cmdId, ConvertErrorCode(result), result, result); }
+
+void ReplyResult(int cmdId, int result) {
+    if (result == 0) {
+        ReplyOk(cmdId);
+    } else {
+        ReplyRefused(cmdId, result);
+    }
+}
+
+int AnswerRefusal(int cmdId, const char* function, int result) {
+    if (result != 0) {
+        HOST_LOG_INFO(function, "failed, result = %d ", result);
+        ReplyRefused(cmdId, result);
+    }
+    return result;
+}
 
 int RefuseEmpty(int cmdId, const char* function) {
     HOST_LOG_INFO(function, "param is empty");
@@ -86,6 +103,28 @@ int Guarded(int cmdId, const char* function, const std::function<int()>& body) {
         HOST_LOG_ERROR(function, "reply failed");
     }
     return 1;
+}
+
+int CallAndAnswer(int cmdId, const char* function, const std::function<int(INativeConfService&)>& call) {
+    return Guarded(cmdId, function, [&]() -> int {
+        UTEvent::ReportCmd(cmdId);
+        HOST_LOG_INFO(function, "input from users");
+        INativeConfService* conf = host::UiConf();
+        AnswerRefusal(cmdId, function, conf != nullptr ? call(*conf) : 1);
+        return 0;
+    });
+}
+
+int CallAndAnswerWithParam(int cmdId, const char* function, const Json::Value& param,
+                           const std::function<int(INativeConfService&)>& call) {
+    return Guarded(cmdId, function, [&]() -> int {
+        UTEvent::ReportCmd(cmdId);
+        if (IsEmpty(param)) return RefuseEmpty(cmdId, function);
+        HOST_LOG_INFO(function, "input from users");
+        INativeConfService* conf = host::UiConf();
+        AnswerRefusal(cmdId, function, conf != nullptr ? call(*conf) : 1);
+        return 0;
+    });
 }
 
 int HandLoginNetInfo(const char* function, bool stopOnMisfit) {

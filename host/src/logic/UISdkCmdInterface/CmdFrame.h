@@ -12,6 +12,8 @@
 #include "../HostLog.h"
 #include "../kivLiteUtil.h"
 
+class INativeConfService;
+
 namespace cmdframe {
 
 // The exact type tests of the command parameters.
@@ -35,6 +37,11 @@ void ReplyOk(int cmdId);
 void ReplyOkWithData(int cmdId, const Json::Value& data);
 // Reply (id, converted r, text of r, r).
 void ReplyRefused(int cmdId, int result);
+// The result reply sent whatever the result: plain success for 0, else as ReplyRefused.
+void ReplyResult(int cmdId, int result);
+// A non-zero result r of the UI library: logs "failed, result = %d " and replies
+// (id, converted r, text of r, r). Returns r.
+int AnswerRefusal(int cmdId, const char* function, int result);
 // Logs "param is empty" and replies (id, 1, text of 1, 1); returns 1.
 int RefuseEmpty(int cmdId, const char* function);
 // Logs the given line and replies (id, 1, text of 1, 1); returns 1.
@@ -66,6 +73,13 @@ int Decrypt(const Json::Value& protectedText, char (&field)[N]) {
 int Guarded(int cmdId, const char* function, const std::function<int()>& body);
 
 // The local address, server address and verify mode handed before a sign-in or a join.
+// The frame of a command without parameters: usage report, "input from users", the one
+// call into the meeting service (1 when none is bound) and the refusal reply.
+int CallAndAnswer(int cmdId, const char* function, const std::function<int(INativeConfService&)>& call);
+// The same after the empty check, for a command whose parameters the call reads.
+int CallAndAnswerWithParam(int cmdId, const char* function, const Json::Value& param,
+                           const std::function<int(INativeConfService&)>& call);
+
 // A server address that does not fit its field returns 1 before anything more is handed
 // when `stopOnMisfit`, else is handed empty; returns 0 otherwise.
 int HandLoginNetInfo(const char* function, bool stopOnMisfit);

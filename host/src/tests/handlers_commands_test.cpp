@@ -1,0 +1,315 @@
+// The single-call commands: what each hands to the UI library, how a refusal of the UI
+// library is answered, and the checks of their own that some of them make.
+#include <filesystem>
+
+#include "HandlersTestSupport.h"
+
+namespace handlerstest {
+namespace {
+
+enum class OnSuccess { kNothing, kPlainSuccess };
+enum class OnRefusal { kConverted, kCommon, kNothing };
+
+struct CallCase {
+    const char* name;
+    int cmd;
+    const char* param;
+    const char* op;
+    OnSuccess success;
+    OnRefusal refusal;
+};
+
+class SingleCall : public HandlersTest, public ::testing::WithParamInterface<CallCase> {};
+
+TEST_P(SingleCall, SuccessIsAnsweredAsTheCommandPromises) {
+    const CallCase& c = GetParam();
+    Send(c.cmd, Parse(c.param));
+    EXPECT_EQ(ui_.journal.Count(c.op), 1u);
+    const auto replies = Replies();
+    if (c.success == OnSuccess::kNothing) {
+        EXPECT_TRUE(replies.empty());
+    } else {
+        ASSERT_EQ(replies.size(), 1u);
+        EXPECT_EQ(replies[0]["rps"].asInt(), c.cmd);
+        EXPECT_EQ(replies[0]["result"]["code"].asInt(), 0);
+    }
+}
+
+TEST_P(SingleCall, RefusalOfTheLibraryIsAnsweredOnce) {
+    const CallCase& c = GetParam();
+    ui_.journal.SetResult(c.op, 430400008);
+    Send(c.cmd, Parse(c.param));
+    const auto replies = Replies();
+    if (c.refusal == OnRefusal::kNothing) {
+        EXPECT_TRUE(replies.empty());
+        return;
+    }
+    ASSERT_EQ(replies.size(), 1u);
+    EXPECT_EQ(replies[0]["rps"].asInt(), c.cmd);
+    if (c.refusal == OnRefusal::kConverted) {
+        EXPECT_EQ(replies[0]["result"]["code"].asInt(), 20010);
+        EXPECT_EQ(replies[0]["result"]["msg"].asString(), "Not in conference or in call.:不在会议或呼叫中");
+    } else {
+        EXPECT_EQ(replies[0]["result"]["code"].asInt(), 1);
+        EXPECT_EQ(replies[0]["result"]["msg"].asString(), "Common failure.:失败");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SingleCall,
+    ::testing::Values(
+        CallCase{"LeaveConf", 1011, "null", "LeaveConference", OnSuccess::kNothing, OnRefusal::kConverted},
+        CallCase{"EndConf", 1012, "null", "LeaveConference", OnSuccess::kNothing, OnRefusal::kConverted},
+        CallCase{"StopShare", 1014, "null", "StopShare", OnSuccess::kNothing, OnRefusal::kConverted},
+        CallCase{"StartShareScreen", 1013, R"({"shareType":0})", "StartShare", OnSuccess::kNothing,
+                 OnRefusal::kConverted},
+        CallCase{"ClickAVDevice", 1054, R"({"deviceType":0,"is_open":true})", "CilckAVDeviceCtrl",
+                 OnSuccess::kNothing, OnRefusal::kCommon},
+        CallCase{"ClickConfCtrl", 1056, R"({"info":{"confCtrlType":1,"isOpen":true}})", "ClickConfCtrlBtn",
+                 OnSuccess::kNothing, OnRefusal::kConverted},
+        CallCase{"GetConfSettings", 1068, R"({"type":9})", "GetConfSettings", OnSuccess::kNothing,
+                 OnRefusal::kConverted},
+        CallCase{"SetConfSettings", 1069, R"({"type":1})", "SetConfSettings", OnSuccess::kPlainSuccess,
+                 OnRefusal::kConverted},
+        CallCase{"ApplyHostRole", 1193, R"({"password":"hostpw"})", "ApplyHostRole", OnSuccess::kNothing,
+                 OnRefusal::kConverted},
+        CallCase{"SetDeviceVolume", 1063, R"({"deviceType":1,"volume":80})", "SetDeviceVolume",
+                 OnSuccess::kPlainSuccess, OnRefusal::kConverted},
+        CallCase{"StartPlayFile", 1064, R"({"loopTime":1,"filePath":"/tmp/a.wav"})", "StartPlayFile",
+                 OnSuccess::kNothing, OnRefusal::kCommon},
+        CallCase{"RemoveDeviceBinding", 1070, "null", "RemoveDeviceBinding", OnSuccess::kNothing,
+                 OnRefusal::kCommon},
+        CallCase{"SetCpuThreshold", 1092, R"({"above":80})", "SetCpuThreshold", OnSuccess::kPlainSuccess,
+                 OnRefusal::kCommon},
+        CallCase{"AgreeVoiceprint", 1125, R"({"isAgreed":true})", "AgreeVoiceprintStatement",
+                 OnSuccess::kPlainSuccess, OnRefusal::kConverted},
+        CallCase{"DestroyWnd", 1091, "null", "DestroyWnd", OnSuccess::kNothing, OnRefusal::kCommon},
+        CallCase{"ClearLocalRecord", 1187, "null", "ClearLocalRecordOperateState", OnSuccess::kPlainSuccess,
+                 OnRefusal::kCommon},
+        CallCase{"OperateLocalRecord", 1186, R"({"type":1})", "OperateLocalRecord", OnSuccess::kNothing,
+                 OnRefusal::kConverted},
+        CallCase{"OpenSubtitle", 1184, R"({"isOpen":true})", "OpenSubtitle", OnSuccess::kNothing,
+                 OnRefusal::kConverted},
+        CallCase{"GetWaitingRoomOpened", 1195, "null", "GetWaitingRoomOpened", OnSuccess::kNothing,
+                 OnRefusal::kConverted},
+        CallCase{"StartProjection", 1156, R"({"startProjectionParam":{"pairCode":"1"}})", "StartProjection",
+                 OnSuccess::kNothing, OnRefusal::kConverted},
+        CallCase{"SetMeetingCustomInfo", 1188, R"({"meetingCustomInfo":{"customInfo":"x"}})",
+                 "SetMeetingCustomInfo", OnSuccess::kNothing, OnRefusal::kConverted},
+        CallCase{"ClearStartShareState", 1174, "null", "ClearStartShareState", OnSuccess::kPlainSuccess,
+                 OnRefusal::kCommon},
+        CallCase{"StopRefreshPairVerifyCode", 1143, "null", "StopRefreshPairVerifyCode", OnSuccess::kNothing,
+                 OnRefusal::kNothing},
+        CallCase{"SetNoiseReduce", 1155, R"({"settings":{"level":2}})", "SetNoiseReduceSettings",
+                 OnSuccess::kNothing, OnRefusal::kNothing},
+        CallCase{"SetDeployInfo", 1177, R"({"deployInfo":{"serverAddr":"d.example","serverPort":8443,"deployType":0}})",
+                 "SetDeployInfo", OnSuccess::kNothing, OnRefusal::kConverted},
+        CallCase{"QueryVersionInfo", 1163, R"({"versionInfo":{"serverPort":443}})", "QueryVersionInfo",
+                 OnSuccess::kNothing, OnRefusal::kConverted}),
+    [](const ::testing::TestParamInfo<CallCase>& info) { return std::string(info.param.name); });
+
+struct EmptyCase {
+    const char* name;
+    int cmd;
+    const char* op;
+};
+
+class EmptyParam : public HandlersTest, public ::testing::WithParamInterface<EmptyCase> {};
+
+TEST_P(EmptyParam, EmptyObjectIsRefusedBeforeAnyCall) {
+    Send(GetParam().cmd, Json::Value(Json::objectValue));
+    const Json::Value reply = OnlyReply();
+    EXPECT_EQ(reply["rps"].asInt(), GetParam().cmd);
+    EXPECT_EQ(reply["result"]["code"].asInt(), 1);
+    EXPECT_EQ(ui_.journal.Count(GetParam().op), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, EmptyParam,
+                         ::testing::Values(EmptyCase{"AddAttendee", 1010, "AddParticipants"},
+                                           EmptyCase{"RenameSelf", 1015, "SetDisplayNameInConf"},
+                                           EmptyCase{"ClickConfCtrl", 1056, "ClickConfCtrlBtn"},
+                                           EmptyCase{"GetConfSettings", 1068, "GetConfSettings"},
+                                           EmptyCase{"GeneralWatch", 1135, "GeneralWatch"},
+                                           EmptyCase{"ExternalInvitees", 1162, "UpdateExternalInviteesList"},
+                                           EmptyCase{"ApplyHostRole", 1193, "ApplyHostRole"},
+                                           EmptyCase{"SetProxyInfo", 1006, "SetProxyInfo"},
+                                           EmptyCase{"SetLanguage", 1007, "SetLanguage"},
+                                           EmptyCase{"LoginByToken", 1019, "LoginByMiddleToken"},
+                                           EmptyCase{"QueryDocFileList", 1103, "QueryDocFileLists"},
+                                           EmptyCase{"SetLogPath", 1134, "SetLogPath"},
+                                           EmptyCase{"EnablePair", 1016, "EnablePair"},
+                                           EmptyCase{"OpenWaitingRoom", 1185, "OpenWaitingRoom"}),
+                         [](const ::testing::TestParamInfo<EmptyCase>& info) { return std::string(info.param.name); });
+
+class Commands : public HandlersTest {};
+
+TEST_F(Commands, AddAttendeeKeepsInvalidElementsAsZeroRecordsInPlace) {
+    Send(1010, Parse(R"({"attendees":[
+        {"name":"A","aliasCN":"","aliasEN":"","extendedField":"","number":"1","thirdUserId":"t","accountId":"a",
+         "userUuid":"u","type":5.0},
+        {"name":"B","aliasCN":"","aliasEN":"","extendedField":"","number":"2","thirdUserId":"t","accountId":"a",
+         "userUuid":"u","orgId":"o","type":5.0}]})"));
+    ASSERT_EQ(ui_.conf.added.size(), 2u);
+    EXPECT_TRUE(AllZero(ui_.conf.added[0]));
+    EXPECT_EQ(Text(ui_.conf.added[1].name), "B");
+    EXPECT_EQ(ui_.conf.added[1].type, 5);
+    EXPECT_EQ(Text(ui_.conf.added[1].thirdUserId), "");
+    EXPECT_TRUE(Replies().empty());
+    Clear();
+    Send(1010, Parse(R"({"attendees":[]})"));
+    EXPECT_EQ(OnlyReply()["result"]["code"].asInt(), 1);
+    EXPECT_EQ(ui_.journal.Count("AddParticipants"), 0u);
+}
+
+TEST_F(Commands, RenameSelfChecksTheNameAndAlwaysAnswersAfterTheCall) {
+    Send(1015, Parse(R"({"name":""})"));
+    EXPECT_EQ(OnlyReply()["result"]["code"].asInt(), 2);
+    EXPECT_EQ(OnlyReply()["result"]["msg"].asString(), "Parameter error.:参数错误");
+    Clear();
+    Send(1015, Parse(R"({"name":5})"));
+    EXPECT_EQ(OnlyReply()["result"]["code"].asInt(), 1);
+    Clear();
+    ui_.journal.SetResult("SetDisplayNameInConf", 430400008);
+    Send(1015, Parse(R"({"name":"New Name"})"));
+    EXPECT_EQ(OnlyReply()["result"]["code"].asInt(), 0);
+    EXPECT_EQ(ui_.journal.CallsOf("SetDisplayNameInConf")[0].args[0].asString(), "New Name");
+}
+
+TEST_F(Commands, TransparentWindowsTakeAtMostFourAndSkipBadEntries) {
+    Send(1021, Parse(R"({"handles":[{"handle":1},{"handle":2},{"handle":3},{"handle":4},{"handle":5}]})"));
+    EXPECT_EQ(OnlyReply()["result"]["code"].asInt(), 2);
+    EXPECT_EQ(ui_.journal.Count("SetTransparentWnd"), 0u);
+    Clear();
+    Send(1021, Parse(R"({"handles":[{"handle":1},{"handle":"2"},7,{"handle":4294967297}]})"));
+    const auto calls = ui_.journal.CallsOf("SetTransparentWnd");
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].args[1].asInt(), 2);
+    EXPECT_TRUE(Replies().empty());
+}
+
+TEST_F(Commands, PairingNeedsASignedInUserOnlyToSwitchOn) {
+    Send(1016, Parse(R"({"isEnable":1})"));
+    EXPECT_EQ(OnlyReply()["result"]["code"].asInt(), 90003);
+    EXPECT_EQ(ui_.journal.Count("EnablePair"), 0u);
+    Clear();
+    Send(1016, Parse(R"({"isEnable":0})"));
+    EXPECT_EQ(OnlyReply()["result"]["code"].asInt(), 0);
+    Clear();
+    SetSignedIn(true);
+    Send(1016, Parse(R"({"isEnable":7})"));
+    ASSERT_EQ(ui_.journal.CallsOf("EnablePair").size(), 1u);
+    EXPECT_TRUE(ui_.journal.CallsOf("EnablePair")[0].args[0].asBool());
+    Clear();
+    Send(1016, Parse(R"({"isEnable":true})"));
+    EXPECT_EQ(OnlyReply()["result"]["code"].asInt(), 1);
+}
+
+TEST_F(Commands, UserStateReportsMeetingAndCall) {
+    Send(1053, Json::Value());
+    const Json::Value reply = OnlyReply();
+    EXPECT_EQ(reply["result"]["code"].asInt(), 0);
+    EXPECT_EQ(reply["result"]["data"].asInt(), 0);
+}
+
+struct LanguageCase {
+    const char* param;
+    int code;
+    int type;
+    const char* languageCode;
+};
+
+TEST_F(Commands, LanguageMapsOntoTheLibraryTypes) {
+    const LanguageCase table[] = {{R"({"language":0})", 0, 0, nullptr},
+                                  {R"({"language":1})", 0, 1, nullptr},
+                                  {R"({"language":2,"languageCode":"1036"})", 0, 3, "1036"},
+                                  {R"({"language":2,"languageCode":""})", 0, 3, ""},
+                                  {R"({"language":3})", 2, -1, nullptr},
+                                  {R"({"language":-1})", 1, -1, nullptr}};
+    for (const auto& row : table) {
+        Clear();
+        Send(1007, Parse(row.param));
+        EXPECT_EQ(OnlyReply()["result"]["code"].asInt(), row.code) << row.param;
+        const auto calls = ui_.journal.CallsOf("SetLanguage");
+        if (row.type < 0) {
+            EXPECT_TRUE(calls.empty()) << row.param;
+            continue;
+        }
+        ASSERT_EQ(calls.size(), 1u) << row.param;
+        EXPECT_EQ(calls[0].args[0].asInt(), row.type);
+        if (row.languageCode != nullptr) {
+            EXPECT_EQ(calls[0].args[1].asString(), row.languageCode);
+        } else {
+            EXPECT_TRUE(calls[0].args[1].isNull());
+        }
+    }
+}
+
+TEST_F(Commands, ServerAddressIsKeptWholeAndHandedOnlyWhenItFits) {
+    const std::string longAddress(300, 's');
+    Json::Value p;
+    p["serverAddr"] = longAddress;
+    p["serverPort"] = 8443;
+    Send(1018, p);
+    EXPECT_EQ(OnlyReply()["result"]["code"].asInt(), 0);
+    EXPECT_EQ(HostValues::Instance().ServerAddress(), longAddress);
+    EXPECT_EQ(ErrorLinesWith("secfunc fail"), 1u);
+    Clear();
+    Send(1004, Parse(R"({"authType":0,"accountAndPasswordAuthInfo":{"account":"","password":""}})"));
+    EXPECT_EQ(OnlyReply()["result"]["code"].asInt(), 1);
+    EXPECT_EQ(ui_.journal.Count("SetLocalIp"), 1u);
+    EXPECT_EQ(ui_.journal.Count("LoginByAccount"), 0u);
+    Clear();
+    Send(1018, Parse(R"({"serverAddr":"a.example","serverPort":-1})"));
+    EXPECT_EQ(OnlyReply()["result"]["code"].asInt(), 1);
+    EXPECT_EQ(HostValues::Instance().ServerAddress(), longAddress);
+}
+
+TEST_F(Commands, LoginKindIsKeptEvenWhenTheCommandIsRefused) {
+    Send(1004, Parse(R"({"authType":5})"));
+    EXPECT_EQ(OnlyReply()["result"]["code"].asInt(), 2);
+    EXPECT_EQ(HostValues::Instance().LoginKind(), 5u);
+    Clear();
+    Send(1004, Parse(R"({"authType":"0"})"));
+    EXPECT_EQ(OnlyReply()["result"]["code"].asInt(), 1);
+    EXPECT_EQ(HostValues::Instance().LoginKind(), 5u);
+}
+
+TEST_F(Commands, LogPathReopensTheHostLogInTheNewFolder) {
+    char dir[] = "/tmp/kivsdk-logpath-XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    const std::string folder = std::string(dir) + "/moved";
+    Json::Value p;
+    p["logPathInfo"]["path"] = folder;
+    Send(1134, p);
+    const auto paths = h_.log.StartedPaths();
+    ASSERT_FALSE(paths.empty());
+    EXPECT_EQ(paths.back().rfind(folder + "/", 0), 0u) << paths.back();
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+    ASSERT_EQ(ui_.journal.CallsOf("SetLogPath").size(), 1u);
+    EXPECT_EQ(ui_.journal.CallsOf("SetLogPath")[0].args[0].asString(), folder);
+    std::error_code ignored;
+    std::filesystem::remove_all(dir, ignored);
+}
+
+TEST_F(Commands, GettersReplyWithData) {
+    Send(1178, Json::Value());
+    EXPECT_EQ(OnlyReply()["result"]["data"]["loginState"].asInt(), 0);
+    Clear();
+    Send(1183, Json::Value());
+    EXPECT_EQ(OnlyReply()["result"]["data"]["loginToken"].asString(), "");
+    Clear();
+    Send(1197, Json::Value());
+    EXPECT_EQ(OnlyReply()["result"]["code"].asInt(), 0);
+    EXPECT_EQ(OnlyReply()["result"]["data"]["jwtToken"].asString(), "");
+}
+
+TEST_F(Commands, AttendeeListRepliesWithDataEvenWhenRefused) {
+    ui_.journal.SetResult("GetAttendeeList", 430400008);
+    Send(1071, Json::Value());
+    const Json::Value reply = OnlyReply();
+    EXPECT_EQ(reply["result"]["code"].asInt(), 20010);
+    EXPECT_TRUE(reply["result"]["data"].isNull());
+}
+
+}  // namespace
+}  // namespace handlerstest

@@ -100,6 +100,19 @@ WIN32_EXPORT BOOL UnregisterPowerSettingNotification(HPOWERNOTIFY Handle);
 WIN32_EXPORT HDEVNOTIFY RegisterDeviceNotificationW(HANDLE hRecipient, LPVOID NotificationFilter, DWORD Flags);
 WIN32_EXPORT BOOL UnregisterDeviceNotification(HDEVNOTIFY Handle);
 
+// Locales: only what the UI needs, the reading direction of a language.
+typedef DWORD LCID;
+typedef DWORD LCTYPE;
+#ifndef LOCALE_IREADINGLAYOUT
+#define LOCALE_IREADINGLAYOUT 0x00000070
+#endif
+#ifndef LOCALE_RETURN_NUMBER
+#define LOCALE_RETURN_NUMBER 0x20000000
+#endif
+// With LOCALE_RETURN_NUMBER the number is written as a DWORD at the start of lpLCData.
+WIN32_EXPORT int GetLocaleInfoW(LCID Locale, LCTYPE LCType, LPWSTR lpLCData, int cchData);
+WIN32_EXPORT LCID LocaleNameToLCID(LPCWSTR lpName, DWORD dwFlags);
+
 #ifdef __cplusplus
 #include <vector>
 

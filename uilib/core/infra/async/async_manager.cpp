@@ -94,6 +94,11 @@ void AsyncManager::UnInit() {
         taskThread.join();
     }
     {
+        // Tasks still queued are not run, not even by a later Init.
+        std::lock_guard<std::mutex> lock(m_taskMutex);
+        m_tasks.clear();
+    }
+    {
         std::lock_guard<std::mutex> lock(m_msgMutex);
         m_msgCv.notify_all();
     }

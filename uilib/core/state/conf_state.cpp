@@ -255,8 +255,7 @@ void ConfState::PublishShareCaptureTypeChanged(int32_t captureType) {
 }
 
 void ConfState::PublishBreakoutConfStateChanged() {
-    const ConfStateServices services = GetServices();
-    const int state = services.getBreakoutConfState ? services.getBreakoutConfState() : 0;
+    const int state = GetBreakoutConfState();
     if (state != 2) {
         m_breakoutBookkeeping[0] = 0;
         m_breakoutBookkeeping[1] = 0;

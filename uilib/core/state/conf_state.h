@@ -47,6 +47,17 @@ struct ConfStateServices {
     std::function<void(int)> updateAnnoCursorCaptureStatus;
     // Core SDK: whether the own user may speak (audience). Unset: true.
     std::function<bool()> getSelfAllowSpeak;
+    // Core SDK: the own role (1 host, 2 audience, 3 co-host). Unset: 0.
+    std::function<int()> getSelfRole;
+    // Core SDK: whether the meeting has a host. Unset: 0.
+    std::function<unsigned int()> getConfHasHost;
+    // Core SDK: breakout support of the meeting, the first int of the breakout settings (1: rooms
+    // chosen freely) and the breakout id of the own breakout record. Unset: 0, 0, empty.
+    std::function<int()> getConfIsSupportBreakoutConf;
+    std::function<int()> getBreakoutFreeChoice;
+    std::function<std::string()> getSelfBreakoutId;
+    // Flag `index` (from 1) of the client capabilities last given to the core SDK. Unset: 0.
+    std::function<int(int index)> getClientCapability;
     // Core SDK: the meeting room's fixed maximum duration, 0 for none. Unset: 0.
     std::function<int()> getConfVmrMaxDuration;
     // Login state: whether extended-meeting tips are wanted. Unset: false.
@@ -1127,6 +1138,19 @@ public:
     bool IsShowPreviewWnd() const;
     bool IsMicAvailable() const;
     bool GetIsMicForbidden() const;
+    // Roles and breakout rooms, from the core SDK's live answers.
+    int GetAuthority() const;
+    bool IsChairMan() const;
+    bool IsChairmanOrCohost() const { return GetAuthority() > 1; }
+    int GetBreakoutConfState() const;
+    bool GetIsBreakoutConfStarted() const { return GetBreakoutConfState() == 2; }
+    bool GetIsBreakoutConfRunning() const;
+    bool GetIsBreakoutConfIdle() const;
+    bool IsInvitedToBreakoutConf();
+    bool IsShowAskHelpButton();
+    bool IsShowBreakoutConfButton();
+    bool IsShowBreakoutConfButtonInSubConf() { return IsShowBreakoutConfButton() && m_isBreakoutSubConf; }
+    bool IsShowBreakoutConfButtonInMainConf() { return IsShowBreakoutConfButton() && !m_isBreakoutSubConf; }
     // The venue-control failure tip: at most three per meeting, a minute apart.
     bool IsNeedShowVenueCtrlFailTip();
 
@@ -1243,4 +1267,9 @@ private:
     std::map<uintptr_t, std::vector<int32_t>> m_subscribers;
     mutable std::mutex m_servicesMutex;
     ConfStateServices m_services;
+    bool BreakoutSupported(const ConfStateServices& services) const;
+    // Last answers of three rules, kept only to log their changes.
+    bool m_lastIsInvited = false;
+    bool m_lastIsShowHelp = false;
+    bool m_lastIsShowBreakoutButton = false;
 };

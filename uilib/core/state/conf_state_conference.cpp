@@ -23,8 +23,7 @@ void ConfState::SetConfInfo(const ConfInfo& info) {
     if (m_confInfo.isChairmanChanged) {
         PublishState(STATEID_SELF_CHAIRMAN_CHANGE);
         // A new host sees the open rooms; the room list is refilled by the controller.
-        const ConfStateServices services = GetServices();
-        const int breakoutState = services.getBreakoutConfState ? services.getBreakoutConfState() : 0;
+        const int breakoutState = GetBreakoutConfState();
         if (breakoutState == 2 || breakoutState == 3) {
             PublishState(STATEID_BREAKOUT_CONF_LIST_UPDATE);
         }

@@ -65,3 +65,111 @@ bool ConfState::IsNeedShowVenueCtrlFailTip() {
     m_venueCtrlTipTimeMs = now;
     return true;
 }
+
+// ---- Roles and breakout rooms ----
+
+int ConfState::GetAuthority() const {
+    const ConfStateServices services = GetServices();
+    switch (services.getSelfRole ? services.getSelfRole() : 0) {
+        case 1:
+            return 3;
+        case 3:
+            return 2;
+        case 2:
+            return 0;
+        default:
+            return 1;
+    }
+}
+
+bool ConfState::IsChairMan() const {
+    const ConfStateServices services = GetServices();
+    return services.getSelfRole && services.getSelfRole() == 1;
+}
+
+int ConfState::GetBreakoutConfState() const {
+    const ConfStateServices services = GetServices();
+    return services.getBreakoutConfState ? services.getBreakoutConfState() : 0;
+}
+
+bool ConfState::GetIsBreakoutConfRunning() const {
+    const int state = GetBreakoutConfState();
+    return state == 2 || state == 3;
+}
+
+bool ConfState::GetIsBreakoutConfIdle() const {
+    const int state = GetBreakoutConfState();
+    return state == 0 || state == 1;
+}
+
+bool ConfState::BreakoutSupported(const ConfStateServices& services) const {
+    constexpr int kBreakoutCapability = 12;
+    const bool meetingSupports = services.getConfIsSupportBreakoutConf && services.getConfIsSupportBreakoutConf() != 0;
+    // The capability record is read only when the meeting supports rooms at all.
+    return meetingSupports && services.getClientCapability && services.getClientCapability(kBreakoutCapability) != 0;
+}
+
+bool ConfState::IsInvitedToBreakoutConf() {
+    const ConfStateServices services = GetServices();
+    const std::string breakoutId = services.getSelfBreakoutId ? services.getSelfBreakoutId() : std::string();
+    const bool invited = !m_isBreakoutSubConf && !breakoutId.empty() && breakoutId != "0";
+    if (invited != m_lastIsInvited) {
+        LOG_INFO << "breakoutId"
+                 << " = " << breakoutId << ", "
+                 << "isInSubConf"
+                 << " = " << m_isBreakoutSubConf;
+        m_lastIsInvited = invited;
+    }
+    return invited;
+}
+
+bool ConfState::IsShowAskHelpButton() {
+    const ConfStateServices services = GetServices();
+    const bool isNotChairman = !IsChairMan();
+    const bool isInSubConf = m_isBreakoutSubConf;
+    const bool isBreakoutConfStart = GetBreakoutConfState() == 2;
+    const bool isSupport = BreakoutSupported(services);
+    const bool show = isNotChairman && isInSubConf && isBreakoutConfStart && isSupport;
+    if (show != m_lastIsShowHelp) {
+        const bool hasChairman = services.getConfHasHost && services.getConfHasHost() != 0;
+        LOG_INFO << "isNotChairman"
+                 << " = " << isNotChairman << ", "
+                 << "isInSubConf"
+                 << " = " << isInSubConf << ", "
+                 << "isBreakoutConfStart"
+                 << " = " << isBreakoutConfStart << ", "
+                 << "isSupport"
+                 << " = " << isSupport << ", "
+                 << "isShowHelp"
+                 << " = " << show << ", "
+                 << "hasChairman"
+                 << " = " << hasChairman;
+        m_lastIsShowHelp = show;
+    }
+    return show;
+}
+
+bool ConfState::IsShowBreakoutConfButton() {
+    const ConfStateServices services = GetServices();
+    const bool isHostShow = IsChairMan();
+    const int state = GetBreakoutConfState();
+    const bool running = state == 2 || state == 3;
+    const bool isBreakoutConfStart = GetBreakoutConfState() == 2;
+    const bool isAllowFreeAccess =
+        (services.getBreakoutFreeChoice && services.getBreakoutFreeChoice() == 1) || m_isCoHost;
+    const bool isInvited = IsInvitedToBreakoutConf();
+    const bool attendee = !IsChairMan() && ((running && isAllowFreeAccess) || (isBreakoutConfStart && isInvited));
+    const bool isInSubConf = m_isBreakoutSubConf;
+    const bool isShowHelp = isInSubConf && !isAllowFreeAccess;
+    const bool isAttendeeShow = attendee && !isShowHelp;
+    const bool isSupport = BreakoutSupported(services);
+    const bool show = (isHostShow || isAttendeeShow) && isSupport;
+    if (show != m_lastIsShowBreakoutButton) {
+        LOG_INFO << "isHostShow = " << isHostShow << ", isBreakoutConfStart = " << isBreakoutConfStart
+                 << ", isAllowFreeAccess = " << isAllowFreeAccess << ", isAttendeeShow = " << isAttendeeShow
+                 << ", isSupport = " << isSupport << ", isInSubConf = " << isInSubConf << ", isInvited = " << isInvited
+                 << ", isShowHelp = " << isShowHelp;
+        m_lastIsShowBreakoutButton = show;
+    }
+    return show;
+}

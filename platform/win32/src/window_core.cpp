@@ -636,6 +636,7 @@ HWND CreateCore(DWORD exStyle, const Ch* className, const Ch* windowName, DWORD 
         return nullptr;
     }
     if (!FindLocal(w->id)) return nullptr;  // destroyed during creation
+    if (!w->parent && !w->messageOnly) StartPowerWatch();
     if (!w->cls.empty() && !w->title.empty() && Publish(w->id, w->tid, w->messageOnly, w->cls, w->title)) {
         std::lock_guard lk(reg.mu);
         w->published = true;

@@ -71,6 +71,12 @@ void DeliverForeignCopyData(uint32_t hwnd, DWORD senderPid, uint32_t senderHwnd,
 // SMTO_BLOCK keeps serving its own queue).
 void ProcessPendingSent();
 
+// Resume detection: the first top-level window starts the watcher. AnnounceResume takes two
+// readings of the time spent suspended since boot and broadcasts a resume to top-level
+// windows when it grew by a second or more; true when it did.
+void StartPowerWatch();
+bool AnnounceResume(int64_t suspendedBeforeMs, int64_t suspendedNowMs);
+
 // UTF-8 from the platform's wide text.
 std::string Narrow(const wchar_t* s);
 

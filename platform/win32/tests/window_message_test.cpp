@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "../src/window_internal.h"
+
+using win32::wnd::AnnounceResume;
 #include "support/virtual_clock_scope.h"
 #include "windows.h"
 
@@ -382,6 +384,25 @@ TEST(Messages, BroadcastReachesHiddenTopLevelWindows) {
     EXPECT_EQ(got, std::vector<HWND>{top});
     DestroyWindow(top);
     DestroyWindow(msgOnly);
+    TakeLog();
+}
+
+TEST(Messages, ResumeFromSuspendIsAnnouncedToTopLevelWindows) {
+    HWND top = MakeWindow(nullptr);  // starts the watcher
+    DrainQueue();
+    struct Step {
+        int64_t before, now;
+        bool announced;
+    } steps[] = {{5000, 5000, false}, {5000, 5999, false}, {5000, 6000, true}, {0, 100000, true}};
+    for (const Step& s : steps) {
+        EXPECT_EQ(AnnounceResume(s.before, s.now), s.announced) << s.now;
+        MSG m;
+        bool seen = false;
+        while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE))
+            seen |= m.hwnd == top && m.message == WM_POWERBROADCAST && m.wParam == PBT_APMRESUMEAUTOMATIC;
+        EXPECT_EQ(seen, s.announced) << s.now;
+    }
+    DestroyWindow(top);
     TakeLog();
 }
 

@@ -104,6 +104,37 @@ INSTANTIATE_TEST_SUITE_P(
                  OnSuccess::kNothing, OnRefusal::kNothing},
         CallCase{"SetDeployInfo", 1177, R"({"deployInfo":{"serverAddr":"d.example","serverPort":8443,"deployType":0}})",
                  "SetDeployInfo", OnSuccess::kNothing, OnRefusal::kConverted},
+        CallCase{"JoinByLink", 1020,
+                 R"({"random":"r","siteUrl":"https://s/x","name":"n","aliasCN":"","aliasEN":"","extendedField":"",
+                     "idPrefix":"","isCloseSpk":false,"confId":"1","isOfflineJoin":false})",
+                 "JoinConfByLink", OnSuccess::kNothing, OnRefusal::kConverted},
+        CallCase{"JoinByVerifyLink", 1035,
+                 R"({"siteUrl":"https://s/x","random":"r","nickName":"n","confIdPrefix":"","confId":"1",
+                     "isOfflineJoin":true})",
+                 "JoinConfByVerifyLink", OnSuccess::kNothing, OnRefusal::kConverted},
+        CallCase{"GuestJoinById", 1031, R"({"confId":"1","password":"p","name":"n"})", "AnonymousJoinConfById",
+                 OnSuccess::kNothing, OnRefusal::kConverted},
+        CallCase{"RequestVerifyCode", 1033, R"({"phoneNumber":"123","countryCode":"+1"})",
+                 "RequestVerifyCodeOrGetSlider", OnSuccess::kNothing, OnRefusal::kConverted},
+        CallCase{"JoinByVerifyCode", 1034, R"({"verifyCode":"9999","autoRegMode":1})",
+                 "AnonymousJoinConfByVerifyCode", OnSuccess::kNothing, OnRefusal::kConverted},
+        CallCase{"JoinByConfDetail", 1041, R"({"confId":"1","password":"","accessCode":"a","confType":1})",
+                 "JoinConfByConfDetail", OnSuccess::kNothing, OnRefusal::kConverted},
+        CallCase{"JoinByNonce", 1076, R"({"nonce":"nonce-value","confId":"1","password":"pw","name":"n"})",
+                 "JoinConfByNonce", OnSuccess::kNothing, OnRefusal::kConverted},
+        CallCase{"JoinBySignature", 1123,
+                 R"({"confId":"1","password":"","name":"n","aliasCN":"","aliasEN":"","extendedField":"",
+                     "confRandom":"r","isCloseSpk":false,"appAuthInfo":{"corpId":"c","userId":"u",
+                     "signature":"s","nonce":"x","expireTime":1700000000}})",
+                 "AnonymousJoinConf", OnSuccess::kNothing, OnRefusal::kConverted},
+        CallCase{"AddUserTrack", 1120,
+                 R"({"eventId":"e","arg1":"","arg2":"","arg3":"","args":"","maxIntervalMs":10})", "AddUserTrack",
+                 OnSuccess::kPlainSuccess, OnRefusal::kConverted},
+        CallCase{"StartEvent", 1121, R"({"eventName":"ev"})", "StartEvent", OnSuccess::kPlainSuccess,
+                 OnRefusal::kConverted},
+        CallCase{"UploadSelfAvatar", 1117, R"({"selfAvatarInfo":{"path":"/tmp/a.png"}})", "UploadSelfAvatar",
+                 OnSuccess::kNothing, OnRefusal::kConverted},
+        CallCase{"DeleteSelfAvatar", 1132, "null", "DeleteSelfAvatar", OnSuccess::kNothing, OnRefusal::kConverted},
         CallCase{"QueryVersionInfo", 1163, R"({"versionInfo":{"serverPort":443}})", "QueryVersionInfo",
                  OnSuccess::kNothing, OnRefusal::kConverted}),
     [](const ::testing::TestParamInfo<CallCase>& info) { return std::string(info.param.name); });
@@ -289,6 +320,22 @@ TEST_F(Commands, LogPathReopensTheHostLogInTheNewFolder) {
     EXPECT_EQ(ui_.journal.CallsOf("SetLogPath")[0].args[0].asString(), folder);
     std::error_code ignored;
     std::filesystem::remove_all(dir, ignored);
+}
+
+TEST_F(Commands, JoinSecretsStayOutOfTheLog) {
+    Send(1076, Parse(R"({"nonce":"n0nce-secret-value","confId":"1","password":"pa55word","name":"n"})"));
+    Send(1031, Parse(R"({"confId":"1","password":"gu3st-pass","name":"n"})"));
+    const std::string log = h_.log.AllText();
+    for (const char* secret : {"n0nce-secret-value", "pa55word", "gu3st-pass"}) {
+        EXPECT_EQ(log.find(secret), std::string::npos) << secret;
+    }
+}
+
+TEST_F(Commands, SignatureJoinRefusesAMissingAuthenticationKey) {
+    Send(1123, Parse(R"({"confId":"1","password":"","name":"n","aliasCN":"","aliasEN":"","extendedField":"",
+        "confRandom":"r","isCloseSpk":false,"appAuthInfo":{"corpId":"c","userId":"u","signature":"s"}})"));
+    EXPECT_EQ(OnlyReply()["result"]["code"].asInt(), 1);
+    EXPECT_EQ(ui_.journal.Count("AnonymousJoinConf"), 0u);
 }
 
 TEST_F(Commands, GettersReplyWithData) {

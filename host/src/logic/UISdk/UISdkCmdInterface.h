@@ -21,6 +21,7 @@ public:
     static void SetNewGuideServers(const std::string& path);
     static void SetLoginConfig();
     static int SetLocalNetInfo();
+    static void InitUTEventParam();
 
     static int init(const Json::Value& param);
     static int exit(const Json::Value& param);

@@ -237,6 +237,7 @@ int UISdkCmdInterface::init(const Json::Value& param) {
             return 0;
         }
         CMD_LOG_INFO("init", "init conf param successs");
+        InitUTEventParam();
         conf->ReportInitTimeSpent();
 
         std::string keyText;

@@ -76,6 +76,37 @@ KIV_CODE_MSG_HANDLER(OnCancelConfResult, OnCancelConfResult)
 KIV_CODE_MSG_HANDLER(OnEditConfResult, OnEditConfResult)
 KIV_CODE_MSG_HANDLER(OnChangeVmrInfo, OnChangeVmrInfo)
 
+// Results on the reserved sink; without one the reply is consumed silently.
+#define KIV_RESERVED_HANDLER(Name, Op, ...)                                                         \
+    void Name(Json::Value& result) {                                                                \
+        int code = 0;                                                                               \
+        std::string msg;                                                                            \
+        CallbackManager::ReadCodeAndMsg(result, code, msg);                                         \
+        AGENT_LOG_FN("CallbackManager::" #Name, kLogInfo, "callback code = %d ", code);            \
+        if (KivAgentCallbackReserved* cb = g_reserved.load()) cb->Op(code, msg.c_str() __VA_OPT__(, ) __VA_ARGS__); \
+    }
+
+KIV_CODE_MSG_HANDLER(OnSetProxyInfoResult, OnSetProxyInfoResult)
+KIV_CODE_MSG_HANDLER(OnSetServerAddressResult, OnSetServerAddressResult)
+KIV_CODE_MSG_NULL_HANDLER(OnLoginByTokenResult, OnLoginByTokenResult, nullptr)
+KIV_CODE_MSG_HANDLER(OnEnablePairResult, OnEnablePairResult)
+KIV_CODE_MSG_HANDLER(OnJoinConfByLinkResult, OnJoinConfByLinkResult)
+KIV_CODE_MSG_HANDLER(OnSetTransparentWndResult, OnSetTransparentWndResult)
+KIV_CODE_MSG_HANDLER(OnShowMeetingWindowResult, OnShowMeetingWindowResult)
+KIV_CODE_MSG_NULL_HANDLER(OnAVDeviceCtrlResult, OnAVDeviceCtrlResult, 0)
+KIV_CODE_MSG_HANDLER(OnConfigSettingWindowResult, OnConfigSettingWindowResult)
+KIV_RESERVED_HANDLER(OnGetProxyResult, OnGetProxyResult, nullptr)
+KIV_RESERVED_HANDLER(OnUpdateExternalInviteesListResult, OnUpdateExternalInviteesListResult)
+KIV_RESERVED_HANDLER(OnQueryVersionInfoResult, OnQueryVersionInfoResult, nullptr)
+KIV_RESERVED_HANDLER(OnLoginByThirdUserInfoResult, OnLoginByThirdUserInfoResult)
+KIV_RESERVED_HANDLER(OnStartPlayAudioFileResult, OnStartPlayAudioFileResult)
+KIV_RESERVED_HANDLER(OnSetDeployInfoResult, OnSetDeployInfoResult)
+KIV_RESERVED_HANDLER(OnSwapScreenContentResult, OnSwapScreenContentResult)
+KIV_RESERVED_HANDLER(OnGetScreenContentSwapInfoResult, OnGetScreenContentSwapInfoResult, nullptr)
+KIV_RESERVED_HANDLER(OnSetInnerHttpProxyInfoResult, OnSetInnerHttpProxyInfoResult)
+KIV_RESERVED_HANDLER(OnSetMeetingCustomInfoResult, OnSetMeetingCustomInfoResult)
+KIV_RESERVED_HANDLER(OnGetJwtTokenResult, OnGetJwtTokenResult, nullptr)
+
 void FillTable() {
     auto& t = Table();
     t[1001] = &CallbackManager::OnInitResult;
@@ -85,6 +116,26 @@ void FillTable() {
     t[1005] = &OnLogoutResult;
     t[1008] = &OnCreateConfResult;
     t[1053] = &OnGetUserStateResult;
+    t[1006] = &OnSetProxyInfoResult;
+    t[1018] = &OnSetServerAddressResult;
+    t[1019] = &OnLoginByTokenResult;
+    t[1016] = &OnEnablePairResult;
+    t[1020] = &OnJoinConfByLinkResult;
+    t[1021] = &OnSetTransparentWndResult;
+    t[1057] = &OnShowMeetingWindowResult;
+    t[1054] = &OnAVDeviceCtrlResult;
+    t[1087] = &OnConfigSettingWindowResult;
+    t[1161] = &OnGetProxyResult;
+    t[1162] = &OnUpdateExternalInviteesListResult;
+    t[1163] = &OnQueryVersionInfoResult;
+    t[1165] = &OnLoginByThirdUserInfoResult;
+    t[1170] = &OnStartPlayAudioFileResult;
+    t[1177] = &OnSetDeployInfoResult;
+    t[1180] = &OnSwapScreenContentResult;
+    t[1181] = &OnGetScreenContentSwapInfoResult;
+    t[1182] = &OnSetInnerHttpProxyInfoResult;
+    t[1188] = &OnSetMeetingCustomInfoResult;
+    t[1197] = &OnGetJwtTokenResult;
     t[1024] = &OnBookConfResult;
     t[1025] = &OnCancelConfResult;
     t[1026] = &OnEditConfResult;

@@ -681,6 +681,143 @@ struct KivChangeVmrInfoParam {
     bool isOpenWaitingRoom;
 };
 
+struct KivSettingWindowConfig {
+    bool normalTab_isHide;
+    bool callOrConfArea_isHide;
+    bool chatNotifyArea_isHide;
+    bool subtitleArea_isHide;
+    bool shareArea_isHide;
+    bool videoTab_isHide;
+    bool cameraArea_isHide;
+    bool videoViewArea_isHide;
+    bool audioTab_isHide;
+    bool micArea_isHide;
+    bool spkArea_isHide;
+    bool advancedArea_isHide;
+    bool screenTab_isHide;
+    bool dualScreenArea_isHide;
+    bool displayTopologyArea_isHide;
+    bool swapContentArea_isHide;
+    bool subtitleTab_isHide;
+    bool subtitleSettingArea_isHide;
+    bool subtitleTranslateArea_isHide;
+    bool recordTab_isHide;
+    bool localRecordArea_isHide;
+    bool virtualBackgroudTab_isHide;
+    bool virtualBackgroudArea_isHide;
+    bool hotkeyTab_isHide;
+    bool hotkeyArea_isHide;
+    bool qualityTab_isHide;
+    bool qualityArea_isHide;
+};
+
+struct KivServerInfo {
+    char serverAddr[256];
+    uint16_t serverPort;
+};
+
+struct KivProxyInfo {
+    int32_t proxyConfigPolicy;
+    char server[256];
+    uint16_t port;
+    char account[256];
+    char password[192];
+};
+
+struct KivAccountAndTokenAuthInfo {
+    char account[256];
+    char token[256];
+};
+
+struct KivJoinConfByLinkInfo {
+    char siteUrl[256];
+    char random[64];
+    char name[256];
+    char aliasCN[256];
+    char aliasEN[256];
+    char extendedField[2048];
+    bool isCloseSpk;
+    char idPrefix[32];
+    char confId[16];
+    bool isOfflineJoin;
+};
+
+struct KivExternalInvitee {
+    char name[256];
+    char aliasCN[256];
+    char aliasEN[256];
+    char extendedField[2048];
+    char acountId[128];
+    char number[128];
+    char userUuid[256];
+    char orgId[32];
+    int32_t clientDeviceType;
+    int32_t attendeeType;
+    int32_t state;
+};
+
+struct KivExternalInviteesInfo {
+    const KivExternalInvitee* inviteesList;
+    uint32_t inviteesLength;
+};
+
+struct KivVersionInfo {
+    uint32_t serverPort;
+    char serverUrl[256];
+    char userAccount[256];
+    char softwareType[256];
+    char currentVersion[128];
+    uint32_t lastestLoginedType;
+};
+
+struct KivAutoOptimizeExperienceInfo {
+    int32_t type;
+};
+
+struct KivThirdUserInfo {
+    char thirdUserInfoKey[64];
+};
+
+struct KivStartPlayAudioFileParam {
+    uint32_t loopTimes;
+    char filePath[512];
+};
+
+struct KivDeployInfo {
+    char serverAddr[256];
+    int32_t serverPort;
+    int32_t deployType;
+};
+
+struct KivInnerHttpProxyInfo {
+    char server[256];
+    uint16_t port;
+    char account[256];
+    char password[192];
+};
+
+struct KivMeetingCustomInfo {
+    char customInfo[2048];
+};
+
+struct KivPrivacyInfo {
+    char url[256];
+};
+
+struct KivShowConfToolbarOption {
+    bool show;
+};
+
+struct KivMainVideoViewInfo {
+    char number[128];
+    char firstLevelText[256];
+    char firstLevelTextCN[256];
+    char firstLevelTextEN[256];
+    char secondLevelText[512];
+    char secondLevelTextCN[512];
+    char secondLevelTextEN[512];
+};
+
 // ---- C functions ----
 
 KIV_AGENT_API int Init(const KivInitInfo* info);
@@ -723,3 +860,31 @@ KIV_AGENT_API int CancelConf(const char* confId);
 KIV_AGENT_API int GetConfDetail(const char* confId);
 KIV_AGENT_API int GetVmrList();
 KIV_AGENT_API int ChangeVmrInfo(const KivChangeVmrInfoParam* param);
+
+KIV_AGENT_API int ConfigSettingWindow(const KivSettingWindowConfig* config);
+KIV_AGENT_API int SetTransparentWnd(const uint64_t* handles, uint32_t count);
+KIV_AGENT_API int SetServerAddress(const KivServerInfo* serverInfo);
+KIV_AGENT_API int SetProxyInfo(const KivProxyInfo* proxyInfo);
+KIV_AGENT_API int LoginByToken(const KivAccountAndTokenAuthInfo* authInfo);
+KIV_AGENT_API int EnablePair(bool isEnable);
+KIV_AGENT_API int JoinConfByLink(const KivJoinConfByLinkInfo* linkInfo);
+KIV_AGENT_API int ShowMeetingWindow();
+KIV_AGENT_API int AVDeviceCtrl(int32_t deviceType, bool isOpen);
+
+KIV_AGENT_API int GetProxy();
+KIV_AGENT_API int UpdateExternalInviteesList(const KivExternalInviteesInfo* info);
+KIV_AGENT_API int QueryVersionInfo(const KivVersionInfo* info);
+KIV_AGENT_API int AutoOptimizeExperience(const KivAutoOptimizeExperienceInfo* info);
+KIV_AGENT_API int LoginByThirdUserInfo(const KivThirdUserInfo* info);
+KIV_AGENT_API int StartPlayAudioFile(const KivStartPlayAudioFileParam* param);
+KIV_AGENT_API int StopPlayAudioFile();
+KIV_AGENT_API int SetDeployInfo(const KivDeployInfo* info);
+KIV_AGENT_API int SwapScreenContent();
+KIV_AGENT_API int GetScreenContentSwapInfo();
+// The proxy account and password travel in the protected form, as with SetProxyInfo.
+KIV_AGENT_API int SetInnerHttpProxyInfo(const KivInnerHttpProxyInfo* info);
+KIV_AGENT_API int SetMeetingCustomInfo(const KivMeetingCustomInfo* info);
+KIV_AGENT_API int GetJwtToken();
+KIV_AGENT_API int SetPrivacyUrl(const KivPrivacyInfo* info);
+KIV_AGENT_API int ShowConfToolbar(const KivShowConfToolbarOption* option);
+KIV_AGENT_API int SetMainVideoViewInfo(const KivMainVideoViewInfo* info);

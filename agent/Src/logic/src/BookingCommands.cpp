@@ -147,7 +147,7 @@ int GetVmrList() {
     AGENT_LOG_FN(fn, kLogInfo, "GetVmrList begin...");
     if (const int rc = RunChecks(fn, 1027, {Check::Init, Check::Pending, Check::Sink})) return rc;
     return SendCommand(fn, MakeRequest("GetVmrList", 1027), "GetVmrList send msg failed", "GetVmrList end...",
-                       [](KivAgentCallback* cb, int code, const char* msg) { cb->OnVmrList(code, msg, nullptr, 0); });
+                       KIV_REPORT(OnVmrList, nullptr, 0));
 }
 
 int ChangeVmrInfo(const KivChangeVmrInfoParam* c) {

@@ -31,6 +31,12 @@ int RunChecks(const char* fn, int cmd, std::initializer_list<Check> checks) {
                     return 1;
                 }
                 break;
+            case Check::Reserved:
+                if (!CallbackManager::GetCallbackReserved()) {
+                    AGENT_LOG_FN(fn, kLogError, "getCallbackObjReserved is NULL");
+                    return 1;
+                }
+                break;
             case Check::Join:
                 if (CMessage::hasPendingJoinRequest(cmd)) {
                     AGENT_LOG_FN(fn, kLogError, "other join conf cmd in process");
@@ -51,16 +57,16 @@ Json::Value MakeRequest(const char* description, int cmd) {
 
 int ReportParamError(const char* fn, const char* line, Report report) {
     AGENT_LOG_FN(fn, kLogError, "%s", line);
-    if (KivAgentCallback* cb = CallbackManager::GetCallbackObj()) report(cb, 2, kParamError);
+    if (report) report(2, kParamError);
     return 0;
 }
 
 int SendCommand(const char* fn, const Json::Value& request, const char* failLine, const char* endLine,
-                Report report) {
+                Report report, int failReturn) {
     if (CMessage::dealSendMsg(request) != 0) {
         AGENT_LOG_FN(fn, kLogError, "%s", failLine);
-        if (KivAgentCallback* cb = CallbackManager::GetCallbackObj()) report(cb, 1, kCommonFailure);
-        return 0;
+        if (report) report(1, kCommonFailure);
+        return failReturn;
     }
     AGENT_LOG_FN(fn, kLogInfo, "%s", endLine);
     return 0;

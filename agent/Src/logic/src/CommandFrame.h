@@ -14,9 +14,11 @@ namespace kivsdkagent {
 extern const char kCommonFailure[];  // "Common failure.:失败"
 extern const char kParamError[];     // "Parameter error.:参数错误"
 
-enum class Check { Init, Pending, Sink, Join };
+enum class Check { Init, Pending, Sink, Reserved, Join };
 
-using Report = void (*)(KivAgentCallback* sink, int code, const char* msg);
+// An immediate report through the command's result operation; it finds its own sink and
+// does nothing when that sink is missing.
+using Report = void (*)(int code, const char* msg);
 
 // Runs the checks in the given order; 0 when all pass, else the code to return
 // (90004, 90002 or 1).
@@ -27,10 +29,11 @@ Json::Value MakeRequest(const char* description, int cmd);
 // Logs `line` as an error and reports code 2 through `report`; returns 0.
 int ReportParamError(const char* fn, const char* line, Report report);
 
-// Hands the request to the message layer. A refused send is logged with `failLine` and
-// reported with code 1; success logs `endLine`. Returns 0.
+// Hands the request to the message layer. A refused send is logged with `failLine`,
+// reported with code 1 (when there is a report) and answered with `failReturn`; success
+// logs `endLine` and returns 0.
 int SendCommand(const char* fn, const Json::Value& request, const char* failLine, const char* endLine,
-                Report report);
+                Report report, int failReturn = 0);
 
 // A command without arguments: begin line, checks, request without "param", send.
 int SimpleCommand(const char* fn, int cmd, const char* description, std::initializer_list<Check> checks,
@@ -47,5 +50,13 @@ std::string Field(const char (&text)[N]) {
 }  // namespace kivsdkagent
 
 // Reports through a result operation that takes the code and the message (and a null record).
-#define KIV_REPORT(Op) [](KivAgentCallback* cb, int code, const char* msg) { cb->Op(code, msg); }
-#define KIV_REPORT_NULL(Op) [](KivAgentCallback* cb, int code, const char* msg) { cb->Op(code, msg, nullptr); }
+#define KIV_REPORT(Op, ...)                                                                 \
+    [](int code, const char* msg) {                                                          \
+        if (KivAgentCallback* cb = CallbackManager::GetCallbackObj()) cb->Op(code, msg __VA_OPT__(, ) __VA_ARGS__); \
+    }
+#define KIV_REPORT_NULL(Op) KIV_REPORT(Op, nullptr)
+// The same through the reserved result sink.
+#define KIV_REPORT_R(Op, ...)                                                                          \
+    [](int code, const char* msg) {                                                                   \
+        if (KivAgentCallbackReserved* cb = CallbackManager::GetCallbackReserved()) cb->Op(code, msg __VA_OPT__(, ) __VA_ARGS__); \
+    }

@@ -108,7 +108,7 @@ int GetUserState() {
     if (const int rc = RunChecks(fn, 1053, {Check::Init, Check::Sink})) return rc;
     Json::Value req = MakeRequest("GetUserState", 1053);
     req["param"] = Json::Value(Json::nullValue);
-    return SendCommand(fn, req, "send msg failed", "end...", [](KivAgentCallback* cb, int code, const char* msg) { cb->OnGetUserStateResult(code, msg, 0); });
+    return SendCommand(fn, req, "send msg failed", "end...", KIV_REPORT(OnGetUserStateResult, 0));
 }
 
 int SetShareStrategy(int32_t type) {

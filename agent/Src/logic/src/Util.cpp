@@ -1,5 +1,7 @@
 #include "Util.h"
 
+#include <arpa/inet.h>
+
 #include <atomic>
 #include <mutex>
 
@@ -100,6 +102,43 @@ std::string MaskUserPath(const std::string& path) {
     const size_t a = path.find("AppData");
     if (u == std::string::npos || a == std::string::npos || u + 7 >= a) return path;
     return path.substr(0, u + 6) + "***" + path.substr(a - 1);
+}
+
+std::string MaskByLength(const std::string& text) {
+    const size_t n = text.size();
+    if (n <= 3) return std::string(n, '*');
+    std::string out = text;
+    size_t from = 3, to = n - 3;
+    if (n <= 5) from = to = n - 2;
+    else if (n <= 7) from = n - 5;
+    else if (n <= 10) from = n - 6;
+    for (size_t i = from; i <= to; ++i) out[i] = '*';
+    return out;
+}
+
+std::string MaskDomain(const std::string& text) {
+    const size_t n = text.size();
+    const size_t d = text.find('.');
+    if (d == std::string::npos || d < 2 || d > n - 3 || n <= 8) return MaskByLength(text);
+    std::string out = text;
+    for (size_t i = 0; i + 2 < d; ++i) out[i] = '*';
+    for (size_t i = d + 3; i + 3 < n; ++i) out[i] = '*';
+    return out;
+}
+
+std::string MaskAddress(const std::string& text, bool domainRule) {
+    if (text.empty()) return text;
+    in_addr v4{};
+    if (inet_pton(AF_INET, text.c_str(), &v4) == 1) {
+        const size_t a = text.find('.'), b = text.find('.', a + 1), c = text.find('.', b + 1);
+        return text.substr(0, a + 1) + MaskByLength(text.substr(a + 1, b - a - 1)) + "." +
+               MaskByLength(text.substr(b + 1, c - b - 1)) + text.substr(c);
+    }
+    std::string bare = text;
+    if (bare.size() > 2 && bare.front() == '[' && bare.back() == ']') bare = bare.substr(1, bare.size() - 2);
+    in6_addr v6{};
+    if (inet_pton(AF_INET6, bare.c_str(), &v6) == 1) return text.substr(0, text.rfind(':') + 1) + "***";
+    return domainRule ? MaskDomain(text) : MaskByLength(text);
 }
 
 std::string GetAppDataPath() {

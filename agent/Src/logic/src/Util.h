@@ -22,6 +22,11 @@ int ConvertLogLevel(int level);
 std::string MaskString(const std::string& text, bool keepThree = false, bool headOnly = false);
 std::string MaskAccount(const std::string& text);
 std::string MaskUserPath(const std::string& path);
+std::string MaskByLength(const std::string& text);
+std::string MaskDomain(const std::string& text);
+// IPv4 keeps its outer numbers, IPv6 its part up to the last ":"; other texts are masked
+// as a domain (domainRule) or by length.
+std::string MaskAddress(const std::string& text, bool domainRule = false);
 
 std::wstring UTF8ToUnicode(const std::string& text);
 std::string UnicodeToUTF8(const std::wstring& text);

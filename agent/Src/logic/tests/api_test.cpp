@@ -86,12 +86,13 @@ protected:
     int ExitWithClock() { return WithMovingClock([] { return Exit(); }); }
 
     // Moves the virtual clock so that the pump ticks while a test waits in real time.
-    std::function<void()> Tick(uint64_t ms = 21) {
+    // Small steps keep virtual time from running far ahead of a slow host start.
+    std::function<void()> Tick(uint64_t ms = 5) {
         return [this, ms] { vc_.clock().AdvanceMs(ms); };
     }
 
-    bool Wait(const char* op, SinkCall* out = nullptr, uint64_t stepMs = 21) {
-        return cb_.log.WaitFor(op, out, 20, Tick(stepMs));
+    bool Wait(const char* op, SinkCall* out = nullptr, uint64_t stepMs = 5) {
+        return cb_.log.WaitFor(op, out, 60, Tick(stepMs));
     }
 
     void StartAgent() {
@@ -349,6 +350,182 @@ TEST_F(AgentApiTest, BookingAndRoomCommandsReachTheHost) {
     EXPECT_EQ(Sent("OnChangeVmrInfo"),
               Parse(R"({"description":"ChangeVmrInfo","cmd":1029,"param":{"vmrId":"v1","vmrName":"","chairPwd":"c",
                   "guestPwd":"","allowGuestStartConf":false,"confAllowJoinUser":2,"isOpenWaitingRoom":false}})"));
+}
+
+std::string Decrypted(const Json::Value& v) {
+    char buf[512];
+    if (DecryptFromBase64(GetChannelCipherKey(), v.asString(), buf, sizeof buf) != 0) return "<undecryptable>";
+    return buf;
+}
+
+TEST_F(AgentApiTest, ProxyCredentialsAndTokensTravelProtected) {
+    StartAgent();
+    EXPECT_EQ(GetProxy(), 1) << "no reserved sink yet";
+    KivInnerHttpProxyInfo inner{};
+    Put(inner.server, "10.0.0.8");
+    inner.port = 65535;
+    Put(inner.account, "proxy-user");
+    Put(inner.password, "proxy-pass");
+    EXPECT_EQ(SetInnerHttpProxyInfo(&inner), 1);
+    ASSERT_EQ(SetCallbackAndNotifyObj(&cb_, &notify_), 0);
+
+    ASSERT_EQ(SetInnerHttpProxyInfo(&inner), 0);
+    Json::Value got = Sent("OnSetInnerHttpProxyInfoResult");
+    const Json::Value& ip = got["param"]["innerHttpProxyInfo"];
+    EXPECT_EQ(ip["server"], "10.0.0.8");
+    EXPECT_EQ(ip["port"].asInt(), 65535);
+    EXPECT_NE(ip["account"], "proxy-user");
+    EXPECT_NE(ip["password"], "proxy-pass");
+    EXPECT_EQ(Decrypted(ip["account"]), "proxy-user");
+    EXPECT_EQ(Decrypted(ip["password"]), "proxy-pass");
+
+    KivProxyInfo proxy{};
+    proxy.proxyConfigPolicy = 2;
+    Put(proxy.server, "proxy.example.com");
+    proxy.port = 8080;
+    Put(proxy.account, "pa");
+    ASSERT_EQ(SetProxyInfo(&proxy), 0);
+    got = Sent("OnSetProxyInfoResult");
+    EXPECT_EQ(got["cmd"].asInt(), 1006);
+    EXPECT_EQ(got["param"]["port"].asInt(), 8080);
+    EXPECT_EQ(Decrypted(got["param"]["account"]), "pa");
+    EXPECT_EQ(got["param"]["password"], "") << "an empty password stays empty";
+
+    KivAccountAndTokenAuthInfo tok{};
+    Put(tok.account, "bob");
+    Put(tok.token, std::string(40, 't'));
+    ASSERT_EQ(LoginByToken(&tok), 0);
+    got = Sent("OnLoginByTokenResult");
+    EXPECT_EQ(Decrypted(got["param"]["token"]), std::string(40, 't'));
+    EXPECT_EQ(Decrypted(got["param"]["account"]), "bob");
+}
+
+TEST_F(AgentApiTest, WindowDeviceAndDeploymentCommandsReachTheHost) {
+    StartAgent();
+    ASSERT_EQ(SetCallbackAndNotifyObj(&cb_, &notify_), 0);
+    const uint64_t handles[] = {5, 0, 7};
+    const uint64_t zero[] = {0};
+    KivServerInfo server{};
+    Put(server.serverAddr, "meet.example.com");
+    server.serverPort = 443;
+    KivJoinConfByLinkInfo link{};
+    Put(link.siteUrl, "https://s");
+    Put(link.random, "r1");
+    KivSettingWindowConfig settings{};
+    settings.qualityArea_isHide = true;
+    KivExternalInvitee inv[2]{};
+    Put(inv[0].name, "x");
+    inv[1].state = 3;
+    KivExternalInviteesInfo invitees{inv, 2};
+    KivExternalInviteesInfo noList{nullptr, 3};
+    KivVersionInfo ver{};
+    ver.serverPort = 9;
+    Put(ver.currentVersion, "1.2");
+    KivThirdUserInfo third{};
+    Put(third.thirdUserInfoKey, "k");
+    KivStartPlayAudioFileParam play{};
+    play.loopTimes = 2;
+    Put(play.filePath, "/a.wav");
+    KivDeployInfo deploy{};
+    deploy.serverPort = -1;
+    KivMeetingCustomInfo custom{};
+    Put(custom.customInfo, "ci");
+    struct Row {
+        const char* name;
+        std::function<int()> call;
+        const char* op;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {"SetTransparentWnd", [&] { return SetTransparentWnd(handles, 3); }, "OnSetTransparentWndResult",
+         R"({"description":"SetTransparentWnd","cmd":1021,"param":{"handles":[{"handle":5}]}})"},
+        {"SetTransparentWnd zero", [&] { return SetTransparentWnd(zero, 1); }, "OnSetTransparentWndResult",
+         R"({"description":"SetTransparentWnd","cmd":1021,"param":{"handles":null}})"},
+        {"SetServerAddress", [&] { return SetServerAddress(&server); }, "OnSetServerAddressResult",
+         R"({"description":"SetServerAddress","cmd":1018,"param":{"serverAddr":"meet.example.com","serverPort":443}})"},
+        {"EnablePair", [] { return EnablePair(true); }, "OnEnablePairResult",
+         R"({"description":"EnablePair","cmd":1016,"param":{"isEnable":1}})"},
+        {"JoinConfByLink", [&] { return JoinConfByLink(&link); }, "OnJoinConfByLinkResult",
+         R"({"description":"JoinConfByLink","cmd":1020,"opt":0,"param":{"siteUrl":"https://s","random":"r1","name":"",
+             "aliasCN":"","aliasEN":"","extendedField":"","idPrefix":"","isCloseSpk":false,"confId":"",
+             "isOfflineJoin":false}})"},
+        {"ShowMeetingWindow", [] { return ShowMeetingWindow(); }, "OnShowMeetingWindowResult",
+         R"({"description":"ShowMeetingWindow","cmd":1057,"param":null})"},
+        {"AVDeviceCtrl", [] { return AVDeviceCtrl(1, true); }, "OnAVDeviceCtrlResult",
+         R"({"description":"AVDeviceCtrl","cmd":1054,"param":{"deviceType":1,"is_open":true}})"},
+        {"UpdateExternalInviteesList", [&] { return UpdateExternalInviteesList(&invitees); },
+         "OnUpdateExternalInviteesListResult",
+         R"({"description":"UpdateExternalInviteesList","cmd":1162,"param":{"list":{"inviteesLength":2,"inviteesList":[
+             {"name":"x","aliasCN":"","aliasEN":"","extendedField":"","acountId":"","number":"","userUuid":"",
+              "orgId":"","clientDeviceType":0,"attendeeType":0,"state":0},
+             {"name":"","aliasCN":"","aliasEN":"","extendedField":"","acountId":"","number":"","userUuid":"",
+              "orgId":"","clientDeviceType":0,"attendeeType":0,"state":3}]}}})"},
+        {"UpdateExternalInviteesList no list", [&] { return UpdateExternalInviteesList(&noList); },
+         "OnUpdateExternalInviteesListResult",
+         R"({"description":"UpdateExternalInviteesList","cmd":1162,"param":{"list":{"inviteesLength":3}}})"},
+        {"QueryVersionInfo", [&] { return QueryVersionInfo(&ver); }, "OnQueryVersionInfoResult",
+         R"({"description":"QueryVersionInfo","cmd":1163,"param":{"versionInfo":{"serverPort":9,"serverUrl":"",
+             "userAccount":"","softwareType":"","currentVersion":"1.2","lastestLoginedType":0}}})"},
+        {"LoginByThirdUserInfo", [&] { return LoginByThirdUserInfo(&third); }, "OnLoginByThirdUserInfoResult",
+         R"({"description":"LoginByThirdUserInfo","cmd":1165,"param":{"thirdUserInfo":{"thirdUserInfoKey":"k"}}})"},
+        {"StartPlayAudioFile", [&] { return StartPlayAudioFile(&play); }, "OnStartPlayAudioFileResult",
+         R"({"description":"StartPlayAudioFile","cmd":1170,"param":{"audioFileParam":{"loopTimes":2,
+             "filePath":"/a.wav"}}})"},
+        {"SetDeployInfo", [&] { return SetDeployInfo(&deploy); }, "OnSetDeployInfoResult",
+         R"({"description":"SetDeployInfo","cmd":1177,"param":{"deployInfo":{"serverAddr":"","serverPort":-1,
+             "deployType":0}}})"},
+        {"SwapScreenContent", [] { return SwapScreenContent(); }, "OnSwapScreenContentResult",
+         R"({"description":"SwapScreenContent","cmd":1180,"param":null})"},
+        {"GetScreenContentSwapInfo", [] { return GetScreenContentSwapInfo(); }, "OnGetScreenContentSwapInfoResult",
+         R"({"description":"GetScreenContentSwapInfo","cmd":1181,"param":null})"},
+        {"SetMeetingCustomInfo", [&] { return SetMeetingCustomInfo(&custom); }, "OnSetMeetingCustomInfoResult",
+         R"({"description":"SetMeetingCustomInfo","cmd":1188,"param":{"meetingCustomInfo":{"customInfo":"ci"}}})"},
+        {"GetJwtToken", [] { return GetJwtToken(); }, "OnGetJwtTokenResult",
+         R"({"description":"GetJwtToken","cmd":1197,"param":null})"},
+        {"GetProxy", [] { return GetProxy(); }, "OnGetProxyResult",
+         R"({"description":"GetProxy","cmd":1161,"param":null})"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        ASSERT_EQ(r.call(), 0);
+        const Json::Value got = Sent(r.op);
+        EXPECT_EQ(got, Parse(r.expected)) << got.toStyledString();
+    }
+    ASSERT_EQ(ConfigSettingWindow(&settings), 0);
+    const Json::Value cfg = Sent("OnConfigSettingWindowResult");
+    EXPECT_EQ(cfg["param"].size(), 27u);
+    EXPECT_EQ(cfg["param"]["qualityArea_isHide"], true);
+    EXPECT_EQ(cfg["param"]["normalTab_isHide"], false);
+
+    // Commands without a result operation: accepted, nothing reported.
+    KivShowConfToolbarOption show{true};
+    KivPrivacyInfo privacy{};
+    KivAutoOptimizeExperienceInfo opt{1};
+    KivMainVideoViewInfo view{};
+    EXPECT_EQ(ShowConfToolbar(&show), 0);
+    EXPECT_EQ(SetPrivacyUrl(&privacy), 0);
+    EXPECT_EQ(AutoOptimizeExperience(&opt), 0);
+    EXPECT_EQ(SetMainVideoViewInfo(&view), 0);
+    EXPECT_EQ(StopPlayAudioFile(), 0);
+
+    // Code-style argument errors: 2 without a report.
+    const std::function<int()> missing[] = {
+        [] { return UpdateExternalInviteesList(nullptr); }, [] { return QueryVersionInfo(nullptr); },
+        [] { return SetInnerHttpProxyInfo(nullptr); },     [] { return ShowConfToolbar(nullptr); },
+        [] { return SetMainVideoViewInfo(nullptr); },       [] { return StartPlayAudioFile(nullptr); },
+    };
+    for (const auto& m : missing) EXPECT_EQ(m(), 2);
+    // Report-style ones: 0 and code 2.
+    EXPECT_EQ(SetTransparentWnd(handles, 0), 0);
+    EXPECT_EQ(JoinConfByLink(nullptr), 0);
+    EXPECT_EQ(SetProxyInfo(nullptr), 0);
+    for (int i = 0; i < 20; ++i) {
+        vc_.clock().AdvanceMs(21);
+        usleep(2000);
+    }
+    const auto reports = cb_.log.Take();
+    ASSERT_EQ(reports.size(), 3u);
+    for (const auto& c : reports) EXPECT_EQ(c.code, 2) << c.op;
 }
 
 TEST_F(AgentApiTest, LoginEncryptsAccountAndPasswordWithTheHostKey) {

@@ -94,6 +94,34 @@ public:
         Rec("OnVmrList", code, msg, list ? "record" : std::to_string(count));
     }
     void OnChangeVmrInfo(int code, const char* msg) override { Rec("OnChangeVmrInfo", code, msg); }
+#define KIV_REC(Op) \
+    void Op(int code, const char* msg) override { Rec(#Op, code, msg); }
+#define KIV_REC_PTR(Op, T) \
+    void Op(int code, const char* msg, const T* r) override { Rec(#Op, code, msg, r ? "record" : "null"); }
+    KIV_REC(OnSetProxyInfoResult)
+    KIV_REC(OnSetServerAddressResult)
+    KIV_REC_PTR(OnLoginByTokenResult, KivLoginResult)
+    KIV_REC(OnEnablePairResult)
+    KIV_REC(OnJoinConfByLinkResult)
+    KIV_REC(OnSetTransparentWndResult)
+    KIV_REC(OnShowMeetingWindowResult)
+    KIV_REC(OnConfigSettingWindowResult)
+    void OnAVDeviceCtrlResult(int code, const char* msg, int type) override {
+        Rec("OnAVDeviceCtrlResult", code, msg, std::to_string(type));
+    }
+    KIV_REC_PTR(OnGetProxyResult, KivProxyInfo)
+    KIV_REC(OnUpdateExternalInviteesListResult)
+    KIV_REC_PTR(OnQueryVersionInfoResult, KivQueryVersionInfoResult)
+    KIV_REC(OnLoginByThirdUserInfoResult)
+    KIV_REC(OnStartPlayAudioFileResult)
+    KIV_REC(OnSetDeployInfoResult)
+    KIV_REC(OnSwapScreenContentResult)
+    KIV_REC_PTR(OnGetScreenContentSwapInfoResult, KivScreenContentSwapInfo)
+    KIV_REC(OnSetInnerHttpProxyInfoResult)
+    KIV_REC(OnSetMeetingCustomInfoResult)
+    KIV_REC_PTR(OnGetJwtTokenResult, KivJwtTokenInfo)
+#undef KIV_REC
+#undef KIV_REC_PTR
 };
 
 class RecordingNotify : public KivAgentNotify, public KivAgentNotifyReserved {

@@ -1,6 +1,5 @@
 #include "infra/lang/lang_manager.h"
 
-#include <dlfcn.h>
 #include <json/json.h>
 
 #include <cctype>
@@ -11,6 +10,7 @@
 
 #include "duilib/muti_lan_support.h"
 #include "infra/log/ui_logger.h"
+#include "infra/util/module_path.h"
 #include "safebnd.h"
 #include "win32_text.h"
 #include "win32_ui.h"
@@ -27,16 +27,6 @@ std::wstring g_resourceRoot;
 std::set<LangFreshInterface*>& Registry() {
     static std::set<LangFreshInterface*> registry;
     return registry;
-}
-
-std::wstring LibraryFolder() {
-    Dl_info info{};
-    if (dladdr(reinterpret_cast<void*>(&LangManager::LoadResource), &info) == 0 || info.dli_fname == nullptr) {
-        return std::wstring();
-    }
-    const std::wstring path = win32::Utf8ToWide(info.dli_fname);
-    const size_t slash = path.find_last_of(L"/\\");
-    return slash == std::wstring::npos ? path : path.substr(0, slash);
 }
 
 ui::StringTable ConvertTable(const void* table) {
@@ -99,7 +89,7 @@ std::string LangManager::GetLanguageCode(int type, const std::string& code) {
 }
 
 std::wstring LangManager::GetLanguageFilePath(const std::string& code) {
-    const std::wstring root = g_resourceRoot.empty() ? LibraryFolder() : g_resourceRoot;
+    const std::wstring root = g_resourceRoot.empty() ? CurrentModuleFolder() : g_resourceRoot;
     return root + L"/sdkResources/language/" + UTF8ToWString(code) + L"/temp.js";
 }
 

@@ -1,0 +1,98 @@
+// Customisation and scheduling-management commands: value mappings, limits of their own
+// and the wiping of room passwords.
+#include "HandlersTestSupport.h"
+
+namespace handlerstest {
+namespace {
+
+class Customise : public HandlersTest {};
+
+TEST_F(Customise, FeatureAndCapabilityTypesMapOntoTheLibraryValues) {
+    const std::pair<int, int> features[] = {{0, 0}, {19, 19}, {20, 21}, {23, 24}, {24, 25}, {99, 25}};
+    for (const auto& [type, value] : features) {
+        Clear();
+        Json::Value p;
+        p["type"] = type;
+        p["isEnable"] = true;
+        Send(1022, p);
+        ASSERT_EQ(ui_.journal.CallsOf("EnableFeature").size(), 1u) << type;
+        EXPECT_EQ(ui_.journal.CallsOf("EnableFeature")[0].args[0].asInt(), value) << type;
+        EXPECT_EQ(OnlyReply()["result"]["code"].asInt(), 0);
+    }
+    const std::pair<int, int> capabilities[] = {{0, 0}, {14, 14}, {15, 15}, {40, 15}};
+    for (const auto& [type, value] : capabilities) {
+        Clear();
+        Json::Value p;
+        p["type"] = type;
+        p["isEnable"] = false;
+        Send(1093, p);
+        ASSERT_EQ(ui_.journal.CallsOf("EnableCapability").size(), 1u) << type;
+        EXPECT_EQ(ui_.journal.CallsOf("EnableCapability")[0].args[0].asInt(), value) << type;
+    }
+    Clear();
+    Send(1022, Parse(R"({"type":-1,"isEnable":true})"));
+    EXPECT_EQ(OnlyReply()["result"]["code"].asInt(), 1);
+    EXPECT_EQ(ui_.journal.Count("EnableFeature"), 0u);
+}
+
+TEST_F(Customise, CustomButtonTextTooLongIsRefusedWithoutCall) {
+    Json::Value p = Parse(R"({"buttonPos":1,"buttonKey":"k","buttonTitle":"t","buttonImg":"i"})");
+    p["buttonTitle"] = std::string(256, 't');
+    Send(1077, p);
+    EXPECT_EQ(OnlyReply()["result"]["code"].asInt(), 1);
+    EXPECT_EQ(ui_.journal.Count("UpdateCustomButtonInfo"), 0u);
+    Clear();
+    p["buttonTitle"] = std::string(255, 't');
+    Send(1077, p);
+    EXPECT_EQ(OnlyReply()["result"]["code"].asInt(), 0);
+    EXPECT_EQ(ui_.journal.Count("UpdateCustomButtonInfo"), 1u);
+}
+
+TEST_F(Customise, WatermarkRefusesMistypedKeysAndAnswersNothingOnSuccess) {
+    Send(1044, Parse(R"({"content":"wm","color":-1})"));
+    EXPECT_EQ(OnlyReply()["result"]["code"].asInt(), 1);
+    Clear();
+    Json::Value p;
+    p["content"] = std::string(64, 'w');
+    p["color"] = 255;
+    Send(1044, p);
+    EXPECT_TRUE(Replies().empty());
+    EXPECT_EQ(ui_.journal.Count("SetWaterMarkInjectInfo"), 1u);
+    EXPECT_EQ(ErrorLinesWith("strcpy_s fail"), 1u);
+}
+
+TEST_F(Customise, CancelAndDetailNeedATextMeetingId) {
+    for (int cmd : {1025, 1075, 1028}) {
+        Clear();
+        Send(cmd, Parse(R"({"confId":123})"));
+        EXPECT_EQ(OnlyReply()["result"]["code"].asInt(), 1) << cmd;
+    }
+    Clear();
+    Send(1075, Parse(R"({"confId":"9876"})"));
+    ASSERT_EQ(ui_.journal.CallsOf("CancelConf").size(), 1u);
+    EXPECT_EQ(ui_.journal.CallsOf("CancelConf")[0].args[0].asString(), "9876");
+    EXPECT_EQ(ui_.journal.CallsOf("CancelConf")[0].args[1].asInt(), 1);
+    EXPECT_TRUE(Replies().empty());
+}
+
+TEST_F(Customise, RoomChangeNeedsAllFourTextsAndKeepsNoPasswordInTheLog) {
+    Send(1029, Parse(R"({"vmrId":"v","vmrName":"n","chairPwd":"ch41r"})"));
+    EXPECT_EQ(OnlyReply()["result"]["code"].asInt(), 1);
+    Clear();
+    Send(1029, Parse(R"({"vmrId":"v","vmrName":"n","chairPwd":"ch41r","guestPwd":"g00st","isOpenWaitingRoom":true})"));
+    EXPECT_EQ(ui_.journal.Count("ChangeVmrInfo"), 1u);
+    EXPECT_TRUE(Replies().empty());
+    EXPECT_EQ(h_.log.AllText().find("ch41r"), std::string::npos);
+}
+
+TEST_F(Customise, ExtensionNeedsAnUnsignedDurationAndAnswersRefusals) {
+    Send(1089, Parse(R"({"duration":-5})"));
+    EXPECT_EQ(OnlyReply()["result"]["code"].asInt(), 1);
+    Clear();
+    ui_.journal.SetResult("ExtendConfDuration", 430400008);
+    Send(1089, Parse(R"({"duration":15})"));
+    EXPECT_EQ(OnlyReply()["result"]["code"].asInt(), 20010);
+}
+
+}  // namespace
+}  // namespace handlerstest

@@ -5,6 +5,7 @@
 #include <csignal>
 #include <filesystem>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include "support/recording_log_backend.h"
@@ -169,6 +170,42 @@ TEST_F(CrashTest, SnapshotOfTheCallingThreadWritesWhatTheFlagsAsk) {
     handler->SaveThreadContext({GetCurrentThreadId(), win32::Utf8ToWide(dump), ExceptionHandler::kFlagDump});
     EXPECT_TRUE(fs::exists(dump));
     EXPECT_FALSE(fs::exists(dump + ".exc"));
+}
+
+TEST_F(CrashTest, SnapshotOfAnotherThreadShowsItsOwnStack) {
+    std::atomic<DWORD> tid{0};
+    std::atomic<bool> stop{false};
+    std::thread busy([&] {
+        tid = GetCurrentThreadId();
+        while (!stop) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    });
+    while (tid == 0) {
+        std::this_thread::yield();
+    }
+    const std::string base = m_dir.file("stall");
+    ExceptionHandler::GetInstance()->SaveThreadContext(
+        {tid.load(), win32::Utf8ToWide(base), ExceptionHandler::kFlagDump | ExceptionHandler::kFlagStack});
+    stop = true;
+    busy.join();
+    const std::string text = StackText(base + ".exc");
+    EXPECT_EQ(text.rfind(" Exception Info: \n\tThreadId: " + std::to_string(tid.load()) + "\n", 0), 0u)
+        << text.substr(0, 80);
+    // The walk starts in the other thread: the caller's test body is not on it.
+    EXPECT_EQ(text.find("SnapshotOfAnotherThreadShowsItsOwnStack"), std::string::npos);
+    EXPECT_NE(text.find("\nCrash call stack:\n0x"), std::string::npos);
+    EXPECT_EQ(ReadFile(base).rfind("KIVDUMP1\n", 0), 0u);
+}
+
+TEST_F(CrashTest, SnapshotOfAMissingThreadWritesNothing) {
+    ScopedRecordingLog log(3);
+    const std::string base = m_dir.file("none");
+    ExceptionHandler::GetInstance()->SaveThreadContext(
+        {0x7ffffff0u, win32::Utf8ToWide(base), ExceptionHandler::kFlagDump | ExceptionHandler::kFlagStack});
+    EXPECT_FALSE(fs::exists(base));
+    EXPECT_FALSE(fs::exists(base + ".exc"));
+    EXPECT_EQ(log.backend().Find("err: 1444; handle: 0").size(), 1u);
 }
 
 TEST(CrashCodeTest, SignalsMapToExceptionCodes) {

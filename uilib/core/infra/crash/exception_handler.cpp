@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <link.h>
 #include <sys/stat.h>
+#include <poll.h>
 #include <sys/syscall.h>
 #include <sys/utsname.h>
 #include <unistd.h>
@@ -599,19 +600,20 @@ bool ExceptionHandler::WriteStack(const char* file, const CrashContext& crash, u
     text.Add("\nCrash call stack:\n");
 
     const uintptr_t pc = ContextPc(crash.context);
-    const int count = backtrace(g_frames, kMaxFrames);
-    int first = 1;  // skip this function
+    void* const* frames = crash.frames != nullptr ? crash.frames : g_frames;
+    const int count = crash.frames != nullptr ? crash.frameCount : backtrace(g_frames, kMaxFrames);
+    int first = crash.frames != nullptr ? 0 : 1;  // skip this function
     for (int i = 0; i < count; ++i) {
-        if (pc != 0 && reinterpret_cast<uintptr_t>(g_frames[i]) == pc) {
+        if (pc != 0 && reinterpret_cast<uintptr_t>(frames[i]) == pc) {
             first = i;
             break;
         }
     }
-    if (pc != 0 && (first >= count || reinterpret_cast<uintptr_t>(g_frames[first]) != pc)) {
+    if (pc != 0 && (first >= count || reinterpret_cast<uintptr_t>(frames[first]) != pc)) {
         AppendFrame(text, pc);
     }
     for (int i = first; i < count; ++i) {
-        AppendFrame(text, reinterpret_cast<uintptr_t>(g_frames[i]));
+        AppendFrame(text, reinterpret_cast<uintptr_t>(frames[i]));
     }
     text.Add(g_systemInfo);
 
@@ -629,28 +631,92 @@ bool ExceptionHandler::WriteStack(const char* file, const CrashContext& crash, u
     return ok;
 }
 
+namespace {
+
+// A snapshot of another thread: its signal handler fills these and writes one byte to the pipe.
+const int kSnapshotSignal = SIGRTMIN + 3;
+ucontext_t g_snapContext;
+void* g_snapFrames[kMaxFrames];
+int g_snapFrameCount = 0;
+int g_snapPipe[2] = {-1, -1};
+std::atomic<uint32_t> g_snapTarget{0};
+constexpr int kSnapshotWaitMs = 2000;
+constexpr uint32_t kErrorInvalidThread = 1444;
+constexpr uint32_t kErrorTimeout = 1460;
+
+bool PrepareSnapshots() {
+    static const bool ready = [] {
+        if (pipe2(g_snapPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
+            return false;
+        }
+        struct sigaction action {};
+        action.sa_sigaction = &ExceptionHandler::SnapshotHandler;
+        action.sa_flags = SA_SIGINFO | SA_RESTART;
+        sigemptyset(&action.sa_mask);
+        return sigaction(kSnapshotSignal, &action, nullptr) == 0;
+    }();
+    return ready;
+}
+
+}  // namespace
+
+void ExceptionHandler::SnapshotHandler(int, siginfo_t*, void* context) {
+    const int savedErrno = errno;
+    // Only the thread asked for answers; a late signal of an abandoned request is ignored.
+    if (g_snapTarget.load() == static_cast<uint32_t>(gettid()) && context != nullptr) {
+        std::memcpy(&g_snapContext, context, sizeof g_snapContext);
+        g_snapFrameCount = backtrace(g_snapFrames, kMaxFrames);
+        g_snapTarget.store(0);
+        const char done = 1;
+        (void)!write(g_snapPipe[1], &done, 1);
+    }
+    errno = savedErrno;
+}
+
 void ExceptionHandler::SaveThreadContext(const ThreadContextRequest& request) {
-    const uint32_t self = GetCurrentThreadId();
-    LOG_INFO << "err: " << (request.threadId == self ? 0 : 1444) << "; handle: " << request.threadId;
-    if (request.threadId != self) {
-        LOG_ERR << "Get thread context fail: " << 1444;
-        return;
-    }
-    ucontext_t context;
-    if (getcontext(&context) != 0) {
-        LOG_ERR << "Get thread context fail: " << errno;
-        return;
-    }
     // The writers share static buffers with the crash path; one snapshot at a time.
     static std::mutex snapshotMutex;
     std::lock_guard<std::mutex> lock(snapshotMutex);
+    const uint32_t self = GetCurrentThreadId();
     CrashContext snapshot;
-    snapshot.context = &context;
+    ucontext_t own;
+    if (request.threadId == self) {
+        LOG_INFO << "err: " << 0 << "; handle: " << request.threadId;
+        if (getcontext(&own) != 0) {
+            LOG_ERR << "Get thread context fail: " << errno;
+            return;
+        }
+        snapshot.context = &own;
+    } else {
+        char drain[16];
+        while (PrepareSnapshots() && read(g_snapPipe[0], drain, sizeof drain) > 0) {
+        }
+        g_snapTarget.store(request.threadId);
+        const bool sent = PrepareSnapshots() && request.threadId != 0 &&
+                          syscall(SYS_tgkill, getpid(), static_cast<pid_t>(request.threadId), kSnapshotSignal) == 0;
+        LOG_INFO << "err: " << (sent ? 0u : kErrorInvalidThread) << "; handle: " << (sent ? request.threadId : 0u);
+        if (!sent) {
+            g_snapTarget.store(0);
+            return;
+        }
+        struct pollfd wait {};
+        wait.fd = g_snapPipe[0];
+        wait.events = POLLIN;
+        if (poll(&wait, 1, kSnapshotWaitMs) <= 0) {
+            // The thread is blocked with the signal held back; its late answer will be ignored.
+            g_snapTarget.store(0);
+            LOG_ERR << "Get thread context fail: " << kErrorTimeout;
+            return;
+        }
+        snapshot.context = &g_snapContext;
+        snapshot.frames = g_snapFrames;
+        snapshot.frameCount = g_snapFrameCount;
+    }
     const std::string path = win32::WideToUtf8(request.path);
     if ((request.flags & kFlagDump) != 0) {
-        WriteDump(path.c_str(), snapshot, self);
+        WriteDump(path.c_str(), snapshot, request.threadId);
     }
     if ((request.flags & kFlagStack) != 0) {
-        WriteStack((path + ".exc").c_str(), snapshot, self);
+        WriteStack((path + ".exc").c_str(), snapshot, request.threadId);
     }
 }

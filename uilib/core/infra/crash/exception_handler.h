@@ -19,6 +19,9 @@ struct CrashContext {
     int signal = 0;
     uintptr_t faultAddress = 0;
     const ucontext_t* context = nullptr;
+    // Return addresses already walked on the thread the context belongs to; null: walk here.
+    void* const* frames = nullptr;
+    int frameCount = 0;
 };
 
 struct ThreadContextRequest {
@@ -39,7 +42,8 @@ public:
     void Uninstall();
     void InitEhid();
     void SetFilePath(const std::wstring& logDirectory);
-    // Captures the calling thread (the only one whose registers can be read without stopping it).
+    // Captures the registers and call stack of a thread of this process (the caller included);
+    // another thread is interrupted briefly by a signal and answers from its handler.
     void SaveThreadContext(const ThreadContextRequest& request);
 
     // The product version that names the dump file; empty when unknown.
@@ -56,6 +60,7 @@ public:
     static void SignalHandler(int signal, siginfo_t* info, void* context);
     static void TerminateProc();
     static void ExitProc();
+    static void SnapshotHandler(int signal, siginfo_t* info, void* context);
 
 private:
     ExceptionHandler() = default;

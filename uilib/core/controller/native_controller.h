@@ -1,0 +1,361 @@
+#pragma once
+// NativeController: the UI library's static facade over the core meeting SDK. Its few pieces of
+// state live in one process-wide instance; every operation runs on the UI thread unless its
+// comment says otherwise.
+
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "controller/callback_handlers.h"
+#include "controller/sdk_callbacks.h"
+#include "infra/log/ui_logger.h"
+#include "kiv_sdk.h"
+#include "windef.h"
+
+// Private message that tells the hidden main window the core SDK is set up.
+constexpr UINT WM_CONF_SDK_INITED = 2365;
+
+// Device kinds as the controller and the core SDK number them.
+constexpr int kDeviceKindMic = 0;
+constexpr int kDeviceKindSpeaker = 1;
+constexpr int kDeviceKindCamera = 2;
+
+// chooseType of a sorted device record.
+constexpr int32_t kChooseRecommended = 0;
+constexpr int32_t kChooseNormal = 1;
+constexpr int32_t kChooseNotRecommended = 2;
+
+// The container id of endpoints built into the computer; it never pairs two endpoints.
+constexpr const char* kBuiltInContainerId = "00000000-0000-0000-ffff-ffffffff";
+
+struct SortedMicDevice {
+    uint32_t deviceId = 0;
+    uint32_t index = 0;
+    char deviceName[256] = {};
+    uint32_t isUsing = 0;
+    uint32_t reserved1 = 0;
+    int32_t chooseType = kChooseNormal;
+    uint32_t pyxDeviceType = 0;
+    std::string szContainedID;
+    uint32_t locationInfo = 0;
+};
+
+struct SortedSpkDevice {
+    uint32_t deviceId = 0;
+    uint32_t index = 0;
+    char deviceName[256] = {};
+    uint32_t isUsing = 0;
+    int32_t chooseType = kChooseNormal;
+    uint32_t pyxDeviceType = 0;
+    std::string szContainedID;
+    uint32_t locationInfo = 0;
+};
+
+struct SortedCameraDevice {
+    uint32_t deviceId = 0;
+    uint32_t index = 0;
+    char deviceName[256] = {};
+    uint32_t isUsing = 0;
+    int32_t chooseType = kChooseNormal;
+    std::string szContainedID;
+    uint32_t locationInfo = 0;
+};
+
+class NativeController {
+public:
+    // Keyword lists of the application configuration: kind 0..2, flag 1 recommended, 0 not.
+    using RecommendDeviceSource = std::function<std::vector<std::string>(int kind, int flag)>;
+    // The preferred camera models, "|"-separated.
+    using PreferredCameraSource = std::function<std::string()>;
+
+    static constexpr const char* kDefaultPreferredCamera =
+        "logitech webcam c93|hd pro webcam c920|ptz pro 2|srg-120du|logitech meetup|logitech brio";
+
+    NativeController(const NativeController&) = delete;
+    NativeController& operator=(const NativeController&) = delete;
+    ~NativeController();
+
+    static NativeController* GetInstance();
+
+    // ---- Set-up of the core SDK and its callback objects ----
+    // InitPrivate, then the login and utility callbacks, then the conference callbacks, then
+    // message 2365 to the hidden main window. Returns InitPrivate's result.
+    static int InitConfSdkParam(KIVSDK::tagAppInfoParamPrivate* appInfo);
+    static void SetLoginAndUtilsCallback();
+    static void SetConfCallback();
+    static void SetMainHwnd(HWND hwnd);
+    static HWND GetMainHwnd();
+
+    // ---- Configuration cache ----
+    static int QuerySingleConfigCacheByKey(const std::string& key, std::string& value);
+    // Leaves `value` unchanged when the cache cannot be read.
+    static int QueryOtherInDataBase(const std::string& key, std::string& value);
+    static int SingleAddConfigCache(const std::string& key, const std::string& value);
+
+    // ---- Device lists and the choice rules ----
+    static int GetMicDevice(std::vector<KIVSDK::tagMicDetailInfo>& list);
+    static int GetSpkDevice(std::vector<KIVSDK::tagSpkDetailInfo>& list);
+    static int GetCameraDevice(std::vector<KIVSDK::tagCameraDetailInfo>& list);
+    static int GetSortMicDevice(std::vector<SortedMicDevice>& list);
+    static int GetSortSpkDevice(std::vector<SortedSpkDevice>& list);
+    static int GetSortCameraDevice(std::vector<SortedCameraDevice>& list);
+
+    static void SetRecommendDeviceSource(RecommendDeviceSource source);
+    static std::vector<std::string> GetRecommendDevice(int kind, int flag);
+    static void SetPreferredCameraSource(PreferredCameraSource source);
+    static std::string GetPreferredCamera();
+
+    // Case-folded (A-Z) containment; an empty keyword is found in every name.
+    static bool ContainsKeyword(const std::string& name, const std::string& keyword);
+    static bool IsFindKeyword(const std::vector<std::string>& keywords, const std::string& name);
+    static int32_t GetDeviceChooseType(int kind, const std::string& name);
+    static bool IsBuiltInContainerId(const std::string& id) { return id == kBuiltInContainerId; }
+
+    // The device in use first, then recommended, normal, not recommended; stable.
+    template <class Sorted>
+    static bool SortedDeviceLess(const Sorted& a, const Sorted& b) {
+        if (a.isUsing != b.isUsing) {
+            return a.isUsing > b.isUsing;
+        }
+        return a.chooseType < b.chooseType;
+    }
+
+    template <class T>
+    static bool CheckUsingDevice(const std::vector<T>& list, int32_t& index, std::string& name, int kind);
+    template <class Sorted>
+    static void ChooseRecommendDevice(const std::vector<Sorted>& list, int32_t& index, std::string& name, int kind);
+    template <class T>
+    static void ChooseLastNormalDevice(const std::vector<T>& list, int32_t& index, std::string& name, int kind);
+    template <class Target, class Other>
+    static bool IsFindBelongToSameDevice(const Target& target, const std::vector<Other>& list, int32_t& index,
+                                         std::string& name);
+    template <class T>
+    static bool FindHandsFreeDevice(const std::vector<T>& list, int32_t& index, std::string& name);
+
+    // ---- Device switching ----
+    static int ModifyDeviceIndex(int kind, uint32_t index);
+    // Switches to the listed device whose deviceId is `value` and whose name holds `name`.
+    static int ModifyDevice(int kind, const std::string& name, int32_t value, bool save);
+    static void ChooseBetterCamera(const std::vector<KIVSDK::tagCameraDetailInfo>& list, int32_t& value,
+                                   std::string& name);
+    static int32_t ChooseDeviceIndex(int32_t kind, uint32_t index);
+    static void ChooseMicAndSpeakerBelongToSameDevice(const std::string& micName, int32_t micValue,
+                                                      const std::string& spkName, int32_t spkValue);
+
+    // ---- In-meeting control ----
+    static void AllowWaitingEnter(uint32_t userId, bool allow);
+    static int AttendeeHandsup(uint32_t userId, uint32_t handUp);
+    static int AttendeeRename(const char* name, int32_t renameType);
+    static int AttendeeOthersRename(uint32_t userId, const char* name, int32_t renameType);
+    static void AnswerInviteShare(bool accept, int32_t reason);
+    static int MuteAttendee(uint32_t userId, bool mute);
+    static int RemoveAttendee(uint32_t userId);
+
+    // ---- The instance's callback objects (null until registered) ----
+    KIVSDK::ConfMgrResultCallback* m_confMgrResult = nullptr;
+    KIVSDK::ConfMgrNotifyCallback* m_confMgrNotify = nullptr;
+    KIVSDK::ConfStateNotifyCallback* m_confStateNotify = nullptr;
+    KIVSDK::ConfCtrlResultCallback* m_confCtrlResult = nullptr;
+    KIVSDK::ConfCtrlNotifyCallback* m_confCtrlNotify = nullptr;
+    KIVSDK::ConfDeviceNotifyCallback* m_confDeviceNotify = nullptr;
+    KIVSDK::LocalVideoInfoNotifyCallback* m_localVideoNotify = nullptr;
+    KIVSDK::SpecialVideoInfoNotifyCallback* m_specialVideoNotify = nullptr;
+    KIVSDK::NormalVideoInfoNotifyCallback* m_normalVideoNotify = nullptr;
+    KIVSDK::ConfShareResultCallback* m_confShareResult = nullptr;
+    KIVSDK::ConfShareNotifyCallback* m_confShareNotify = nullptr;
+    KIVSDK::ConfArAssistResultCallback* m_confArAssistResult = nullptr;
+    KIVSDK::ConfArAssistNotifyCallback* m_confArAssistNotify = nullptr;
+    NativeSdkMsgHandler m_sdkMsgHandler;
+    KIVSDK::LoginResultCallback* m_loginResult = nullptr;
+    KIVSDK::LoginNotifyCallback* m_loginNotify = nullptr;
+    KIVSDK::UtilsResultCallback* m_utilsResult = nullptr;
+    KIVSDK::UtilsNotifyCallback* m_utilsNotify = nullptr;
+    LoginCallbackImpl m_loginCallbackImpl;
+    KIVSDK::PairNotifyCallback* m_pairNotify = nullptr;
+    PairCallbackImpl m_pairCallbackImpl;
+
+private:
+    NativeController() = default;
+
+    static std::atomic<HWND> s_mainHwnd;
+};
+
+// ---- Device choice rules ----
+
+namespace native_controller_detail {
+// A device name read no further than its field, terminated or not.
+template <size_t N>
+std::string NameOf(const char (&field)[N]) {
+    return std::string(field, strnlen(field, N));
+}
+const char* FavoriteKey(int kind);
+// Log masks: the first character and "***"; and the long-text form (one character "***", two to
+// five the first and "***", longer the first three, "***" and the last two).
+std::string MaskFirst(const std::string& text);
+std::string MaskLong(const std::string& text);
+void LogFavorite(int kind, const std::string& value);
+std::vector<std::string> SplitFavorite(const std::string& value);
+}  // namespace native_controller_detail
+
+template <class T>
+bool NativeController::CheckUsingDevice(const std::vector<T>& list, int32_t& index, std::string& name, int kind) {
+    int32_t soughtIndex = index;
+    std::string soughtName = name;
+    name.clear();
+    index = -1;
+    if (soughtIndex < 0) {
+        const char* key = native_controller_detail::FavoriteKey(kind);
+        if (key == nullptr) {
+            return false;
+        }
+        std::string favorite;
+        QueryOtherInDataBase(key, favorite);
+        native_controller_detail::LogFavorite(kind, favorite);
+        if (favorite.empty()) {
+            return false;
+        }
+        std::vector<std::string> pieces = native_controller_detail::SplitFavorite(favorite);
+        if (pieces.size() > 1) {
+            soughtIndex = std::atoi(pieces[0].c_str());
+            soughtName = pieces[1];
+        }
+        static const std::string kDefault = "default:";
+        if (soughtName.compare(0, kDefault.size(), kDefault) == 0) {
+            soughtName = kDefault;
+        }
+    }
+    for (const T& entry : list) {
+        if (static_cast<int32_t>(entry.index) == soughtIndex &&
+            ContainsKeyword(native_controller_detail::NameOf(entry.deviceName), soughtName)) {
+            index = static_cast<int32_t>(entry.index);
+            name = native_controller_detail::NameOf(entry.deviceName);
+            LOG_INFO << "find in UserFavoriteDevice1 index = " << index << ", deviceName = " << name;
+            break;
+        }
+    }
+    if (name.empty()) {
+        for (const T& entry : list) {
+            if (ContainsKeyword(native_controller_detail::NameOf(entry.deviceName), soughtName)) {
+                index = static_cast<int32_t>(entry.index);
+                name = native_controller_detail::NameOf(entry.deviceName);
+                LOG_INFO << "find in UserFavoriteDevice2 index = " << index << ", deviceName = " << name;
+                break;
+            }
+        }
+    }
+    return !name.empty();
+}
+
+template <class Sorted>
+void NativeController::ChooseRecommendDevice(const std::vector<Sorted>& list, int32_t& index, std::string& name,
+                                             int kind) {
+    const std::vector<std::string> keywords = GetRecommendDevice(kind, 1);
+    if (keywords.empty()) {
+        LOG_INFO << "no recommend device, deviceType = " << kind;
+        return;
+    }
+    std::vector<SortedSpkDevice> speakers;
+    std::vector<SortedMicDevice> mics;
+    GetSortSpkDevice(speakers);
+    GetSortMicDevice(mics);
+    for (const Sorted& entry : list) {
+        if (!IsFindKeyword(keywords, native_controller_detail::NameOf(entry.deviceName))) {
+            continue;
+        }
+        if (kind == kDeviceKindCamera) {
+            name = native_controller_detail::NameOf(entry.deviceName);
+            index = static_cast<int32_t>(entry.deviceId);
+            LOG_INFO << "find in recommend device, deviceType = " << kind << ", index = " << entry.index
+                     << ", deviceName = " << name;
+            return;
+        }
+        if constexpr (!std::is_same_v<Sorted, SortedCameraDevice>) {
+            int32_t partnerIndex = -1;
+            std::string partnerName;
+            const bool paired = kind == kDeviceKindMic
+                                    ? IsFindBelongToSameDevice(entry, speakers, partnerIndex, partnerName)
+                                    : IsFindBelongToSameDevice(entry, mics, partnerIndex, partnerName);
+            if (!paired) {
+                continue;
+            }
+            name = native_controller_detail::NameOf(entry.deviceName);
+            index = static_cast<int32_t>(entry.deviceId);
+            LOG_INFO << "find in recommend device, deviceType = " << kind << ", index = " << entry.index
+                     << ", deviceName = " << name << ", szContainedID = " << entry.szContainedID
+                     << ", locationInfo = " << entry.locationInfo;
+            if (kind == kDeviceKindMic) {
+                ChooseMicAndSpeakerBelongToSameDevice(name, index, partnerName, partnerIndex);
+            } else {
+                ChooseMicAndSpeakerBelongToSameDevice(partnerName, partnerIndex, name, index);
+            }
+            return;
+        }
+    }
+}
+
+template <class T>
+void NativeController::ChooseLastNormalDevice(const std::vector<T>& list, int32_t& index, std::string& name, int kind) {
+    const std::vector<std::string> recommended = GetRecommendDevice(kind, 1);
+    const std::vector<std::string> notRecommended = GetRecommendDevice(kind, 0);
+    for (auto it = list.rbegin(); it != list.rend(); ++it) {
+        if (IsFindKeyword(recommended, native_controller_detail::NameOf(it->deviceName)) ||
+            IsFindKeyword(notRecommended, native_controller_detail::NameOf(it->deviceName))) {
+            continue;
+        }
+        name = native_controller_detail::NameOf(it->deviceName);
+        index = static_cast<int32_t>(it->deviceId);
+        LOG_INFO << "find in normal device, deviceType = " << kind << ", index = " << it->index
+                 << ", deviceName = " << name;
+        return;
+    }
+}
+
+template <class Target, class Other>
+bool NativeController::IsFindBelongToSameDevice(const Target& target, const std::vector<Other>& list, int32_t& index,
+                                                std::string& name) {
+    const bool usable = (!target.szContainedID.empty() && !IsBuiltInContainerId(target.szContainedID)) ||
+                        (target.locationInfo != 0 && target.pyxDeviceType != 0);
+    if (!usable) {
+        LOG_INFO << "not find, invalid param"
+                 << ", szContainedID = " << target.szContainedID << ", locationInfo = " << target.locationInfo
+                 << ", deviceName = " << native_controller_detail::NameOf(target.deviceName);
+        return false;
+    }
+    for (const Other& entry : list) {
+        const bool sameContainer = !entry.szContainedID.empty() && !IsBuiltInContainerId(entry.szContainedID) &&
+                                   entry.szContainedID == target.szContainedID;
+        const bool sameLocation =
+            entry.locationInfo != 0 && entry.pyxDeviceType != 0 && entry.locationInfo == target.locationInfo;
+        if (sameContainer || sameLocation) {
+            index = static_cast<int32_t>(entry.index);
+            name = native_controller_detail::NameOf(entry.deviceName);
+            LOG_INFO << "find, deviceName: " << name << ", deviceIndex = " << index
+                     << ", targetDeviceName = " << native_controller_detail::NameOf(target.deviceName)
+                     << ", targetDeviceIndex = " << target.index;
+            return true;
+        }
+    }
+    return false;
+}
+
+template <class T>
+bool NativeController::FindHandsFreeDevice(const std::vector<T>& list, int32_t& index, std::string& name) {
+    auto found = std::find_if(list.begin(), list.end(), [](const T& e) {
+        return native_controller_detail::NameOf(e.deviceName).find("Hands-Free") != std::string::npos;
+    });
+    if (found == list.end()) {
+        found = std::find_if(list.begin(), list.end(), [](const T& e) { return e.pyxDeviceType == 3; });
+    }
+    if (found == list.end()) {
+        return false;
+    }
+    index = static_cast<int32_t>(found->index);
+    name = native_controller_detail::NameOf(found->deviceName);
+    return true;
+}

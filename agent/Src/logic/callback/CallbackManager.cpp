@@ -107,6 +107,22 @@ KIV_RESERVED_HANDLER(OnSetInnerHttpProxyInfoResult, OnSetInnerHttpProxyInfoResul
 KIV_RESERVED_HANDLER(OnSetMeetingCustomInfoResult, OnSetMeetingCustomInfoResult)
 KIV_RESERVED_HANDLER(OnGetJwtTokenResult, OnGetJwtTokenResult, nullptr)
 
+KIV_CODE_MSG_NULL_HANDLER(OnGetSelfShareStateResult, OnGetSelfShareStateResult, nullptr)
+KIV_CODE_MSG_NULL_HANDLER(OnGetLoginStateResult, OnGetLoginStateResult, nullptr)
+KIV_CODE_MSG_NULL_HANDLER(OnGetLoginTokenResult, OnGetLoginTokenResult, nullptr)
+KIV_CODE_MSG_NULL_HANDLER(OnGetConfLocalRecordStatusResult, OnGetConfLocalRecordStatusResult, nullptr)
+KIV_CODE_MSG_NULL_HANDLER(OnGetSelfHasLocalRecordPermissionResult, OnGetSelfHasLocalRecordPermissionResult, nullptr)
+KIV_CODE_MSG_NULL_HANDLER(OnGetSubtitlePageOpenedResult, OnGetSubtitlePageOpenedResult, false)
+KIV_CODE_MSG_NULL_HANDLER(OnGetWaitingRoomOpenedResult, OnGetWaitingRoomOpenedResult, false)
+KIV_CODE_MSG_NULL_HANDLER(OnGetVirtualBackgroundSettingPageOpenedResult, OnGetVirtualBackgroundSettingPageOpenedResult, false)
+KIV_CODE_MSG_HANDLER(OnStopAnnotationResult, OnStopAnnotationResult)
+KIV_CODE_MSG_NULL_HANDLER(OnOpenSubtitleResult, OnOpenSubtitleResult, false)
+KIV_CODE_MSG_NULL_HANDLER(OnOpenWaitingRoomResult, OnOpenWaitingRoomResult, false)
+KIV_CODE_MSG_HANDLER(OnOpenVirtualBackgroundSettingPageResult, OnOpenVirtualBackgroundSettingPageResult)
+KIV_CODE_MSG_NULL_HANDLER(OnOperateLocalRecordResult, OnOperateLocalRecordResult, 0)
+KIV_CODE_MSG_HANDLER(OnRequestLocalRecordPermissionResult, OnRequestLocalRecordPermissionResult)
+KIV_CODE_MSG_HANDLER(OnApplyHostRoleResult, OnApplyHostRoleResult)
+
 void FillTable() {
     auto& t = Table();
     t[1001] = &CallbackManager::OnInitResult;
@@ -117,6 +133,21 @@ void FillTable() {
     t[1008] = &OnCreateConfResult;
     t[1053] = &OnGetUserStateResult;
     t[1006] = &OnSetProxyInfoResult;
+    t[1176] = &OnGetSelfShareStateResult;
+    t[1178] = &OnGetLoginStateResult;
+    t[1183] = &OnGetLoginTokenResult;
+    t[1190] = &OnGetConfLocalRecordStatusResult;
+    t[1191] = &OnGetSelfHasLocalRecordPermissionResult;
+    t[1194] = &OnGetSubtitlePageOpenedResult;
+    t[1195] = &OnGetWaitingRoomOpenedResult;
+    t[1196] = &OnGetVirtualBackgroundSettingPageOpenedResult;
+    t[1160] = &OnStopAnnotationResult;
+    t[1184] = &OnOpenSubtitleResult;
+    t[1185] = &OnOpenWaitingRoomResult;
+    t[1189] = &OnOpenVirtualBackgroundSettingPageResult;
+    t[1186] = &OnOperateLocalRecordResult;
+    t[1192] = &OnRequestLocalRecordPermissionResult;
+    t[1193] = &OnApplyHostRoleResult;
     t[1018] = &OnSetServerAddressResult;
     t[1019] = &OnLoginByTokenResult;
     t[1016] = &OnEnablePairResult;

@@ -888,3 +888,20 @@ KIV_AGENT_API int GetJwtToken();
 KIV_AGENT_API int SetPrivacyUrl(const KivPrivacyInfo* info);
 KIV_AGENT_API int ShowConfToolbar(const KivShowConfToolbarOption* option);
 KIV_AGENT_API int SetMainVideoViewInfo(const KivMainVideoViewInfo* info);
+
+KIV_AGENT_API int GetSelfShareState();
+KIV_AGENT_API int GetLoginState();
+KIV_AGENT_API int GetLoginToken();
+KIV_AGENT_API int GetConfLocalRecordStatus();
+KIV_AGENT_API int GetSelfHasLocalRecordPermission();
+KIV_AGENT_API int GetSubtitlePageOpened();
+KIV_AGENT_API int GetWaitingRoomOpened();
+KIV_AGENT_API int GetVirtualBackgroundSettingPageOpened();
+KIV_AGENT_API int StopAnnotation();
+KIV_AGENT_API int OpenSubtitle(bool isOpen);
+KIV_AGENT_API int OpenWaitingRoom(bool isOpen);
+KIV_AGENT_API int OpenVirtualBackgroundSettingPage();
+// type: the local-recording operation code the host understands.
+KIV_AGENT_API int OperateLocalRecord(int32_t type);
+KIV_AGENT_API int RequestLocalRecordPermission();
+KIV_AGENT_API int ApplyHostRole(const char* password);

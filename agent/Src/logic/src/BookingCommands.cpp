@@ -97,7 +97,7 @@ int BookConf(const KivBookConfParam* c) {
     constexpr const char* fn = "kivsdkagent::BookConf";
     try {
         if (const int rc = RunChecks(fn, 1024, {Check::Init, Check::Pending, Check::Sink})) return rc;
-        constexpr Report report = KIV_REPORT_NULL(OnBookConfResult);
+        const Report report = KIV_REPORT_NULL(OnBookConfResult);
         if (!c) return ReportParamError(fn, "BookConf necessary data is NULL", report);
         AGENT_LOG_FN(fn, kLogInfo, "BookConf begin...");
         Json::Value req = MakeRequest("BookConf", 1024);
@@ -116,7 +116,7 @@ int EditConf(const KivEditConfParam* c) {
     constexpr const char* fn = "kivsdkagent::EditConf";
     try {
         if (const int rc = RunChecks(fn, 1026, {Check::Init, Check::Pending, Check::Sink})) return rc;
-        constexpr Report report = KIV_REPORT(OnEditConfResult);
+        const Report report = KIV_REPORT(OnEditConfResult);
         if (!c) return ReportParamError(fn, "EidtConf necessary data is NULL", report);
         AGENT_LOG_FN(fn, kLogInfo, "EidtConf begin...");
         Json::Value req = MakeRequest("EidtConf", 1026);
@@ -155,7 +155,7 @@ int ChangeVmrInfo(const KivChangeVmrInfoParam* c) {
     try {
         AGENT_LOG_FN(fn, kLogInfo, "ChangeVmrInfo begin...");
         if (const int rc = RunChecks(fn, 1029, {Check::Init, Check::Pending, Check::Sink})) return rc;
-        constexpr Report report = KIV_REPORT(OnChangeVmrInfo);
+        const Report report = KIV_REPORT(OnChangeVmrInfo);
         if (!c || c->vmrId[0] == '\0') return ReportParamError(fn, "ChangeVmrInfo necessary data is NULL", report);
         Json::Value req = MakeRequest("ChangeVmrInfo", 1029);
         Json::Value& p = req["param"];

@@ -79,4 +79,26 @@ int SimpleCommand(const char* fn, int cmd, const char* description, std::initial
     return SendCommand(fn, MakeRequest(description, cmd), "send msg failed", "end...", report);
 }
 
+int RunCommand(const char* fn, const char* description, int cmd, Sink sink, bool needsRecord, const void* record,
+               const Report& report, const std::function<void(Json::Value& param)>& build) {
+    try {
+        int rc = 0;
+        if (sink == Sink::Main) rc = RunChecks(fn, cmd, {Check::Init, Check::Sink});
+        else if (sink == Sink::Reserved) rc = RunChecks(fn, cmd, {Check::Init, Check::Reserved});
+        else rc = RunChecks(fn, cmd, {Check::Init});
+        if (rc) return rc;
+        if (needsRecord && !record) {
+            AGENT_LOG_FN(fn, kLogError, "necessary data is NULL");
+            return 2;
+        }
+        AGENT_LOG_FN(fn, kLogInfo, "begin, cmd=%d", cmd);
+        Json::Value req = MakeRequest(description, cmd);
+        req["param"] = Json::Value(Json::nullValue);
+        if (build) build(req["param"]);
+        return SendCommand(fn, req, "send msg failed", "end", sink == Sink::None ? Report() : report, 1);
+    } catch (...) {
+        return 1;
+    }
+}
+
 }  // namespace kivsdkagent

@@ -4,6 +4,7 @@
 
 #include <json/json.h>
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 
@@ -18,7 +19,7 @@ enum class Check { Init, Pending, Sink, Reserved, Join };
 
 // An immediate report through the command's result operation; it finds its own sink and
 // does nothing when that sink is missing.
-using Report = void (*)(int code, const char* msg);
+using Report = std::function<void(int code, const char* msg)>;
 
 // Runs the checks in the given order; 0 when all pass, else the code to return
 // (90004, 90002 or 1).
@@ -38,6 +39,15 @@ int SendCommand(const char* fn, const Json::Value& request, const char* failLine
 // A command without arguments: begin line, checks, request without "param", send.
 int SimpleCommand(const char* fn, int cmd, const char* description, std::initializer_list<Check> checks,
                   Report report);
+
+enum class Sink { None, Main, Reserved };
+
+// The frame of the later commands: initialised check, then the sink check; a missing
+// record (when `needsRecord`) answers 2 without a report; begin "begin, cmd=%d"; "param"
+// starts as null and `build` fills it; a refused send reports 1 (when there is a sink)
+// and returns 1.
+int RunCommand(const char* fn, const char* description, int cmd, Sink sink, bool needsRecord, const void* record,
+               const Report& report, const std::function<void(Json::Value& param)>& build);
 
 // Text of a fixed-size field, never read past the array.
 template <size_t N>

@@ -18,7 +18,7 @@ int Config(const char* configJson) {
     try {
         AGENT_LOG_FN(fn, kLogInfo, "begin...");
         if (const int rc = RunChecks(fn, 1003, {Check::Init, Check::Sink})) return rc;
-        constexpr Report report = KIV_REPORT(OnConfigResult);
+        const Report report = KIV_REPORT(OnConfigResult);
         if (!configJson || !*configJson) return ReportParamError(fn, "necessary data is NULL", report);
         Json::CharReaderBuilder builder;
         std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
@@ -57,7 +57,7 @@ int SetLanguageWithCode(int32_t language, const char* languageCode) {
     constexpr const char* fn = "kivsdkagent::SetLanguageWithCode";
     AGENT_LOG_FN(fn, kLogInfo, "begin,language = %d", language);
     if (const int rc = RunChecks(fn, 1007, {Check::Init, Check::Sink})) return rc;
-    constexpr Report report = KIV_REPORT(OnSetLanguageResult);
+    const Report report = KIV_REPORT(OnSetLanguageResult);
     // Nothing fixes a null code; treat it as a missing argument like the other commands.
     if (!languageCode) return ReportParamError(fn, "necessary data is NULL", report);
     Json::Value req = MakeRequest("SetLanguage", 1007);
@@ -81,7 +81,7 @@ int SetWaterMark(const KivWaterMarkInfo* info) {
     constexpr const char* fn = "kivsdkagent::SetWaterMark";
     AGENT_LOG_FN(fn, kLogInfo, "begin...");
     if (const int rc = RunChecks(fn, 1044, {Check::Init, Check::Sink})) return rc;
-    constexpr Report report = KIV_REPORT(OnSetWaterMarkInjectInfoResult);
+    const Report report = KIV_REPORT(OnSetWaterMarkInjectInfoResult);
     if (!info) return ReportParamError(fn, "SetWaterMarkInject necessary data is NULL", report);
     Json::Value req = MakeRequest("SetWaterMarkInjectInfo", 1044);
     req["param"]["content"] = Field(info->content);
@@ -93,7 +93,7 @@ int SetUserSavePath(int32_t type, const char* path) {
     constexpr const char* fn = "kivsdkagent::SetUserSavePath";
     AGENT_LOG_FN(fn, kLogInfo, "begin...");
     if (const int rc = RunChecks(fn, 1051, {Check::Init, Check::Sink})) return rc;
-    constexpr Report report = KIV_REPORT(OnSetUserSavePath);
+    const Report report = KIV_REPORT(OnSetUserSavePath);
     if (!path || !*path) return ReportParamError(fn, "necessary data is nullptr", report);
     AGENT_LOG_FN(fn, kLogInfo, "type = %d, path = %s", type, Util::MaskUserPath(path).c_str());
     Json::Value req = MakeRequest("SetFileSavePath", 1051);
@@ -134,7 +134,7 @@ int Login(const KivLoginInfo* info) {
     try {
         AGENT_LOG_FN(fn, kLogInfo, "begin...");
         if (const int rc = RunChecks(fn, 1004, {Check::Init, Check::Pending, Check::Sink})) return rc;
-        constexpr Report report = KIV_REPORT_NULL(OnLoginResult);
+        const Report report = KIV_REPORT_NULL(OnLoginResult);
         if (!info) return ReportParamError(fn, "Login necessary data is NULL", report);
         Json::Value req = MakeRequest("Login", 1004);
         Json::Value& p = req["param"];

@@ -11,30 +11,8 @@ std::string Protect(std::string clear);
 
 namespace {
 
-enum class Style { B, D };
-
-// Checks, begin line, request and send for the commands of this family. `build` fills
-// "param"; a null `record` with `needsRecord` is a missing argument (2, no report).
-template <class Build>
-int Run(const char* fn, const char* name, int cmd, Style style, bool needsRecord, const void* record, Report report,
-        Build build) {
-    try {
-        const bool hasSink = style == Style::B;
-        if (const int rc = hasSink ? RunChecks(fn, cmd, {Check::Init, Check::Reserved}) : RunChecks(fn, cmd, {Check::Init}))
-            return rc;
-        if (needsRecord && !record) {
-            AGENT_LOG_FN(fn, kLogError, "necessary data is NULL");
-            return 2;
-        }
-        AGENT_LOG_FN(fn, kLogInfo, "begin, cmd=%d", cmd);
-        Json::Value req = MakeRequest(name, cmd);
-        req["param"] = Json::Value(Json::nullValue);
-        build(req["param"]);
-        return SendCommand(fn, req, "send msg failed", "end", hasSink ? report : nullptr, 1);
-    } catch (...) {
-        return 1;
-    }
-}
+constexpr Sink B = Sink::Reserved;
+constexpr Sink D = Sink::None;
 
 void NoParam(Json::Value&) {}
 
@@ -43,12 +21,12 @@ void NoParam(Json::Value&) {}
 extern "C" {
 
 int GetProxy() {
-    return Run("kivsdkagent::GetProxy", "GetProxy", 1161, Style::B, false, nullptr, KIV_REPORT_R(OnGetProxyResult, nullptr),
+    return RunCommand("kivsdkagent::GetProxy", "GetProxy", 1161, B, false, nullptr, KIV_REPORT_R(OnGetProxyResult, nullptr),
                NoParam);
 }
 
 int UpdateExternalInviteesList(const KivExternalInviteesInfo* info) {
-    return Run("kivsdkagent::UpdateExternalInviteesList", "UpdateExternalInviteesList", 1162, Style::B, true, info,
+    return RunCommand("kivsdkagent::UpdateExternalInviteesList", "UpdateExternalInviteesList", 1162, B, true, info,
                KIV_REPORT_R(OnUpdateExternalInviteesListResult), [info](Json::Value& p) {
                    Json::Value& list = p["list"];
                    if (info->inviteesList) {
@@ -76,7 +54,7 @@ int UpdateExternalInviteesList(const KivExternalInviteesInfo* info) {
 }
 
 int QueryVersionInfo(const KivVersionInfo* info) {
-    return Run("kivsdkagent::QueryVersionInfo", "QueryVersionInfo", 1163, Style::B, true, info,
+    return RunCommand("kivsdkagent::QueryVersionInfo", "QueryVersionInfo", 1163, B, true, info,
                KIV_REPORT_R(OnQueryVersionInfoResult, nullptr), [info](Json::Value& p) {
                    Json::Value& v = p["versionInfo"];
                    v["serverPort"] = info->serverPort;
@@ -89,18 +67,18 @@ int QueryVersionInfo(const KivVersionInfo* info) {
 }
 
 int AutoOptimizeExperience(const KivAutoOptimizeExperienceInfo* info) {
-    return Run("kivsdkagent::AutoOptimizeExperience", "AutoOptimizeExperience", 1164, Style::D, true, info, nullptr,
+    return RunCommand("kivsdkagent::AutoOptimizeExperience", "AutoOptimizeExperience", 1164, D, true, info, Report(),
                [info](Json::Value& p) { p["info"]["type"] = info->type; });
 }
 
 int LoginByThirdUserInfo(const KivThirdUserInfo* info) {
-    return Run("kivsdkagent::LoginByThirdUserInfo", "LoginByThirdUserInfo", 1165, Style::B, true, info,
+    return RunCommand("kivsdkagent::LoginByThirdUserInfo", "LoginByThirdUserInfo", 1165, B, true, info,
                KIV_REPORT_R(OnLoginByThirdUserInfoResult),
                [info](Json::Value& p) { p["thirdUserInfo"]["thirdUserInfoKey"] = Field(info->thirdUserInfoKey); });
 }
 
 int StartPlayAudioFile(const KivStartPlayAudioFileParam* param) {
-    return Run("kivsdkagent::StartPlayAudioFile", "StartPlayAudioFile", 1170, Style::B, true, param,
+    return RunCommand("kivsdkagent::StartPlayAudioFile", "StartPlayAudioFile", 1170, B, true, param,
                KIV_REPORT_R(OnStartPlayAudioFileResult), [param](Json::Value& p) {
                    p["audioFileParam"]["loopTimes"] = param->loopTimes;
                    p["audioFileParam"]["filePath"] = Field(param->filePath);
@@ -108,11 +86,11 @@ int StartPlayAudioFile(const KivStartPlayAudioFileParam* param) {
 }
 
 int StopPlayAudioFile() {
-    return Run("kivsdkagent::StopPlayAudioFile", "StopPlayAudioFile", 1171, Style::D, false, nullptr, nullptr, NoParam);
+    return RunCommand("kivsdkagent::StopPlayAudioFile", "StopPlayAudioFile", 1171, D, false, nullptr, Report(), NoParam);
 }
 
 int SetDeployInfo(const KivDeployInfo* info) {
-    return Run("kivsdkagent::SetDeployInfo", "SetDeployInfo", 1177, Style::B, true, info,
+    return RunCommand("kivsdkagent::SetDeployInfo", "SetDeployInfo", 1177, B, true, info,
                KIV_REPORT_R(OnSetDeployInfoResult), [info](Json::Value& p) {
                    p["deployInfo"]["serverAddr"] = Field(info->serverAddr);
                    p["deployInfo"]["serverPort"] = info->serverPort;
@@ -121,18 +99,18 @@ int SetDeployInfo(const KivDeployInfo* info) {
 }
 
 int SwapScreenContent() {
-    return Run("kivsdkagent::SwapScreenContent", "SwapScreenContent", 1180, Style::B, false, nullptr,
+    return RunCommand("kivsdkagent::SwapScreenContent", "SwapScreenContent", 1180, B, false, nullptr,
                KIV_REPORT_R(OnSwapScreenContentResult), NoParam);
 }
 
 int GetScreenContentSwapInfo() {
-    return Run("kivsdkagent::GetScreenContentSwapInfo", "GetScreenContentSwapInfo", 1181, Style::B, false, nullptr,
+    return RunCommand("kivsdkagent::GetScreenContentSwapInfo", "GetScreenContentSwapInfo", 1181, B, false, nullptr,
                KIV_REPORT_R(OnGetScreenContentSwapInfoResult, nullptr), NoParam);
 }
 
 int SetInnerHttpProxyInfo(const KivInnerHttpProxyInfo* info) {
     // Account and password leave the agent only in the protected form that SetProxyInfo uses.
-    return Run("kivsdkagent::SetInnerHttpProxyInfo", "SetInnerHttpProxyInfo", 1182, Style::B, true, info,
+    return RunCommand("kivsdkagent::SetInnerHttpProxyInfo", "SetInnerHttpProxyInfo", 1182, B, true, info,
                KIV_REPORT_R(OnSetInnerHttpProxyInfoResult), [info](Json::Value& p) {
                    Json::Value& v = p["innerHttpProxyInfo"];
                    v["server"] = Field(info->server);
@@ -143,28 +121,28 @@ int SetInnerHttpProxyInfo(const KivInnerHttpProxyInfo* info) {
 }
 
 int SetMeetingCustomInfo(const KivMeetingCustomInfo* info) {
-    return Run("kivsdkagent::SetMeetingCustomInfo", "SetMeetingCustomInfo", 1188, Style::B, true, info,
+    return RunCommand("kivsdkagent::SetMeetingCustomInfo", "SetMeetingCustomInfo", 1188, B, true, info,
                KIV_REPORT_R(OnSetMeetingCustomInfoResult),
                [info](Json::Value& p) { p["meetingCustomInfo"]["customInfo"] = Field(info->customInfo); });
 }
 
 int GetJwtToken() {
-    return Run("kivsdkagent::GetJwtToken", "GetJwtToken", 1197, Style::B, false, nullptr,
+    return RunCommand("kivsdkagent::GetJwtToken", "GetJwtToken", 1197, B, false, nullptr,
                KIV_REPORT_R(OnGetJwtTokenResult, nullptr), NoParam);
 }
 
 int SetPrivacyUrl(const KivPrivacyInfo* info) {
-    return Run("kivsdkagent::SetPrivacyUrl", "SetPrivacyUrl", 1201, Style::D, true, info, nullptr,
+    return RunCommand("kivsdkagent::SetPrivacyUrl", "SetPrivacyUrl", 1201, D, true, info, Report(),
                [info](Json::Value& p) { p["privacyInfo"]["url"] = Field(info->url); });
 }
 
 int ShowConfToolbar(const KivShowConfToolbarOption* option) {
-    return Run("kivsdkagent::ShowConfToolbar", "ShowConfToolbar", 1202, Style::D, true, option, nullptr,
+    return RunCommand("kivsdkagent::ShowConfToolbar", "ShowConfToolbar", 1202, D, true, option, Report(),
                [option](Json::Value& p) { p["option"]["show"] = option->show; });
 }
 
 int SetMainVideoViewInfo(const KivMainVideoViewInfo* info) {
-    return Run("kivsdkagent::SetMainVideoViewInfo", "SetMainVideoViewInfo", 1204, Style::D, true, info, nullptr,
+    return RunCommand("kivsdkagent::SetMainVideoViewInfo", "SetMainVideoViewInfo", 1204, D, true, info, Report(),
                [info](Json::Value& p) {
                    Json::Value& v = p["mainVideoViewInfo"];
                    v["number"] = Field(info->number);

@@ -43,7 +43,7 @@ int CreateConf(const KivCreateConfInfo* info, const KivConfAttendee* attendees, 
     constexpr const char* fn = "kivsdkagent::CreateConf";
     try {
         if (const int rc = RunChecks(fn, 1008, {Check::Init, Check::Pending, Check::Sink, Check::Join})) return rc;
-        constexpr Report report = KIV_REPORT_NULL(OnCreateConfResult);
+        const Report report = KIV_REPORT_NULL(OnCreateConfResult);
         if (!info || info->subject[0] == '\0') return ReportParamError(fn, "CreateConf necessary data is NULL", report);
         AGENT_LOG_FN(fn, kLogInfo,
                      "CreateConf begin, subject length = %d, mediaType = %d, count = %d, allowRecord = %d, "
@@ -103,7 +103,7 @@ int JoinConfById(const KivJoinConfByIdInfo* info) {
     constexpr const char* fn = "kivsdkagent::JoinConfById";
     try {
         if (const int rc = RunChecks(fn, 1009, {Check::Init, Check::Pending, Check::Sink, Check::Join})) return rc;
-        constexpr Report report = KIV_REPORT(OnJoinConfByIdResult);
+        const Report report = KIV_REPORT(OnJoinConfByIdResult);
         if (!info || info->confId[0] == '\0')
             return ReportParamError(fn, "Join meeting by id necessary data is NULL", report);
         AGENT_LOG_FN(fn, kLogInfo, "JoinConfById begin, confId = %s, name = %s", Field(info->confId).c_str(),
@@ -132,7 +132,7 @@ int JoinConfByRandom(const KivJoinConfByRandomInfo* info) {
     constexpr const char* fn = "kivsdkagent::JoinConfByRandom";
     try {
         if (const int rc = RunChecks(fn, 1045, {Check::Init, Check::Pending, Check::Sink, Check::Join})) return rc;
-        constexpr Report report = KIV_REPORT(OnJoinConfByRandomResult);
+        const Report report = KIV_REPORT(OnJoinConfByRandomResult);
         if (!info || info->confId[0] == '\0')
             return ReportParamError(fn, "Join meeting by id necessary data is NULL", report);
         AGENT_LOG_FN(fn, kLogInfo, "JoinConfByRandom begin, confId = %s, name = %s, random length = %d",
@@ -156,7 +156,7 @@ int AddAttendee(const KivConfAttendee* attendees, uint32_t count) {
     constexpr const char* fn = "kivsdkagent::AddAttendee";
     try {
         if (const int rc = RunChecks(fn, 1010, {Check::Sink, Check::Init})) return rc;
-        constexpr Report report = KIV_REPORT(OnAddAttendeeResult);
+        const Report report = KIV_REPORT(OnAddAttendeeResult);
         if (!attendees || count == 0) return ReportParamError(fn, "Add participants necessary data is NULL", report);
         AGENT_LOG_FN(fn, kLogInfo, "AddAttendee begin,count = %d", static_cast<int>(count));
         Json::Value list(Json::arrayValue);
@@ -198,7 +198,7 @@ int StartShare(const KivStartShareInfo* info) {
     constexpr const char* fn = "kivsdkagent::StartShare";
     try {
         if (const int rc = RunChecks(fn, 1013, {Check::Init, Check::Pending, Check::Sink})) return rc;
-        constexpr Report report = KIV_REPORT(OnStartShareResult);
+        const Report report = KIV_REPORT(OnStartShareResult);
         if (!info) return ReportParamError(fn, "StartShare necessary data is NULL", report);
         AGENT_LOG_FN(fn, kLogInfo,
                      "StartShare begin, shareType = %d, appHandle=%d,             monitorShareInfo.monitor = %d, "
@@ -226,7 +226,7 @@ int RenameSelf(const char* name) {
     constexpr const char* fn = "kivsdkagent::RenameSelf";
     try {
         if (const int rc = RunChecks(fn, 1015, {Check::Init, Check::Sink})) return rc;
-        constexpr Report report = KIV_REPORT(OnRenameSelfResult);
+        const Report report = KIV_REPORT(OnRenameSelfResult);
         if (!name || !*name) return ReportParamError(fn, "RenameSelf name is null", report);
         AGENT_LOG_FN(fn, kLogInfo, "RenameSelf begin,name = %s", Util::MaskString(name).c_str());
         Json::Value req = MakeRequest("RenameSelf", 1015);
@@ -241,7 +241,7 @@ int StartCall(const KivStartCallInfo* info) {
     constexpr const char* fn = "kivsdkagent::StartCall";
     try {
         if (const int rc = RunChecks(fn, 1040, {Check::Init, Check::Pending, Check::Sink, Check::Join})) return rc;
-        constexpr Report report = KIV_REPORT(OnStartCallResult);
+        const Report report = KIV_REPORT(OnStartCallResult);
         if (!info || (info->calleeInfo.number[0] == '\0' && info->calleeInfo.thirdUserId[0] == '\0'))
             return ReportParamError(fn, "CallInfo necessary data is NULL", report);
         const KivCalleeInfo& c = info->calleeInfo;

@@ -23,7 +23,7 @@ extern "C" {
 int ConfigSettingWindow(const KivSettingWindowConfig* c) {
     constexpr const char* fn = "kivsdkagent::ConfigSettingWindow";
     if (const int rc = RunChecks(fn, 1087, {Check::Init, Check::Pending})) return rc;
-    constexpr Report report = KIV_REPORT(OnConfigSettingWindowResult);
+    const Report report = KIV_REPORT(OnConfigSettingWindowResult);
     if (!c) return ReportParamError(fn, "ConfigSettingWindow data is NULL", report);
     AGENT_LOG_FN(fn, kLogInfo, "begin");
     Json::Value req = MakeRequest("ConfigSettingWindow", 1087);
@@ -45,7 +45,7 @@ int ConfigSettingWindow(const KivSettingWindowConfig* c) {
 int SetTransparentWnd(const uint64_t* handles, uint32_t count) {
     constexpr const char* fn = "kivsdkagent::SetTransparentWnd";
     if (const int rc = RunChecks(fn, 1021, {Check::Init, Check::Sink})) return rc;
-    constexpr Report report = KIV_REPORT(OnSetTransparentWndResult);
+    const Report report = KIV_REPORT(OnSetTransparentWndResult);
     if (!handles || count == 0) return ReportParamError(fn, "SetTransparentWnd necessary data is NULL", report);
     AGENT_LOG_FN(fn, kLogInfo, "begin, count = %d", static_cast<int>(count));
     Json::Value req = MakeRequest("SetTransparentWnd", 1021);
@@ -64,7 +64,7 @@ int SetTransparentWnd(const uint64_t* handles, uint32_t count) {
 int SetServerAddress(const KivServerInfo* info) {
     constexpr const char* fn = "kivsdkagent::SetServerAddress";
     if (const int rc = RunChecks(fn, 1018, {Check::Init, Check::Sink})) return rc;
-    constexpr Report report = KIV_REPORT(OnSetServerAddressResult);
+    const Report report = KIV_REPORT(OnSetServerAddressResult);
     if (!info) return ReportParamError(fn, "necessary data is NULL", report);
     AGENT_LOG_FN(fn, kLogInfo, "begin,serverAddr = %s,serverPort = %d",
                  Util::MaskAddress(Field(info->serverAddr)).c_str(), info->serverPort);
@@ -78,7 +78,7 @@ int SetProxyInfo(const KivProxyInfo* info) {
     constexpr const char* fn = "kivsdkagent::SetProxyInfo";
     try {
         if (const int rc = RunChecks(fn, 1006, {Check::Init, Check::Sink})) return rc;
-        constexpr Report report = KIV_REPORT(OnSetProxyInfoResult);
+        const Report report = KIV_REPORT(OnSetProxyInfoResult);
         if (!info) return ReportParamError(fn, "necessary data is empty", report);
         AGENT_LOG_FN(fn, kLogInfo, "begin, server = %s, port = %d, account = %s",
                      Util::MaskAddress(Field(info->server)).c_str(), info->port,
@@ -100,7 +100,7 @@ int LoginByToken(const KivAccountAndTokenAuthInfo* info) {
     constexpr const char* fn = "kivsdkagent::LoginByToken";
     try {
         if (const int rc = RunChecks(fn, 1019, {Check::Init, Check::Sink})) return rc;
-        constexpr Report report = KIV_REPORT_NULL(OnLoginByTokenResult);
+        const Report report = KIV_REPORT_NULL(OnLoginByTokenResult);
         if (!info) return ReportParamError(fn, "Login necessary data is NULL", report);
         AGENT_LOG_FN(fn, kLogInfo, "begin,account = %s,to length = %d", Util::MaskAccount(Field(info->account)).c_str(),
                      static_cast<int>(Field(info->token).size()));
@@ -126,7 +126,7 @@ int JoinConfByLink(const KivJoinConfByLinkInfo* info) {
     constexpr const char* fn = "kivsdkagent::JoinConfByLink";
     try {
         if (const int rc = RunChecks(fn, 1020, {Check::Init, Check::Pending, Check::Sink, Check::Join})) return rc;
-        constexpr Report report = KIV_REPORT(OnJoinConfByLinkResult);
+        const Report report = KIV_REPORT(OnJoinConfByLinkResult);
         if (!info || info->siteUrl[0] == '\0' || info->random[0] == '\0')
             return ReportParamError(fn, "Join meeting by link necessary data is NULL", report);
         AGENT_LOG_FN(fn, kLogInfo, "JoinConfByLink begin...");

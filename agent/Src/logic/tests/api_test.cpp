@@ -528,6 +528,101 @@ TEST_F(AgentApiTest, WindowDeviceAndDeploymentCommandsReachTheHost) {
     for (const auto& c : reports) EXPECT_EQ(c.code, 2) << c.op;
 }
 
+TEST_F(AgentApiTest, StateQueriesAndMeetingControlsReachTheHost) {
+    StartAgent();
+    struct Row {
+        const char* name;
+        std::function<int()> call;
+        const char* op;
+        const char* param;  // JSON text of "param"
+    };
+    const Row rows[] = {
+        {"GetSelfShareState", [] { return GetSelfShareState(); }, "OnGetSelfShareStateResult", "null"},
+        {"GetLoginState", [] { return GetLoginState(); }, "OnGetLoginStateResult", "null"},
+        {"GetLoginToken", [] { return GetLoginToken(); }, "OnGetLoginTokenResult", "null"},
+        {"GetConfLocalRecordStatus", [] { return GetConfLocalRecordStatus(); }, "OnGetConfLocalRecordStatusResult", "null"},
+        {"GetSelfHasLocalRecordPermission", [] { return GetSelfHasLocalRecordPermission(); },
+         "OnGetSelfHasLocalRecordPermissionResult", "null"},
+        {"GetSubtitlePageOpened", [] { return GetSubtitlePageOpened(); }, "OnGetSubtitlePageOpenedResult", "null"},
+        {"GetWaitingRoomOpened", [] { return GetWaitingRoomOpened(); }, "OnGetWaitingRoomOpenedResult", "null"},
+        {"GetVirtualBackgroundSettingPageOpened", [] { return GetVirtualBackgroundSettingPageOpened(); },
+         "OnGetVirtualBackgroundSettingPageOpenedResult", "null"},
+        {"StopAnnotation", [] { return StopAnnotation(); }, "OnStopAnnotationResult", "null"},
+        {"OpenVirtualBackgroundSettingPage", [] { return OpenVirtualBackgroundSettingPage(); },
+         "OnOpenVirtualBackgroundSettingPageResult", "null"},
+        {"RequestLocalRecordPermission", [] { return RequestLocalRecordPermission(); },
+         "OnRequestLocalRecordPermissionResult", "null"},
+        {"OpenSubtitle", [] { return OpenSubtitle(true); }, "OnOpenSubtitleResult", R"({"isOpen":true})"},
+        {"OpenWaitingRoom", [] { return OpenWaitingRoom(false); }, "OnOpenWaitingRoomResult", R"({"isOpen":false})"},
+        {"OperateLocalRecord", [] { return OperateLocalRecord(2); }, "OnOperateLocalRecordResult", R"({"type":2})"},
+        {"ApplyHostRole", [] { return ApplyHostRole(""); }, "OnApplyHostRoleResult", R"({"password":""})"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        ASSERT_EQ(r.call(), 0);
+        const Json::Value got = Sent(r.op);
+        EXPECT_EQ(got["description"], r.name);
+        EXPECT_TRUE(got.isMember("param"));
+        EXPECT_EQ(got["param"], Parse(r.param)) << got.toStyledString();
+    }
+    EXPECT_EQ(ApplyHostRole(nullptr), 2);
+}
+
+TEST_F(AgentApiTest, RefusedSendsReportCommonFailureWithTheEchoedValue) {
+    StartAgent();
+    ASSERT_EQ(SetCallbackAndNotifyObj(&cb_, &notify_), 0);
+    // The host vanishes and the channel is stopped: every send is refused from here on.
+    ASSERT_EQ(ExitWithClock(), 0);
+    started_ = false;
+    ASSERT_TRUE(cb_.log.WaitFor("OnExitResult", nullptr, 1));
+    AgentState::GetInstance().SetInited(true);  // pretend the agent still counts as initialised
+    struct Row {
+        const char* name;
+        std::function<int()> call;
+        int ret;
+        const char* op;
+        const char* extra;
+    };
+    const Row rows[] = {
+        {"OpenSubtitle", [] { return OpenSubtitle(true); }, 1, "OnOpenSubtitleResult", "1"},
+        {"OperateLocalRecord", [] { return OperateLocalRecord(2); }, 1, "OnOperateLocalRecordResult", "2"},
+        {"GetWaitingRoomOpened", [] { return GetWaitingRoomOpened(); }, 1, "OnGetWaitingRoomOpenedResult", "0"},
+        {"GetLoginToken", [] { return GetLoginToken(); }, 1, "OnGetLoginTokenResult", "null"},
+        {"SwapScreenContent", [] { return SwapScreenContent(); }, 1, "OnSwapScreenContentResult", ""},
+        {"AVDeviceCtrl", [] { return AVDeviceCtrl(3, false); }, 0, "OnAVDeviceCtrlResult", "3"},
+        {"LeaveConf", [] { return LeaveConf(); }, 0, "OnLeaveConfResult", ""},
+        {"GetVmrList", [] { return GetVmrList(); }, 0, "OnVmrList", "0"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(r.call(), r.ret);
+        auto calls = cb_.log.Take();
+        ASSERT_EQ(calls.size(), 1u);
+        EXPECT_EQ(calls[0].op, r.op);
+        EXPECT_EQ(calls[0].code, 1);
+        EXPECT_EQ(calls[0].msg, kCommonFailure);
+        EXPECT_EQ(calls[0].extra, r.extra);
+    }
+    KivShowConfToolbarOption show{true};
+    EXPECT_EQ(ShowConfToolbar(&show), 1);  // no result operation at all
+    EXPECT_TRUE(cb_.log.Take().empty());
+    EXPECT_EQ(CMessage::PendingCount(), 0u);
+    AgentState::GetInstance().SetInited(false);
+}
+
+TEST_F(AgentApiTest, UnansweredLocalRecordOperationTimesOutAfter30Seconds) {
+    StartAgent();
+    ASSERT_EQ(OperateLocalRecord(99), 0);  // the test host stays silent for type 99
+    SinkCall c;
+    ASSERT_TRUE(Wait("OnOperateLocalRecordResult", &c, 100));
+    EXPECT_EQ(c.code, 90001);
+    EXPECT_EQ(c.msg, "");
+    EXPECT_TRUE(CMessage::getPendingRequest(1186).isNull());
+    EXPECT_EQ(OperateLocalRecord(1), 0);
+    ASSERT_TRUE(Wait("OnOperateLocalRecordResult", &c));
+    EXPECT_EQ(c.code, 0);
+}
+
 TEST_F(AgentApiTest, LoginEncryptsAccountAndPasswordWithTheHostKey) {
     StartAgent();
     KivLoginInfo li{};

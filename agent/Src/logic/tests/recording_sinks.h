@@ -120,6 +120,24 @@ public:
     KIV_REC(OnSetInnerHttpProxyInfoResult)
     KIV_REC(OnSetMeetingCustomInfoResult)
     KIV_REC_PTR(OnGetJwtTokenResult, KivJwtTokenInfo)
+    KIV_REC_PTR(OnGetSelfShareStateResult, KivSelfShareStateInfo)
+    KIV_REC_PTR(OnGetLoginStateResult, KivLoginStateInfo)
+    KIV_REC_PTR(OnGetLoginTokenResult, KivLoginTokenInfo)
+    KIV_REC_PTR(OnGetConfLocalRecordStatusResult, KivLocalRecordStatusInfo)
+    KIV_REC_PTR(OnGetSelfHasLocalRecordPermissionResult, KivLocalRecordPermissionInfo)
+    KIV_REC(OnStopAnnotationResult)
+    KIV_REC(OnOpenVirtualBackgroundSettingPageResult)
+    KIV_REC(OnRequestLocalRecordPermissionResult)
+    KIV_REC(OnApplyHostRoleResult)
+#define KIV_REC_VAL(Op, T) \
+    void Op(int code, const char* msg, T v) override { Rec(#Op, code, msg, std::to_string(v)); }
+    KIV_REC_VAL(OnGetSubtitlePageOpenedResult, bool)
+    KIV_REC_VAL(OnGetWaitingRoomOpenedResult, bool)
+    KIV_REC_VAL(OnGetVirtualBackgroundSettingPageOpenedResult, bool)
+    KIV_REC_VAL(OnOpenSubtitleResult, bool)
+    KIV_REC_VAL(OnOpenWaitingRoomResult, bool)
+    KIV_REC_VAL(OnOperateLocalRecordResult, int)
+#undef KIV_REC_VAL
 #undef KIV_REC
 #undef KIV_REC_PTR
 };

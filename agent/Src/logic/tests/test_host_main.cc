@@ -2,7 +2,8 @@
 //
 // Started by the agent as  <path> model=UISdk logPath=<folder> Pid=<agent pid> logLevel=<n>.
 // Answers Init (1001) with a fixed key and vector, ends on Exit (1002) and UnInit (1118),
-// stays silent for a JoinConfById whose confId is "silent", leaves its window on a Config
+// stays silent for a JoinConfById whose confId is "silent" and for OperateLocalRecord with
+// type 99, leaves its window on a Config
 // {"vanish": true}, and answers every other request with code 0 and the request's own text
 // as "msg", so that tests can read back exactly what the agent sent.
 
@@ -61,6 +62,9 @@ void OnText(const char* text) {
             return;
         case 1009:
             if (req["param"]["confId"].asString() == "silent") return;
+            break;
+        case 1186:
+            if (req["param"]["type"].asInt() == 99) return;
             break;
         case 1003:
             if (req["param"].isObject() && req["param"]["vanish"].asBool()) {

@@ -135,6 +135,23 @@ INSTANTIATE_TEST_SUITE_P(
         CallCase{"UploadSelfAvatar", 1117, R"({"selfAvatarInfo":{"path":"/tmp/a.png"}})", "UploadSelfAvatar",
                  OnSuccess::kNothing, OnRefusal::kConverted},
         CallCase{"DeleteSelfAvatar", 1132, "null", "DeleteSelfAvatar", OnSuccess::kNothing, OnRefusal::kConverted},
+        CallCase{"StartCall", 1040, R"({"callType":1,"calleeNumber":"100","calleeName":"b"})", "StartCall",
+                 OnSuccess::kNothing, OnRefusal::kConverted},
+        CallCase{"StartP2pConf", 1130,
+                 R"({"callType":0,"calleeType":5,"isGuestJoinConfWithoutPwd":true,"callInRestriction":0,
+                     "callerName":"a","calleeName":"b","calleeNumber":"100","calleeThirdUserId":"",
+                     "calleeuuid":"u","calleeOrgId":"o"})",
+                 "StartP2pConf", OnSuccess::kNothing, OnRefusal::kConverted},
+        CallCase{"StartCtdCall", 1038,
+                 R"({"caller":{"number":"1","name":"a","email":"","sms":"","accountId":"","userUuid":""},
+                     "callee":{"number":"2","name":"b","email":"","sms":"","accountId":"","userUuid":""}})",
+                 "StartCtdCall", OnSuccess::kNothing, OnRefusal::kConverted},
+        CallCase{"CreateForTandel", 1042,
+                 R"({"CreateConfForTandel":{"subject":"s","mediaType":1,"noPassword":1,"recordType":0}})",
+                 "CreateInstantConfForTandel", OnSuccess::kNothing, OnRefusal::kConverted},
+        CallCase{"SetOtherNumber", 1047,
+                 R"({"sipNumber":"s","numberCount":2,"otherNumbers":{"numberArray":[{"number":"1"},{"x":2}]}})",
+                 "SetOtherNumber", OnSuccess::kPlainSuccess, OnRefusal::kCommon},
         CallCase{"QueryVersionInfo", 1163, R"({"versionInfo":{"serverPort":443}})", "QueryVersionInfo",
                  OnSuccess::kNothing, OnRefusal::kConverted}),
     [](const ::testing::TestParamInfo<CallCase>& info) { return std::string(info.param.name); });
@@ -336,6 +353,29 @@ TEST_F(Commands, SignatureJoinRefusesAMissingAuthenticationKey) {
         "confRandom":"r","isCloseSpk":false,"appAuthInfo":{"corpId":"c","userId":"u","signature":"s"}})"));
     EXPECT_EQ(OnlyReply()["result"]["code"].asInt(), 1);
     EXPECT_EQ(ui_.journal.Count("AnonymousJoinConf"), 0u);
+}
+
+TEST_F(Commands, CallTypeOutsideAudioAndVideoIsAParameterError) {
+    Send(1040, Parse(R"({"callType":2})"));
+    EXPECT_EQ(OnlyReply()["result"]["code"].asInt(), 2);
+    EXPECT_EQ(ui_.journal.Count("StartCall"), 0u);
+    Clear();
+    Json::Value p = Parse(R"({"callType":1})");
+    p["calleeNumber"] = std::string(128, '9');
+    Send(1040, p);
+    EXPECT_EQ(OnlyReply()["result"]["code"].asInt(), 1);
+    EXPECT_EQ(ui_.journal.Count("StartCall"), 0u);
+}
+
+TEST_F(Commands, ClickToDialSettingsNeedASignedInUser) {
+    Send(1098, Json::Value());
+    EXPECT_EQ(OnlyReply()["result"]["code"].asInt(), 90003);
+    EXPECT_EQ(ui_.journal.Count("GetCtdCallNumberInfo"), 0u);
+    SetSignedIn(true);
+    Clear();
+    Send(1097, Parse(R"({"country":"cn","callMode":1,"callBackNumber":"123"})"));
+    EXPECT_EQ(ui_.journal.Count("SetCtdCallNumberInfo"), 1u);
+    EXPECT_TRUE(Replies().empty());
 }
 
 TEST_F(Commands, GettersReplyWithData) {

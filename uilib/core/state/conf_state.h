@@ -67,6 +67,10 @@ struct ConfStateServices {
     // Drop the cached avatar images of a key, and tell the host an avatar changed. Unset: nothing.
     std::function<void(const std::string& key)> dropAvatarCache;
     std::function<void(const std::string& key)> reportContactAvatarChanged;
+    // Tell the host the caption window opened or closed. Unset: nothing.
+    std::function<void(bool)> notifySubtitleStateChanged;
+    // Choose the AI assistant's model (the feature item). Unset: nothing.
+    std::function<void(int)> setAIModel;
     // The configured default of sharing the computer's sound. Unset: false.
     std::function<bool()> getDefaultShareAudio;
     // Host notice of the current speakers (user id, first name variant). Unset: nothing.
@@ -369,6 +373,18 @@ struct ConfStateFields {
     // Roles and account texts.
     bool m_isCoHost = false;
     bool m_isSupportLocalRecord = false;
+    bool m_isSubtitleOpen = false;
+    bool m_isSubtitleSwitchOn = false;
+    bool m_isSupportAudienceSubtitles = true;
+    bool m_isSupportAudioTnr = false;
+    bool m_isSupportBreakoutConf = false;
+    int32_t m_isSupportExtendOption = 0;
+    int32_t m_isSupportMeeting = 1;
+    bool m_isSupportScreenShotcutForbidden = false;
+    int32_t m_bSupportShareStrategy = 0;
+    int32_t m_isSvcConf = 0;
+    int32_t m_bToastShareAudio = 0;
+    bool m_isConfSupportAIAssistant = false;
     int32_t m_iChatMsgCount = 0;
     int32_t m_iChatMsgCountCopy = 0;
     int32_t m_MemberOrChatWndMode = 0;
@@ -934,6 +950,18 @@ public:
     void SetIsShowToolDocker(bool isShow, bool notify);
     void SetIsShowTopToolDocker(bool isShow);
     void SetIsShowTransCaption(bool value);
+    void SetIsSubtitleOpen(bool value);
+    void SetIsSubtitleSwitchOn(bool value);
+    void SetIsSupportAudienceSubtitles(bool isSupport);
+    void SetIsSupportAudioTnrInMediaSeparate(int32_t supportTnr);
+    void SetIsSupportBreakoutConf(bool value);
+    void SetIsSupportExtendOption(int32_t value);
+    void SetIsSupportMeeting(int32_t value);
+    void SetIsSupportScreenShotcutForbidden(bool isSupport);
+    void SetIsSupportShareStrategy(int32_t bSupport);
+    void SetIsSvcConf(int32_t value);
+    void SetIsToastShareAudio(int32_t bToastShareAudio);
+    void SetConfSupportAIAssistant(bool isSupport);
     void SetIsUiSdkSubscribeSubtitleNotify(bool isScribed);
     void SetIsUseConfctrlTempToken(bool isUseTempToken);
     void SetIsUsedP2PMiniView(bool isUsed);
@@ -1178,6 +1206,9 @@ public:
     bool GetIsBreakoutSubConf() const { return m_isBreakoutSubConf; }
     bool GetIsCoHost() const { return m_isCoHost; }
     bool GetIsInWaitingRoom() const { return m_isInWaitingRoom; }
+    bool GetIsSubtitleOpen() const { return m_isSubtitleOpen; }
+    bool GetIsSupportAudioTnr() const { return m_isSupportAudioTnr; }
+    bool GetIsConfSupportAIAssistant() const { return m_isConfSupportAIAssistant; }
     bool GetIsSupportLocalRecord() const { return m_isSupportLocalRecord; }
     int32_t GetSpeakingState() const { return m_speakingState; }
     int32_t GetShareAudio() const { return m_bShareAudio; }

@@ -100,7 +100,3 @@ void ConfState::SetIsInWaitingRoom(bool value) {
         m_waitingRoomChatGroupId.clear();
     }
 }
-
-void ConfState::SetIsSupportLocalRecord(bool value) {
-    StoreOnChange(m_isSupportLocalRecord, value, STATEID_SUPPORT_LOCAL_RECORD_CHANGE);
-}

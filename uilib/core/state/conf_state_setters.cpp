@@ -570,3 +570,79 @@ void ConfState::SetUserSelectleftRightLayout(bool isSelect) {
 void ConfState::SetVideoMemberCountChanged() { PublishState(STATEID_VIDEO_MEMBER_COUNT_CHANGE); }
 
 void ConfState::SetViewOption(int32_t value) { StoreOnChange(m_viewOption, value, STATEID_HOST_UI_OPTION_28_CHANGE); }
+
+void ConfState::SetIsSubtitleOpen(bool value) {
+    if (m_isSubtitleOpen != value) {
+        const ConfStateServices services = GetServices();
+        if (services.notifySubtitleStateChanged) {
+            services.notifySubtitleStateChanged(value);
+        }
+    }
+    StoreOnChange(m_isSubtitleOpen, value, STATEID_CAPTION_STATE_CHANGE);
+}
+
+void ConfState::SetIsSubtitleSwitchOn(bool value) {
+    StoreOnChange(m_isSubtitleSwitchOn, value, STATEID_SUBTITLE_SWITCH_CHANGE);
+}
+
+void ConfState::SetIsSupportAudienceSubtitles(bool isSupport) {
+    LOG_LABELS("m_isSupportAudienceSubtitles", m_isSupportAudienceSubtitles, "isSupport", isSupport);
+    m_isSupportAudienceSubtitles = isSupport;
+}
+
+void ConfState::SetIsSupportAudioTnrInMediaSeparate(int32_t supportTnr) {
+    LOG_INFO << "supportTnr"
+             << " = " << supportTnr;
+    m_isSupportAudioTnr = supportTnr != 0;
+    PublishState(STATEID_AUDIO_TNR_SUPPORT_CHANGE);
+}
+
+void ConfState::SetIsSupportBreakoutConf(bool value) {
+    StoreOnChange(m_isSupportBreakoutConf, value, STATEID_CONF_BASE_FLAG_CHANGE);
+}
+
+void ConfState::SetIsSupportExtendOption(int32_t value) { m_isSupportExtendOption = value; }
+
+void ConfState::SetIsSupportMeeting(int32_t value) {
+    StoreOnChange(m_isSupportMeeting, value, STATEID_HOST_UI_OPTION_17_CHANGE);
+}
+
+void ConfState::SetIsSupportScreenShotcutForbidden(bool isSupport) {
+    if (m_isSupportScreenShotcutForbidden != isSupport) {
+        LOG_LABELS("m_isSupportScreenShotcutForbidden", m_isSupportScreenShotcutForbidden, "isSupport", isSupport);
+    }
+    StoreOnChange(m_isSupportScreenShotcutForbidden, isSupport, STATEID_SUPPORT_SCREEN_SHOTCUT_FORBIDDEN_CHANGE);
+}
+
+void ConfState::SetIsSupportShareStrategy(int32_t bSupport) {
+    LOG_LABELS("m_bSupportShareStrategy", m_bSupportShareStrategy, "bSupport", bSupport);
+    m_bSupportShareStrategy = bSupport;
+}
+
+void ConfState::SetIsSvcConf(int32_t value) { StoreOnChange(m_isSvcConf, value, STATEID_SVC_CONF_CHANGE); }
+
+void ConfState::SetIsToastShareAudio(int32_t bToastShareAudio) {
+    LOG_LABELS("m_bToastShareAudio", m_bToastShareAudio, "bToastShareAudio", bToastShareAudio);
+    m_bToastShareAudio = bToastShareAudio;
+}
+
+void ConfState::SetConfSupportAIAssistant(bool isSupport) {
+    if (isSupport) {
+        const ConfStateServices services = GetServices();
+        if (services.setAIModel) {
+            services.setAIModel(0);
+        }
+    }
+    if (m_isConfSupportAIAssistant == isSupport) {
+        return;
+    }
+    LOG_LABELS("m_isConfSupportAIAssistant", m_isConfSupportAIAssistant, "isSupport", isSupport);
+    m_isConfSupportAIAssistant = isSupport;
+    PublishState(STATEID_AI_ASSISTANT_SUPPORT_CHANGE, isSupport ? 1 : 0);
+}
+
+void ConfState::SetIsSupportLocalRecord(bool value) {
+    LOG_INFO << "isSupport"
+             << " = " << value;
+    StoreOnChange(m_isSupportLocalRecord, value, STATEID_SUPPORT_LOCAL_RECORD_CHANGE);
+}

@@ -61,6 +61,14 @@ INSTANTIATE_TEST_SUITE_P(
         CallCase{"WaitUrl", [](S& s) { s.SetWaitUrl("https://wait.example/page"); }, {{77, 0}}},
         CallCase{"ConfImTypeEveryCall", [](S& s) { s.SetConfIMType(1); }, {{236, 0}, {236, 0}}},
         CallCase{"ConfServerTypeEveryCall", [](S& s) { s.SetConfServerType(2); }, {{83, 0}, {83, 0}}},
+        CallCase{"SubtitleSwitch", [](S& s) { s.SetIsSubtitleSwitchOn(true); }, {{80, 0}}},
+        CallCase{"AudioTnrEveryCall", [](S& s) { s.SetIsSupportAudioTnrInMediaSeparate(0); }, {{239, 0}, {239, 0}}},
+        CallCase{"SupportMeetingDefaultIsOne", [](S& s) { s.SetIsSupportMeeting(1); }, {}},
+        CallCase{"SvcConf", [](S& s) { s.SetIsSvcConf(1); }, {{25, 0}}},
+        CallCase{"AIAssistantSupportCarriesFlag", [](S& s) { s.SetConfSupportAIAssistant(true); }, {{283, 1}}},
+        CallCase{"ScreenshotForbiddingSupport", [](S& s) { s.SetIsSupportScreenShotcutForbidden(true); }, {{277, 0}}},
+        CallCase{"BreakoutSupport", [](S& s) { s.SetIsSupportBreakoutConf(true); }, {{160, 0}}},
+        CallCase{"StoreOnlyShareStrategy", [](S& s) { s.SetIsSupportShareStrategy(1); }, {}},
         CallCase{"WaitingRoomChatGroup", [](S& s) { s.SetWaitingRoomChatGroupId("wr"); }, {{178, 0}}}),
     CallCaseName);
 
@@ -71,6 +79,37 @@ TEST_F(StoreTest, DataControllingToolBarDrivesBothDockersFirst) {
     EXPECT_FALSE(store->GetIsShowToolDocker());
     EXPECT_FALSE(store->GetIsShowTopToolDocker());
     EXPECT_FALSE(store->GetIsDataControlingShowToolBar());
+}
+
+TEST_F(StoreTest, CaptionWindowChangeTellsTheHostFirst) {
+    std::vector<bool> told;
+    size_t publishedWhenTold = 99;
+    ConfStateServices services;
+    services.notifySubtitleStateChanged = [&](bool open) {
+        told.push_back(open);
+        publishedWhenTold = Delivered().size();
+    };
+    services.setAIModel = [](int) {};
+    store->SetServices(services);
+    Window({S::STATEID_CAPTION_STATE_CHANGE});
+    store->SetIsSubtitleOpen(true);
+    store->SetIsSubtitleOpen(true);
+    store->SetIsSubtitleOpen(false);
+    EXPECT_EQ(told, (std::vector<bool>{true, false}));
+    EXPECT_EQ(publishedWhenTold, 1u) << "the host hears of the close before the windows";
+    EXPECT_EQ(Delivered().size(), 2u);
+}
+
+TEST_F(StoreTest, AIAssistantModelIsResetOnEverySupportedNotice) {
+    int resets = 0;
+    ConfStateServices services;
+    services.setAIModel = [&](int model) { resets += model == 0 ? 1 : 100; };
+    store->SetServices(services);
+    store->SetConfSupportAIAssistant(true);
+    store->SetConfSupportAIAssistant(true);
+    store->SetConfSupportAIAssistant(false);
+    EXPECT_EQ(resets, 2);
+    EXPECT_FALSE(store->GetIsConfSupportAIAssistant());
 }
 
 TEST_F(StoreTest, HostResponseGoesToTheRequesterWithTheStoredRecord) {

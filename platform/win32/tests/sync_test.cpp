@@ -33,11 +33,13 @@ std::wstring UniqueName(const char* stem) {
 }  // namespace
 
 TEST(Sync, ThirtySecondTimeoutEndsWhenTheVirtualClockPassesIt) {
+    // Waits of other parts of the process may already be blocked.
+    const size_t before = win32::BlockedWaiterCount();
     VirtualClockScope scope;
     Handle ev(CreateEventW(nullptr, TRUE, FALSE, nullptr));
     DWORD result = 0;
     std::thread waiter([&] { result = WaitForSingleObject(ev, 30000); });
-    ASSERT_TRUE(win32::WaitForBlockedWaiters(1));
+    ASSERT_TRUE(win32::WaitForBlockedWaiters(before + 1));
     scope.clock().AdvanceMs(30000);
     waiter.join();
     EXPECT_EQ(result, WAIT_TIMEOUT);
@@ -54,6 +56,8 @@ TEST(Sync, ZeroTimeoutPollsWithoutBlocking) {
 }
 
 TEST(Sync, AutoResetEventWakesExactlyOneWaiter) {
+    // Waits of other parts of the process may already be blocked.
+    const size_t before = win32::BlockedWaiterCount();
     Handle ev(CreateEventW(nullptr, FALSE, FALSE, nullptr));
     std::atomic<int> woken{0};
     auto body = [&] {
@@ -61,11 +65,11 @@ TEST(Sync, AutoResetEventWakesExactlyOneWaiter) {
         ++woken;
     };
     std::thread a(body), b(body);
-    ASSERT_TRUE(win32::WaitForBlockedWaiters(2));
+    ASSERT_TRUE(win32::WaitForBlockedWaiters(before + 2));
     ASSERT_TRUE(SetEvent(ev));
     while (woken.load() < 1) Sleep(1);
     // The woken thread left the wait; the other still waits because the set was consumed.
-    EXPECT_EQ(win32::BlockedWaiterCount(), 1u);
+    EXPECT_EQ(win32::BlockedWaiterCount(), before + 1);
     EXPECT_EQ(woken.load(), 1);
     EXPECT_EQ(WaitForSingleObject(ev, 0), WAIT_TIMEOUT);
     ASSERT_TRUE(SetEvent(ev));
@@ -75,13 +79,15 @@ TEST(Sync, AutoResetEventWakesExactlyOneWaiter) {
 }
 
 TEST(Sync, ManualResetEventWakesEveryWaiter) {
+    // Waits of other parts of the process may already be blocked.
+    const size_t before = win32::BlockedWaiterCount();
     Handle ev(CreateEventA(nullptr, TRUE, FALSE, nullptr));
     std::atomic<int> woken{0};
     std::vector<std::thread> threads;
     for (int i = 0; i < 4; ++i) threads.emplace_back([&] {
         if (WaitForSingleObject(ev, INFINITE) == WAIT_OBJECT_0) ++woken;
     });
-    ASSERT_TRUE(win32::WaitForBlockedWaiters(4));
+    ASSERT_TRUE(win32::WaitForBlockedWaiters(before + 4));
     SetEvent(ev);
     for (auto& t : threads) t.join();
     EXPECT_EQ(woken.load(), 4);
@@ -337,13 +343,15 @@ TEST(Locks, SlimLockSharesReadersAndExcludesWriters) {
 }
 
 TEST(Locks, ConditionVariableWakesASleeperAndTimesOutOnTheClock) {
+    // Waits of other parts of the process may already be blocked.
+    const size_t before = win32::BlockedWaiterCount();
     VirtualClockScope scope;
     CRITICAL_SECTION cs;
     InitializeCriticalSection(&cs);
     CONDITION_VARIABLE cv = CONDITION_VARIABLE_INIT;
     bool ready = false;
     std::thread producer([&] {
-        ASSERT_TRUE(win32::WaitForBlockedWaiters(1));
+        ASSERT_TRUE(win32::WaitForBlockedWaiters(before + 1));
         EnterCriticalSection(&cs);
         ready = true;
         LeaveCriticalSection(&cs);
@@ -357,7 +365,7 @@ TEST(Locks, ConditionVariableWakesASleeperAndTimesOutOnTheClock) {
     producer.join();
 
     std::thread advancer([&] {
-        ASSERT_TRUE(win32::WaitForBlockedWaiters(1));
+        ASSERT_TRUE(win32::WaitForBlockedWaiters(before + 1));
         scope.clock().AdvanceMs(60000);
     });
     EXPECT_FALSE(SleepConditionVariableCS(&cv, &cs, 60000));
@@ -371,7 +379,7 @@ TEST(Locks, ConditionVariableWakesASleeperAndTimesOutOnTheClock) {
     SRWLOCK lock = SRWLOCK_INIT;
     AcquireSRWLockShared(&lock);
     std::thread waker([&] {
-        ASSERT_TRUE(win32::WaitForBlockedWaiters(1));
+        ASSERT_TRUE(win32::WaitForBlockedWaiters(before + 1));
         AcquireSRWLockExclusive(&lock);  // only possible once the sleeper released it
         ReleaseSRWLockExclusive(&lock);
         WakeAllConditionVariable(&cv);

@@ -42,13 +42,15 @@ TEST(Time, SystemClockIsMonotonic) {
 }
 
 TEST(Time, LongSleepEndsWhenTheVirtualClockPassesIt) {
+    // Waits of other parts of the process may already be blocked.
+    const size_t before = win32::BlockedWaiterCount();
     VirtualClockScope scope;
     std::atomic<bool> done{false};
     std::thread sleeper([&] {
         Sleep(30000);
         done = true;
     });
-    ASSERT_TRUE(win32::WaitForBlockedWaiters(1));
+    ASSERT_TRUE(win32::WaitForBlockedWaiters(before + 1));
     scope.clock().AdvanceMs(29999);
     EXPECT_FALSE(done.load());
     scope.clock().AdvanceMs(1);
@@ -57,13 +59,15 @@ TEST(Time, LongSleepEndsWhenTheVirtualClockPassesIt) {
 }
 
 TEST(Time, WaitUntilReturnsOnPredicateOrDeadline) {
+    // Waits of other parts of the process may already be blocked.
+    const size_t before = win32::BlockedWaiterCount();
     VirtualClockScope scope;
     std::mutex mu;
     std::condition_variable cv;
     bool flag = false;
 
     std::thread setter([&] {
-        ASSERT_TRUE(win32::WaitForBlockedWaiters(1));
+        ASSERT_TRUE(win32::WaitForBlockedWaiters(before + 1));
         std::lock_guard<std::mutex> g(mu);
         flag = true;
         cv.notify_all();
@@ -75,7 +79,7 @@ TEST(Time, WaitUntilReturnsOnPredicateOrDeadline) {
     setter.join();
 
     std::thread advancer([&] {
-        ASSERT_TRUE(win32::WaitForBlockedWaiters(1));
+        ASSERT_TRUE(win32::WaitForBlockedWaiters(before + 1));
         scope.clock().AdvanceMs(100);
     });
     {
@@ -83,7 +87,7 @@ TEST(Time, WaitUntilReturnsOnPredicateOrDeadline) {
         EXPECT_FALSE(win32::WaitUntil(lock, cv, win32::DeadlineAfter(100), [] { return false; }));
     }
     advancer.join();
-    EXPECT_EQ(win32::BlockedWaiterCount(), 0u);
+    EXPECT_EQ(win32::BlockedWaiterCount(), before);
 }
 
 TEST(Time, WallClockFollowsTheVirtualClock) {

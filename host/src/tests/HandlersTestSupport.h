@@ -35,6 +35,13 @@ public:
         added.assign(list, list + (list != nullptr ? count : 0));
         return DoubleNativeConfService::AddParticipants(list, count);
     }
+    int BookConf(const rec::BookConfParam* param, int excludeSelf) override {
+        book = *param;
+        booked.assign(param->confCommonParam.attendees,
+                      param->confCommonParam.attendees +
+                          (param->confCommonParam.attendees ? param->confCommonParam.numOfAttendee : 0));
+        return DoubleNativeConfService::BookConf(param, excludeSelf);
+    }
     int JoinConf(const rec::JoinConfParam* param, int isOpenSpk) override {
         join = *param;
         joinRecord = param;
@@ -79,6 +86,8 @@ public:
     rec::CreateConfParam create{};
     std::vector<rec::AttendeeBaseInfo> attendees;
     std::vector<rec::AttendeeBaseInfo> added;
+    rec::BookConfParam book{};
+    std::vector<rec::AttendeeBaseInfo> booked;
     rec::JoinConfParam join{};
     const rec::JoinConfParam* joinRecord = nullptr;
     rec::AnonymousJoinConfParam guest{};

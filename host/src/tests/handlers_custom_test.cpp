@@ -94,5 +94,57 @@ TEST_F(Customise, ExtensionNeedsAnUnsignedDurationAndAnswersRefusals) {
     EXPECT_EQ(OnlyReply()["result"]["code"].asInt(), 20010);
 }
 
+Json::Value Booking() {
+    return HandlersTest::Parse(R"({"subject":"Weekly","confType":1,"startTime":1700000000,"duration":60,
+        "timeZone":56,"vmrFlag":false,"vmrId":"","callInRestrictionType":0,"isNeedConfPwd":true,
+        "isAutoRecordOn":false,"isRecordOn":true,"isSmsOn":false,"isMailOn":false,"isEmailCalendarOn":true,
+        "guestPwd":"123456","attendeesExcludeSelf":true,
+        "attendees":[{"name":"A","number":"1","email":"a@x","sms":""},{"name":"B","number":"2"},
+                     {"name":"C","number":"3","email":"","sms":"","thirdUserId":"t3"}]})");
+}
+
+TEST_F(Customise, BookingFillsTheRecordAndKeepsOnlyCompleteAttendees) {
+    HostValues::Instance().SetLoginKind(1);
+    Send(1024, Booking());
+    ASSERT_EQ(ui_.journal.Count("BookConf"), 1u);
+    EXPECT_TRUE(Replies().empty());
+    const auto& c = ui_.conf.book.confCommonParam;
+    EXPECT_EQ(Text(c.subject), "Weekly");
+    EXPECT_EQ(c.confMediaType, 1);
+    EXPECT_EQ(c.recordMode, 2);
+    EXPECT_EQ(c.timezone, 56);
+    EXPECT_EQ(ui_.conf.book.confLen, 60);
+    ASSERT_EQ(ui_.conf.booked.size(), 2u);
+    EXPECT_EQ(Text(ui_.conf.booked[0].name), "A");
+    EXPECT_EQ(Text(ui_.conf.booked[1].name), "C");
+    EXPECT_EQ(Text(ui_.conf.booked[1].thirdUserId), "t3");
+    EXPECT_EQ(ui_.journal.CallsOf("BookConf")[0].args[1].asInt(), 1);
+}
+
+TEST_F(Customise, BookingWithAMistypedRequiredKeyIsRefused) {
+    for (const char* key : {"startTime", "isEmailCalendarOn", "subject"}) {
+        Clear();
+        Json::Value p = Booking();
+        p[key] = "x";
+        if (std::string(key) == "subject") p[key] = 5;
+        Send(1024, p);
+        EXPECT_EQ(OnlyReply()["result"]["code"].asInt(), 1) << key;
+        EXPECT_EQ(ui_.journal.Count("BookConf"), 0u) << key;
+    }
+    Clear();
+    ui_.journal.SetResult("BookConf", 412100043);
+    Send(1024, Booking());
+    EXPECT_EQ(OnlyReply()["result"]["msg"].asString(), "Not logged in, not available.:此业务未登录不可用");
+}
+
+TEST_F(Customise, RecurringBookingNeedsOnlyANonEmptyDocument) {
+    Send(1082, Parse(R"({"subject":"s","cycleParam":{"cycleType":1,"interval":2,"listPoints":"1,3"}})"));
+    EXPECT_EQ(ui_.journal.Count("BookCycleConf"), 1u);
+    EXPECT_TRUE(Replies().empty());
+    Clear();
+    Send(1083, Json::Value(Json::objectValue));
+    EXPECT_EQ(OnlyReply()["result"]["code"].asInt(), 1);
+}
+
 }  // namespace
 }  // namespace handlerstest

@@ -73,6 +73,16 @@ std::string MaskLong(const std::string& text) {
     return text.substr(0, 3) + "***" + text.substr(text.size() - 2);
 }
 
+std::string MaskDefault(const std::string& text) {
+    if (text.size() <= 1) {
+        return text.empty() ? text : "***";
+    }
+    if (text.size() <= 5) {
+        return text.substr(0, 1) + "***";
+    }
+    return text.substr(0, 1) + "***" + text.substr(text.size() - 1);
+}
+
 }  // namespace native_controller_detail
 
 using native_controller_detail::NameOf;

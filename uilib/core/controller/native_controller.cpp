@@ -4,6 +4,7 @@
 #include <new>
 
 #include "controller/kiv_list_impl.h"
+#include "infra/config/app_config.h"
 #include "infra/log/ui_invoke.h"
 #include "winuser.h"
 
@@ -14,7 +15,6 @@ std::atomic<HWND> NativeController::s_mainHwnd{nullptr};
 
 namespace {
 std::mutex g_sourceMutex;
-NativeController::RecommendDeviceSource g_recommendSource;
 NativeController::PreferredCameraSource g_preferredCameraSource;
 
 template <size_t N>
@@ -207,18 +207,8 @@ int NativeController::SingleAddConfigCache(const std::string& key, const std::st
 
 // ---- Keyword sources ----
 
-void NativeController::SetRecommendDeviceSource(RecommendDeviceSource source) {
-    std::lock_guard<std::mutex> lock(g_sourceMutex);
-    g_recommendSource = std::move(source);
-}
-
 std::vector<std::string> NativeController::GetRecommendDevice(int kind, int flag) {
-    RecommendDeviceSource source;
-    {
-        std::lock_guard<std::mutex> lock(g_sourceMutex);
-        source = g_recommendSource;
-    }
-    return source ? source(kind, flag) : std::vector<std::string>();
+    return AppConfig::GetRecommendDevice(kind, flag != 0);
 }
 
 void NativeController::SetPreferredCameraSource(PreferredCameraSource source) {

@@ -69,8 +69,6 @@ struct SortedCameraDevice {
 
 class NativeController {
 public:
-    // Keyword lists of the application configuration: kind 0..2, flag 1 recommended, 0 not.
-    using RecommendDeviceSource = std::function<std::vector<std::string>(int kind, int flag)>;
     // The preferred camera models, "|"-separated.
     using PreferredCameraSource = std::function<std::string()>;
 
@@ -106,7 +104,7 @@ public:
     static int GetSortSpkDevice(std::vector<SortedSpkDevice>& list);
     static int GetSortCameraDevice(std::vector<SortedCameraDevice>& list);
 
-    static void SetRecommendDeviceSource(RecommendDeviceSource source);
+    // Keyword lists of the application configuration: kind 0..2, flag 1 recommended, 0 not.
     static std::vector<std::string> GetRecommendDevice(int kind, int flag);
     static void SetPreferredCameraSource(PreferredCameraSource source);
     static std::string GetPreferredCamera();
@@ -157,6 +155,11 @@ public:
     static int MuteAttendee(uint32_t userId, bool mute);
     static int RemoveAttendee(uint32_t userId);
 
+    // ---- Windows of the controller's open boxes (UI thread only; null when none is open) ----
+    static HWND m_muteInterpreterDialogHwnd;
+    static uint32_t m_muteInterpreterUserId;
+    static HWND m_removeAttendeeDialogHwnd;
+
     // ---- The instance's callback objects (null until registered) ----
     KIVSDK::ConfMgrResultCallback* m_confMgrResult = nullptr;
     KIVSDK::ConfMgrNotifyCallback* m_confMgrNotify = nullptr;
@@ -195,10 +198,14 @@ std::string NameOf(const char (&field)[N]) {
     return std::string(field, strnlen(field, N));
 }
 const char* FavoriteKey(int kind);
-// Log masks: the first character and "***"; and the long-text form (one character "***", two to
-// five the first and "***", longer the first three, "***" and the last two).
+// Log masks (bytes, the first-character form keeps a whole UTF-8 character): the first character and "***"; and the
+// long-text form (one character "***", two to five the first and "***", longer the first three, "***" and the last
+// two).
 std::string MaskFirst(const std::string& text);
 std::string MaskLong(const std::string& text);
+// The default form: one character "***", two to five the first and "***", longer the first,
+// "***" and the last.
+std::string MaskDefault(const std::string& text);
 void LogFavorite(int kind, const std::string& value);
 std::vector<std::string> SplitFavorite(const std::string& value);
 }  // namespace native_controller_detail

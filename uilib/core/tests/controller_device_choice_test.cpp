@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "controller/native_controller.h"
+#include "infra/config/app_config.h"
 #include "controller_sim.h"
 
 namespace {
@@ -23,7 +24,10 @@ class DeviceChoiceTest : public ControllerSimTest {
 protected:
     void TearDown() override {
         NativeController::SetPreferredCameraSource(nullptr);
-        NativeController::SetRecommendDeviceSource(nullptr);
+        for (int kind = 0; kind <= 2; ++kind) {
+            AppConfig::SetRecommendDevice({}, kind, true);
+            AppConfig::SetRecommendDevice({}, kind, false);
+        }
         ControllerSimTest::TearDown();
     }
 };

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "controller/native_controller.h"
+#include "infra/config/app_config.h"
 #include "controller_sim.h"
 
 namespace {
@@ -24,12 +25,17 @@ tagMicDetailInfo Mic(uint32_t index, const std::string& name, uint32_t deviceId 
 class DeviceRulesTest : public ControllerSimTest {
 protected:
     void TearDown() override {
-        NativeController::SetRecommendDeviceSource(nullptr);
+        for (int kind = 0; kind <= 2; ++kind) {
+            AppConfig::SetRecommendDevice({}, kind, true);
+            AppConfig::SetRecommendDevice({}, kind, false);
+        }
         ControllerSimTest::TearDown();
     }
     static void Keywords(std::vector<std::string> recommended, std::vector<std::string> notRecommended) {
-        NativeController::SetRecommendDeviceSource(
-            [=](int, int flag) { return flag == 1 ? recommended : notRecommended; });
+        for (int kind = 0; kind <= 2; ++kind) {
+            AppConfig::SetRecommendDevice(recommended, kind, true);
+            AppConfig::SetRecommendDevice(notRecommended, kind, false);
+        }
     }
 };
 

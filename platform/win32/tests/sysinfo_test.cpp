@@ -4,7 +4,10 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <net/if.h>
+
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -215,4 +218,67 @@ TEST(SysInfo, UserNameFollowsTheSizeProtocol) {
     DWORD wsize = 256;
     ASSERT_TRUE(GetUserNameW(wide, &wsize));
     EXPECT_EQ(wsize, want.size() + 1);
+}
+
+namespace {
+std::string RunTool(const char* command) {
+    std::string out;
+    FILE* p = popen(command, "r");
+    if (!p) return out;
+    char buf[512];
+    while (std::fgets(buf, sizeof buf, p)) out += buf;
+    pclose(p);
+    return out;
+}
+}  // namespace
+
+TEST(Adapters, Ipv4AdapterListMatchesTheSystemTool) {
+    // "2: eth0    inet 192.0.2.2/24 ..." for every IPv4 address but loopback.
+    std::set<std::string> expected;
+    std::istringstream lines(RunTool("ip -o -4 addr show 2>/dev/null"));
+    std::string line;
+    while (std::getline(lines, line)) {
+        char name[64], address[64];
+        if (std::sscanf(line.c_str(), "%*d: %63s inet %63s", name, address) == 2 && std::string(name) != "lo") {
+            std::string a(address);
+            expected.insert(std::string(name) + " " + a.substr(0, a.find('/')));
+        }
+    }
+    if (expected.empty()) GTEST_SKIP() << "no IPv4 adapter besides loopback";
+    ULONG size = sizeof(IP_ADAPTER_INFO);
+    std::vector<unsigned char> buf(size);
+    ULONG rc = GetAdaptersInfo(reinterpret_cast<PIP_ADAPTER_INFO>(buf.data()), &size);
+    if (rc == ERROR_BUFFER_OVERFLOW) {
+        buf.resize(size);
+        rc = GetAdaptersInfo(reinterpret_cast<PIP_ADAPTER_INFO>(buf.data()), &size);
+    }
+    ASSERT_EQ(rc, static_cast<ULONG>(ERROR_SUCCESS));
+    std::set<std::string> seen;
+    for (auto* a = reinterpret_cast<PIP_ADAPTER_INFO>(buf.data()); a; a = a->Next) {
+        EXPECT_NE(a->Type, static_cast<UINT>(MIB_IF_TYPE_LOOPBACK));
+        for (auto* ip = &a->IpAddressList; ip; ip = ip->Next) {
+            if (std::string(ip->IpAddress.String) != "0.0.0.0") seen.insert(std::string(a->AdapterName) + " " + ip->IpAddress.String);
+        }
+    }
+    EXPECT_EQ(seen, expected);
+}
+
+TEST(Adapters, BestRouteMatchesTheKernelsChoice) {
+    // "10.0.0.0 via 192.0.2.1 dev eth0 src ..." or "10.0.0.0 dev eth0 src ...".
+    const std::string route = RunTool("ip -4 route get 10.0.0.0 2>/dev/null");
+    if (route.empty()) GTEST_SKIP() << "no route to 10.0.0.0";
+    std::istringstream words(route);
+    std::string word, dev, via;
+    while (words >> word) {
+        if (word == "dev") words >> dev;
+        if (word == "via") words >> via;
+    }
+    MIB_IPFORWARDROW row{};
+    ASSERT_EQ(GetBestRoute(inet_addr("10.0.0.0"), 0, &row), static_cast<DWORD>(ERROR_SUCCESS));
+    EXPECT_EQ(row.dwForwardIfIndex, if_nametoindex(dev.c_str()));
+    if (!via.empty()) {
+        EXPECT_EQ(row.dwForwardNextHop, inet_addr(via.c_str()));
+        EXPECT_EQ(row.dwForwardType, 4u);
+    }
+    EXPECT_EQ(GetBestRoute(inet_addr("10.0.0.0"), 0, nullptr), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
 }

@@ -123,6 +123,14 @@ KIV_CODE_MSG_NULL_HANDLER(OnOperateLocalRecordResult, OnOperateLocalRecordResult
 KIV_CODE_MSG_HANDLER(OnRequestLocalRecordPermissionResult, OnRequestLocalRecordPermissionResult)
 KIV_CODE_MSG_HANDLER(OnApplyHostRoleResult, OnApplyHostRoleResult)
 
+KIV_RESERVED_HANDLER(OnRequestVerifyCodeOrGetSliderResult, OnRequestVerifyCodeOrGetSliderResult, nullptr)
+KIV_RESERVED_HANDLER(OnCheckSliderAndGetVerifyCodeResult, OnCheckSliderAndGetVerifyCodeResult)
+KIV_RESERVED_HANDLER(OnRefreshSliderResult, OnRefreshSliderResult, nullptr)
+KIV_RESERVED_HANDLER(OnAnonymousJoinConfByVerifyCodeResult, OnAnonymousJoinConfByVerifyCodeResult)
+KIV_RESERVED_HANDLER(OnJoinConfByAnonymousIdResult, OnJoinConfByAnonymousIdResult)
+KIV_RESERVED_HANDLER(OnAnonymousJoinConfByVerifyLinkResult, OnAnonymousJoinConfByVerifyLinkResult)
+KIV_RESERVED_HANDLER(OnJoinConfByConfDetailResult, OnJoinConfByConfDetailResult)
+
 void FillTable() {
     auto& t = Table();
     t[1001] = &CallbackManager::OnInitResult;
@@ -133,6 +141,13 @@ void FillTable() {
     t[1008] = &OnCreateConfResult;
     t[1053] = &OnGetUserStateResult;
     t[1006] = &OnSetProxyInfoResult;
+    t[1033] = &OnRequestVerifyCodeOrGetSliderResult;
+    t[1032] = &OnCheckSliderAndGetVerifyCodeResult;
+    t[1036] = &OnRefreshSliderResult;
+    t[1034] = &OnAnonymousJoinConfByVerifyCodeResult;
+    t[1031] = &OnJoinConfByAnonymousIdResult;
+    t[1035] = &OnAnonymousJoinConfByVerifyLinkResult;
+    t[1041] = &OnJoinConfByConfDetailResult;
     t[1176] = &OnGetSelfShareStateResult;
     t[1178] = &OnGetLoginStateResult;
     t[1183] = &OnGetLoginTokenResult;

@@ -87,7 +87,6 @@ struct KivShareAudioStateInfo;
 struct KivShareStateInfo;
 struct KivShareVmrInfo;
 struct KivShowVoiceprintStatementInfo;
-struct KivSliderParam;
 struct KivSpeakerList;
 struct KivStartProjectionResult;
 struct KivSubtitleRecordInfo;
@@ -118,6 +117,16 @@ struct KivAttendeeInfo {
     bool isCollaborator;
     uint32_t userId;
     bool hasModifyCustomInfoInConfCapability;
+};
+
+// A slider check: the reply fills the images and the piece's height; the application
+// answers with where and how fast the piece was moved.
+struct KivSliderParam {
+    char shadowImageName[512];
+    char sliderImageName[512];
+    uint32_t pointY;
+    uint32_t pointX;
+    int64_t slideTime;
 };
 
 struct KivDeviceInfo {
@@ -818,6 +827,40 @@ struct KivMainVideoViewInfo {
     char secondLevelTextEN[512];
 };
 
+struct KivAnonymousIdConfInfo {
+    char confId[16];
+    char password[64];
+    char name[256];
+};
+
+struct KivRequestVerifyCodeOrGetSliderInfo {
+    char phoneNumber[128];
+    char countryCode[16];
+};
+
+struct KivAnonymousJoinConfByVerifyCodeInfo {
+    char verifyCode[256];
+    uint32_t autoRegMode;
+};
+
+struct KivAnonymousVerifyLinkConfInfo {
+    char siteUrl[256];
+    char random[128];
+    char nickName[256];
+    char confIdPrefix[32];
+    char confId[16];
+    bool isOfflineJoin;
+};
+
+struct KivJoinConfByConfDetailParam {
+    char confId[16];
+    char password[64];
+    char accessCode[64];
+    int32_t confType;
+    bool isStopConflictConf;
+    uint8_t supportTerminal;
+};
+
 // ---- C functions ----
 
 KIV_AGENT_API int Init(const KivInitInfo* info);
@@ -905,3 +948,11 @@ KIV_AGENT_API int OpenVirtualBackgroundSettingPage();
 KIV_AGENT_API int OperateLocalRecord(int32_t type);
 KIV_AGENT_API int RequestLocalRecordPermission();
 KIV_AGENT_API int ApplyHostRole(const char* password);
+
+KIV_AGENT_API int RequestVerifyCodeOrGetSlider(const KivRequestVerifyCodeOrGetSliderInfo* info);
+KIV_AGENT_API int CheckSliderAndGetVerifyCode(const KivSliderParam* param);
+KIV_AGENT_API int RefreshSlider();
+KIV_AGENT_API int AnonymouseJoinConfByVerifyCode(const KivAnonymousJoinConfByVerifyCodeInfo* info);
+KIV_AGENT_API int AnonymousJoinConfById(const KivAnonymousIdConfInfo* info);
+KIV_AGENT_API int AnonymousJoinConfByVerifyLink(const KivAnonymousVerifyLinkConfInfo* info);
+KIV_AGENT_API int JoinConfByConfDetail(const KivJoinConfByConfDetailParam* param);

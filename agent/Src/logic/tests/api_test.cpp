@@ -528,6 +528,90 @@ TEST_F(AgentApiTest, WindowDeviceAndDeploymentCommandsReachTheHost) {
     for (const auto& c : reports) EXPECT_EQ(c.code, 2) << c.op;
 }
 
+TEST_F(AgentApiTest, AnonymousEntryCommandsReachTheHost) {
+    StartAgent();
+    KivAnonymousIdConfInfo byId{};
+    Put(byId.confId, "777");
+    Put(byId.name, "Guest");
+    EXPECT_EQ(AnonymousJoinConfById(&byId), 1) << "no reserved sink yet";
+    ASSERT_EQ(SetCallbackAndNotifyObj(&cb_, &notify_), 0);
+    KivRequestVerifyCodeOrGetSliderInfo phone{};
+    Put(phone.phoneNumber, "13800000000");
+    Put(phone.countryCode, "+86");
+    KivSliderParam slider{};
+    slider.pointX = 120;
+    slider.slideTime = 900;
+    KivAnonymousJoinConfByVerifyCodeInfo code{};
+    Put(code.verifyCode, "1234");
+    code.autoRegMode = 1;
+    KivAnonymousVerifyLinkConfInfo link{};
+    Put(link.siteUrl, "https://s");
+    Put(link.random, "rr");
+    link.isOfflineJoin = true;
+    KivJoinConfByConfDetailParam detail{};
+    Put(detail.confId, "888");
+    Put(detail.accessCode, "ac");
+    detail.isStopConflictConf = true;
+    detail.supportTerminal = 1;
+    struct Row {
+        const char* name;
+        std::function<int()> call;
+        const char* op;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {"RequestVerifyCodeOrGetSlider", [&] { return RequestVerifyCodeOrGetSlider(&phone); },
+         "OnRequestVerifyCodeOrGetSliderResult",
+         R"({"description":"RequestVerifyCodeOrGetSlider","cmd":1033,"opt":0,"param":{"phoneNumber":"13800000000",
+             "countryCode":"+86"}})"},
+        {"CheckSliderAndGetVerifyCode", [&] { return CheckSliderAndGetVerifyCode(&slider); },
+         "OnCheckSliderAndGetVerifyCodeResult",
+         R"({"description":"CheckSliderAndGetVerifyCode","cmd":1032,"opt":0,"param":{"pointX":120,"slideTime":900}})"},
+        {"RefreshSlider", [] { return RefreshSlider(); }, "OnRefreshSliderResult",
+         R"({"description":"RefreshSlider","cmd":1036,"param":{"type":"RefreshSlider"}})"},
+        {"AnonymouseJoinConfByVerifyCode", [&] { return AnonymouseJoinConfByVerifyCode(&code); },
+         "OnAnonymousJoinConfByVerifyCodeResult",
+         R"({"description":"AnonymouseJoinConfByVerifyCode","cmd":1034,"opt":0,"param":{"verifyCode":"1234",
+             "autoRegMode":1}})"},
+        {"AnonymousJoinConfById", [&] { return AnonymousJoinConfById(&byId); }, "OnJoinConfByAnonymousIdResult",
+         R"({"description":"AnonymousJoinConfById","cmd":1031,"opt":0,"param":{"confId":"777","password":"",
+             "name":"Guest"}})"},
+        {"AnonymousJoinConfByVerifyLink", [&] { return AnonymousJoinConfByVerifyLink(&link); },
+         "OnAnonymousJoinConfByVerifyLinkResult",
+         R"({"description":"AnonymousJoinConfByVerifyLink","cmd":1035,"param":{"siteUrl":"https://s","random":"rr",
+             "nickName":"","confIdPrefix":"","confId":"","isOfflineJoin":true}})"},
+        {"JoinConfByConfDetail", [&] { return JoinConfByConfDetail(&detail); }, "OnJoinConfByConfDetailResult",
+         R"({"description":"JoinConfByConfDetail","cmd":1041,"param":{"confId":"888","password":"","accessCode":"ac",
+             "confType":0,"isStopConflictConf":true,"supportTerminal":1}})"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        ASSERT_EQ(r.call(), 0);
+        const Json::Value got = Sent(r.op);
+        EXPECT_EQ(got, Parse(r.expected)) << got.toStyledString();
+    }
+    // Missing arguments: code 2 through the result operation.
+    KivAnonymousVerifyLinkConfInfo noRandom{};
+    Put(noRandom.siteUrl, "https://s");
+    EXPECT_EQ(AnonymousJoinConfByVerifyLink(&noRandom), 0);
+    EXPECT_EQ(JoinConfByConfDetail(nullptr), 0);
+    EXPECT_EQ(RequestVerifyCodeOrGetSlider(nullptr), 0);
+    const auto reports = cb_.log.Take();
+    ASSERT_EQ(reports.size(), 3u);
+    for (const auto& c : reports) {
+        EXPECT_EQ(c.code, 2) << c.op;
+        EXPECT_EQ(c.msg, kParamError);
+    }
+    // A pending meeting entry blocks the anonymous entries but not the verification steps.
+    KivJoinConfByIdInfo silent{};
+    Put(silent.confId, "silent");
+    ASSERT_EQ(JoinConfById(&silent), 0);
+    EXPECT_EQ(AnonymousJoinConfById(&byId), 90002);
+    EXPECT_EQ(JoinConfByConfDetail(&detail), 90002);
+    EXPECT_EQ(RequestVerifyCodeOrGetSlider(&phone), 0);
+    EXPECT_TRUE(Wait("OnRequestVerifyCodeOrGetSliderResult"));
+}
+
 TEST_F(AgentApiTest, StateQueriesAndMeetingControlsReachTheHost) {
     StartAgent();
     struct Row {
@@ -593,6 +677,22 @@ TEST_F(AgentApiTest, RefusedSendsReportCommonFailureWithTheEchoedValue) {
         {"LeaveConf", [] { return LeaveConf(); }, 0, "OnLeaveConfResult", ""},
         {"GetVmrList", [] { return GetVmrList(); }, 0, "OnVmrList", "0"},
     };
+    KivAnonymousIdConfInfo byId{};
+    Put(byId.confId, "1");
+    KivAnonymousVerifyLinkConfInfo link{};
+    Put(link.siteUrl, "s");
+    Put(link.random, "r");
+    // Two entry commands answer a refused send differently.
+    EXPECT_EQ(AnonymousJoinConfById(&byId), 0);
+    auto entry = cb_.log.Take();
+    ASSERT_EQ(entry.size(), 1u);
+    EXPECT_EQ(entry[0].code, 2);
+    EXPECT_EQ(entry[0].msg, kParamError);
+    EXPECT_EQ(AnonymousJoinConfByVerifyLink(&link), 0);
+    entry = cb_.log.Take();
+    ASSERT_EQ(entry.size(), 1u);
+    EXPECT_EQ(entry[0].code, 1);
+    EXPECT_EQ(entry[0].msg, kCommonFailure);
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
         EXPECT_EQ(r.call(), r.ret);

@@ -129,6 +129,13 @@ public:
     KIV_REC(OnOpenVirtualBackgroundSettingPageResult)
     KIV_REC(OnRequestLocalRecordPermissionResult)
     KIV_REC(OnApplyHostRoleResult)
+    KIV_REC_PTR(OnRequestVerifyCodeOrGetSliderResult, KivSliderParam)
+    KIV_REC(OnCheckSliderAndGetVerifyCodeResult)
+    KIV_REC_PTR(OnRefreshSliderResult, KivSliderParam)
+    KIV_REC(OnAnonymousJoinConfByVerifyCodeResult)
+    KIV_REC(OnJoinConfByAnonymousIdResult)
+    KIV_REC(OnAnonymousJoinConfByVerifyLinkResult)
+    KIV_REC(OnJoinConfByConfDetailResult)
 #define KIV_REC_VAL(Op, T) \
     void Op(int code, const char* msg, T v) override { Rec(#Op, code, msg, std::to_string(v)); }
     KIV_REC_VAL(OnGetSubtitlePageOpenedResult, bool)

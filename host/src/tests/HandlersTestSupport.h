@@ -35,6 +35,10 @@ public:
         added.assign(list, list + (list != nullptr ? count : 0));
         return DoubleNativeConfService::AddParticipants(list, count);
     }
+    int SetCorpDepartmentInfo(const rec::CorpDepartmentInfo* infos, unsigned int count) override {
+        departments.assign(infos, infos + count);
+        return DoubleNativeConfService::SetCorpDepartmentInfo(infos, count);
+    }
     int BookConf(const rec::BookConfParam* param, int excludeSelf) override {
         book = *param;
         booked.assign(param->confCommonParam.attendees,
@@ -87,6 +91,7 @@ public:
     std::vector<rec::AttendeeBaseInfo> attendees;
     std::vector<rec::AttendeeBaseInfo> added;
     rec::BookConfParam book{};
+    std::vector<rec::CorpDepartmentInfo> departments;
     std::vector<rec::AttendeeBaseInfo> booked;
     rec::JoinConfParam join{};
     const rec::JoinConfParam* joinRecord = nullptr;

@@ -378,6 +378,24 @@ TEST_F(Commands, ClickToDialSettingsNeedASignedInUser) {
     EXPECT_TRUE(Replies().empty());
 }
 
+TEST_F(Commands, DepartmentNumberCountFromThePeerNeverExceedsTheNumbersGiven) {
+    Send(1115, Parse(R"({"corpDepartInfoList":[
+        {"departmentInfo":"R&D","bindNumber":"100","email":"e","name":"n","mobile":"m","hideType":1,
+         "userNumberCount":1000000000,"userNumber":["1","2"]},
+        {"departmentInfo":"Ops","bindNumber":"200","email":"e","name":"n","mobile":"m","hideType":"1",
+         "userNumberCount":1,"userNumber":["7","8"]}]})"));
+    ASSERT_EQ(ui_.conf.departments.size(), 2u);
+    EXPECT_EQ(ui_.conf.departments[0].otherNumbers, (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(Text(ui_.conf.departments[0].deptName), "R&D");
+    EXPECT_EQ(ui_.conf.departments[0].numberType, 1);
+    EXPECT_EQ(Text(ui_.conf.departments[1].deptName), "");
+    EXPECT_EQ(ui_.conf.departments[1].otherNumbers, (std::vector<std::string>{"7"}));
+    EXPECT_EQ(OnlyReply()["result"]["code"].asInt(), 0);
+    Clear();
+    Send(1115, Parse(R"({"corpDepartInfoList":[]})"));
+    EXPECT_EQ(OnlyReply()["result"]["code"].asInt(), 1);
+}
+
 TEST_F(Commands, GettersReplyWithData) {
     Send(1178, Json::Value());
     EXPECT_EQ(OnlyReply()["result"]["data"]["loginState"].asInt(), 0);

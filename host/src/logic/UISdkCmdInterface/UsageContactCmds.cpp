@@ -1,5 +1,8 @@
 // Usage tracking and its public parameters; contacts, avatars and organisation.
+#include <algorithm>
 #include <cstring>
+#include <new>
+#include <vector>
 
 #include "../../HostPorts.h"
 #include "../../KIVLite.h"
@@ -224,5 +227,75 @@ int UISdkCmdInterface::SetAvatarStyle(const Json::Value& param) {
         KIV_SDK_NAMESPACE::AvatarStyle record{};
         StructConvertLiteUtil::ConvertJsonToKivAvatarStyle(param["avatarStyle"], record);
         return c.SetAvatarStyle(&record);
+    });
+}
+
+int UISdkCmdInterface::SetCorpDepartmentInfo(const Json::Value& param) {
+    constexpr const char* kFn = "UISdkCmdInterface::SetCorpDepartmentInfo";
+    return Guarded(1115, kFn, [&]() -> int {
+        UTEvent::ReportCmd(1115);
+        if (IsEmpty(param)) return RefuseEmpty(1115, kFn);
+        CMD_LOG_INFO("SetCorpDepartmentInfo", "start");
+        if (!Has(param, "corpDepartInfoList", IsArray) || param["corpDepartInfoList"].empty()) {
+            return RefuseParam(1115, kFn, "param is error");
+        }
+        const Json::Value& list = param["corpDepartInfoList"];
+        CMD_LOG_INFO("SetCorpDepartmentInfo", "input from users, corpDepartInfoCount = %d",
+                     static_cast<int>(list.size()));
+        std::vector<KIV_SDK_NAMESPACE::CorpDepartmentInfo> entries;
+        try {
+            entries.resize(list.size());
+        } catch (const std::bad_alloc&) {
+            CMD_LOG_ERROR("SetCorpDepartmentInfo", "new corpDepartInfoCount error");
+            return 1;
+        }
+        int failures = 0;
+        for (Json::ArrayIndex i = 0; i < list.size(); ++i) {
+            const Json::Value& item = list[i];
+            KIV_SDK_NAMESPACE::CorpDepartmentInfo& entry = entries[i];
+            if (Has(item, "departmentInfo", IsString) && Has(item, "bindNumber", IsString) &&
+                Has(item, "email", IsString) && Has(item, "name", IsString) && Has(item, "mobile", IsString) &&
+                Has(item, "hideType", IsInt)) {
+                entry.numberType = item["hideType"].asInt();
+                failures += Copy(entry.deptName, item["departmentInfo"].asString());
+                failures += Copy(entry.sipNumber, item["bindNumber"].asString());
+                failures += Copy(entry.deptText2, item["email"].asString());
+                failures += Copy(entry.deptText4, item["name"].asString());
+                failures += Copy(entry.deptText1, item["mobile"].asString());
+                if (failures != 0) CMD_LOG_ERROR("SetCorpDepartmentInfo", "strcpy fail, ret : %d", failures);
+            }
+            if (Has(item, "userNumberCount", IsInt)) {
+                const int n = item["userNumberCount"].asInt();
+                if (n < 1) {
+                    CMD_LOG_INFO("SetCorpDepartmentInfo", "userNumber is empty");
+                } else {
+                    // The count comes from the peer: only numbers actually present are taken.
+                    const Json::Value& numbers = item["userNumber"];
+                    const Json::ArrayIndex present = numbers.isArray() ? numbers.size() : 0;
+                    const Json::ArrayIndex take = std::min<Json::ArrayIndex>(present, static_cast<Json::ArrayIndex>(n));
+                    if (take < static_cast<Json::ArrayIndex>(n)) {
+                        CMD_LOG_WARN("SetCorpDepartmentInfo", "userNumberCount %d above the %u numbers given", n,
+                                     static_cast<unsigned>(present));
+                    }
+                    entry.otherNumbers.reserve(take);
+                    for (Json::ArrayIndex j = 0; j < take; ++j) {
+                        entry.otherNumbers.push_back(PublicUtil::GetJsonString(numbers[j]));
+                    }
+                }
+            }
+        }
+        INativeConfService* conf = Conf();
+        const int ret = conf != nullptr
+                            ? conf->SetCorpDepartmentInfo(entries.data(), static_cast<unsigned int>(entries.size()))
+                            : 1;
+        entries.clear();
+        if (ret != 0) {
+            CMD_LOG_INFO("SetCorpDepartmentInfo", "failed, result = %d", ret);
+            ReplyRefused(1115, ret);
+        } else {
+            ReplyOk(1115);
+        }
+        CMD_LOG_INFO("SetCorpDepartmentInfo", "end");
+        return 0;
     });
 }

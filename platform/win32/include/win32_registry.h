@@ -1,7 +1,9 @@
 #pragma once
 // A small registry. HKEY_CURRENT_USER (and HKEY_CLASSES_ROOT, HKEY_USERS) live in a file
 // under the user's config folder; HKEY_LOCAL_MACHINE holds read-only values describing
-// this machine. A key handle carries the access it was opened with.
+// this machine (version numbers; one HARDWARE\DESCRIPTION\System\CentralProcessor\<n> key
+// per logical processor with "ProcessorNameString" and "~MHz"). A key handle carries the
+// access it was opened with.
 #include "windef.h"
 #include "win32_sync.h"
 
@@ -53,4 +55,10 @@ WIN32_EXPORT LSTATUS RegSetValueExW(HKEY hKey, LPCWSTR lpValueName, DWORD Reserv
 WIN32_EXPORT LSTATUS RegSetValueExA(HKEY hKey, LPCSTR lpValueName, DWORD Reserved, DWORD dwType, const BYTE* lpData,
                                     DWORD cbData);
 WIN32_EXPORT LSTATUS RegDeleteValueW(HKEY hKey, LPCWSTR lpValueName);
+// Subkeys in case-insensitive name order; *lpcchName counts characters without the
+// terminator on return. ERROR_NO_MORE_ITEMS past the last one.
+WIN32_EXPORT LSTATUS RegEnumKeyExW(HKEY hKey, DWORD dwIndex, LPWSTR lpName, LPDWORD lpcchName, LPDWORD lpReserved,
+                                   LPWSTR lpClass, LPDWORD lpcchClass, LPFILETIME lpftLastWriteTime);
+WIN32_EXPORT LSTATUS RegEnumKeyExA(HKEY hKey, DWORD dwIndex, LPSTR lpName, LPDWORD lpcchName, LPDWORD lpReserved,
+                                   LPSTR lpClass, LPDWORD lpcchClass, LPFILETIME lpftLastWriteTime);
 WIN32_EXPORT LSTATUS RegCloseKey(HKEY hKey);

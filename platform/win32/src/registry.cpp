@@ -5,6 +5,7 @@
 #include <sys/utsname.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "kernel.h"
+#include "paths_common.h"
 #include "win32_errors.h"
 #include "win32_folders.h"
 #include "win32_registry.h"
@@ -177,37 +179,77 @@ LSTATUS WithUserStore(Fn fn) {
 
 // ---- this machine's read-only values
 
+// Adds `path` and every missing ancestor as keys (existing ones keep their spelling).
+Key& AddKey(Store& s, const std::string& path) {
+    for (size_t pos = path.find('\\'); pos != std::string::npos; pos = path.find('\\', pos + 1)) {
+        Key& parent = s[Lower(path.substr(0, pos))];
+        if (parent.name.empty()) parent.name = path.substr(0, pos);
+    }
+    Key& k = s[Lower(path)];
+    if (k.name.empty()) k.name = path;
+    return k;
+}
+
+void PutDword(Key& k, const char* name, DWORD v) {
+    k.values[Lower(name)] = Value{name, REG_DWORD, std::string(reinterpret_cast<const char*>(&v), 4)};
+}
+
+void PutText(Key& k, const char* name, const std::string& v) {
+    k.values[Lower(name)] = Value{name, REG_SZ, v + std::string(1, '\0')};
+}
+
+// One key per logical processor with its name and clock, from /proc/cpuinfo.
+void AddProcessors(Store& s) {
+    std::ifstream in("/proc/cpuinfo");
+    std::string line, name;
+    int index = -1;
+    double mhz = 0;
+    auto flush = [&] {
+        if (index < 0) return;
+        Key& k = AddKey(s, "HKLM\\HARDWARE\\DESCRIPTION\\System\\CentralProcessor\\" + std::to_string(index));
+        PutText(k, "ProcessorNameString", name);
+        if (mhz > 0) PutDword(k, "~MHz", static_cast<DWORD>(mhz + 0.5));
+    };
+    while (std::getline(in, line)) {
+        const size_t colon = line.find(':');
+        if (colon == std::string::npos) continue;
+        std::string key = line.substr(0, colon);
+        key.erase(key.find_last_not_of(" \t") + 1);
+        std::string value = colon + 1 < line.size() ? line.substr(colon + 1) : std::string();
+        value.erase(0, value.find_first_not_of(' '));
+        if (key == "processor") {
+            flush();
+            index = std::atoi(value.c_str());
+            name.clear();
+            mhz = 0;
+        } else if (key == "model name") {
+            name = value;
+        } else if (key == "cpu MHz") {
+            mhz = std::atof(value.c_str());
+        }
+    }
+    flush();
+}
+
 const Store& MachineStore() {
     static const Store store = [] {
         Store s;
         DWORD major = 0, minor = 0, build = 0;
         RtlGetNtVersionNumbers(&major, &minor, &build);
         build &= 0xFFFF;
-        const std::string path = "HKLM\\SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion";
-        Key& k = s[Lower(path)];
-        k.name = path;
-        auto dword = [&](const char* name, DWORD v) {
-            k.values[Lower(name)] = Value{name, REG_DWORD, std::string(reinterpret_cast<const char*>(&v), 4)};
-        };
-        auto text = [&](const char* name, const std::string& v) {
-            k.values[Lower(name)] = Value{name, REG_SZ, v + std::string(1, '\0')};
-        };
-        dword("CurrentMajorVersionNumber", major);
-        dword("CurrentMinorVersionNumber", minor);
-        text("CurrentBuildNumber", std::to_string(build));
-        text("CurrentBuild", std::to_string(build));
+        Key& k = AddKey(s, "HKLM\\SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion");
+        PutDword(k, "CurrentMajorVersionNumber", major);
+        PutDword(k, "CurrentMinorVersionNumber", minor);
+        PutText(k, "CurrentBuildNumber", std::to_string(build));
+        PutText(k, "CurrentBuild", std::to_string(build));
         // The kernel's release revision ("6.1.0-18-amd64": 18) plays the update build.
         utsname u{};
         if (uname(&u) == 0) {
             const char* dash = std::strchr(u.release, '-');
-            if (dash && dash[1] >= '0' && dash[1] <= '9') dword("UBR", static_cast<DWORD>(std::strtoul(dash + 1, nullptr, 10)));
-            text("ProductName", std::string(u.sysname) + " " + u.release);
+            if (dash && dash[1] >= '0' && dash[1] <= '9') PutDword(k, "UBR", static_cast<DWORD>(std::strtoul(dash + 1, nullptr, 10)));
+            PutText(k, "ProductName", std::string(u.sysname) + " " + u.release);
         }
-        // Every ancestor exists as a key.
-        for (size_t pos = path.find('\\'); pos != std::string::npos; pos = path.find('\\', pos + 1)) {
-            Key& parent = s[Lower(path.substr(0, pos))];
-            parent.name = path.substr(0, pos);
-        }
+        AddProcessors(s);
         return s;
     }();
     return store;
@@ -274,11 +316,7 @@ LSTATUS OpenOrCreate(HKEY parent, const std::string& sub, REGSAM sam, bool creat
             if (path.find('\\') == std::string::npos) return ERROR_SUCCESS;  // a root always exists
             if (!create) return ERROR_FILE_NOT_FOUND;
             if (!(parentAccess & KEY_CREATE_SUB_KEY)) return ERROR_ACCESS_DENIED;
-            for (size_t pos = path.find('\\'); pos != std::string::npos; pos = path.find('\\', pos + 1)) {
-                Key& k = store[Lower(path.substr(0, pos))];
-                if (k.name.empty()) k.name = path.substr(0, pos);
-            }
-            store[Lower(path)].name = path;
+            AddKey(store, path);
             changed = created = true;
             return ERROR_SUCCESS;
         });
@@ -410,4 +448,44 @@ LSTATUS RegCloseKey(HKEY hKey) {
     if (!Resolve(hKey, path, access)) return ERROR_INVALID_HANDLE;
     if (path.find('\\') == std::string::npos && !LookupHandle(hKey)) return ERROR_SUCCESS;  // predefined
     return RemoveHandle(hKey) ? ERROR_SUCCESS : ERROR_INVALID_HANDLE;
+}
+
+template <class Char>
+static LSTATUS EnumKey(HKEY hKey, DWORD index, Char* name, LPDWORD cchName) {
+    if (!name || !cchName) return ERROR_INVALID_PARAMETER;
+    std::string path;
+    REGSAM access = 0;
+    if (!Resolve(hKey, path, access)) return ERROR_INVALID_HANDLE;
+    if (!(access & KEY_ENUMERATE_SUB_KEYS)) return ERROR_ACCESS_DENIED;
+    const std::string prefix = Lower(path) + "\\";
+    std::vector<std::string> children;  // in the store's (case-insensitive) order
+    auto collect = [&](const Store& store) {
+        for (auto it = store.lower_bound(prefix); it != store.end() && it->first.compare(0, prefix.size(), prefix) == 0; ++it) {
+            if (it->first.find('\\', prefix.size()) == std::string::npos) children.push_back(it->second.name.substr(prefix.size()));
+        }
+    };
+    if (IsMachine(path)) {
+        collect(MachineStore());
+    } else {
+        LSTATUS rc = WithUserStore([&](Store& store, bool&) -> LSTATUS {
+            collect(store);
+            return ERROR_SUCCESS;
+        });
+        if (rc != ERROR_SUCCESS) return rc;
+    }
+    if (index >= children.size()) return ERROR_NO_MORE_ITEMS;
+    const std::basic_string<Char> text = AsChars<Char>(children[index]);
+    if (text.size() + 1 > *cchName) return ERROR_MORE_DATA;
+    std::copy(text.c_str(), text.c_str() + text.size() + 1, name);
+    *cchName = static_cast<DWORD>(text.size());
+    return ERROR_SUCCESS;
+}
+
+LSTATUS RegEnumKeyExW(HKEY hKey, DWORD dwIndex, LPWSTR lpName, LPDWORD lpcchName, LPDWORD, LPWSTR, LPDWORD,
+                      LPFILETIME) {
+    return EnumKey(hKey, dwIndex, lpName, lpcchName);
+}
+
+LSTATUS RegEnumKeyExA(HKEY hKey, DWORD dwIndex, LPSTR lpName, LPDWORD lpcchName, LPDWORD, LPSTR, LPDWORD, LPFILETIME) {
+    return EnumKey(hKey, dwIndex, lpName, lpcchName);
 }

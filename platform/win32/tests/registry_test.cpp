@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 #include <sys/utsname.h>
 
+#include <unistd.h>
+
 #include <cstring>
+#include <cwchar>
+#include <fstream>
+#include <set>
+#include <vector>
 #include <string>
 
 #include "support/env_scope.h"
@@ -146,4 +152,65 @@ TEST_F(Registry, MachineValuesAreReadOnlyAndComeFromTheKernel) {
     EXPECT_EQ(RegCreateKeyExW(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Kiv", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &created,
                               nullptr),
               ERROR_ACCESS_DENIED);
+}
+
+TEST_F(Registry, ProcessorKeysDescribeEachLogicalProcessor) {
+    HKEY root = nullptr;
+    ASSERT_EQ(RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"HARDWARE\\DESCRIPTION\\System\\CentralProcessor", 0, KEY_READ, &root),
+              ERROR_SUCCESS);
+    std::set<std::wstring> names;
+    for (DWORD i = 0;; ++i) {
+        wchar_t name[64];
+        DWORD size = 64;
+        LSTATUS rc = RegEnumKeyExW(root, i, name, &size, nullptr, nullptr, nullptr, nullptr);
+        if (rc == ERROR_NO_MORE_ITEMS) break;
+        ASSERT_EQ(rc, ERROR_SUCCESS);
+        EXPECT_EQ(size, std::wcslen(name));
+        names.insert(name);
+    }
+    const long online = sysconf(_SC_NPROCESSORS_ONLN);
+    EXPECT_EQ(static_cast<long>(names.size()), online);
+    EXPECT_TRUE(names.count(L"0"));
+    char small[1];
+    DWORD smallSize = 1;
+    EXPECT_EQ(RegEnumKeyExA(root, 0, small, &smallSize, nullptr, nullptr, nullptr, nullptr), ERROR_MORE_DATA);
+    RegCloseKey(root);
+
+    HKEY cpu0 = nullptr;
+    ASSERT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, "HARDWARE\\DESCRIPTION\\System\\CentralProcessor\\0", 0, KEY_READ, &cpu0),
+              ERROR_SUCCESS);
+    char name[256];
+    DWORD size = sizeof name;
+    ASSERT_EQ(RegQueryValueExA(cpu0, "ProcessorNameString", nullptr, nullptr, reinterpret_cast<BYTE*>(name), &size),
+              ERROR_SUCCESS);
+    // The same text /proc/cpuinfo gives for the first processor, when it names one.
+    std::ifstream info("/proc/cpuinfo");
+    std::string line, expected;
+    while (std::getline(info, line)) {
+        if (line.rfind("model name", 0) == 0) {
+            expected = line.substr(line.find(':') + 2);
+            break;
+        }
+    }
+    EXPECT_EQ(std::string(name), expected);
+    RegCloseKey(cpu0);
+}
+
+TEST_F(Registry, EnumerationListsUserSubkeysAndNeedsTheRight) {
+    RegCloseKey(Create(L"Software\\Kiv\\b"));
+    RegCloseKey(Create(L"Software\\Kiv\\A"));
+    RegCloseKey(Create(L"Software\\Kiv\\A\\deeper"));
+    HKEY k = nullptr;
+    ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, L"Software\\Kiv", 0, KEY_READ, &k), ERROR_SUCCESS);
+    std::vector<std::wstring> names;
+    wchar_t name[64];
+    DWORD size = 64;
+    for (DWORD i = 0; RegEnumKeyExW(k, i, name, &size, nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS; ++i, size = 64)
+        names.push_back(name);
+    EXPECT_EQ(names, (std::vector<std::wstring>{L"A", L"b"}));
+    RegCloseKey(k);
+    ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, L"Software\\Kiv", 0, KEY_QUERY_VALUE, &k), ERROR_SUCCESS);
+    size = 64;
+    EXPECT_EQ(RegEnumKeyExW(k, 0, name, &size, nullptr, nullptr, nullptr, nullptr), ERROR_ACCESS_DENIED);
+    RegCloseKey(k);
 }

@@ -177,6 +177,8 @@ LSTATUS WithUserStore(Fn fn) {
     return rc;
 }
 
+bool IsMachinePath(const std::string& path) { return Lower(path.substr(0, 4)) == "hklm"; }
+
 // ---- this machine's read-only values
 
 // Adds `path` and every missing ancestor as keys (existing ones keep their spelling).
@@ -255,6 +257,19 @@ const Store& MachineStore() {
     return store;
 }
 
+// Runs `read(store)` on the store that holds `path`.
+template <class Read>
+LSTATUS ReadStore(const std::string& path, Read read) {
+    if (IsMachinePath(path)) {
+        read(MachineStore());
+        return ERROR_SUCCESS;
+    }
+    return WithUserStore([&](Store& store, bool&) -> LSTATUS {
+        read(static_cast<const Store&>(store));
+        return ERROR_SUCCESS;
+    });
+}
+
 // ---- keys
 
 class KeyObj : public KernelObject {
@@ -266,7 +281,6 @@ public:
     const REGSAM access;
 };
 
-bool IsMachine(const std::string& path) { return Lower(path.substr(0, 4)) == "hklm"; }
 
 // The full path and access behind a key handle.
 bool Resolve(HKEY h, std::string& path, REGSAM& access) {
@@ -305,7 +319,7 @@ LSTATUS OpenOrCreate(HKEY parent, const std::string& sub, REGSAM sam, bool creat
     if (!Resolve(parent, base, parentAccess)) return ERROR_INVALID_HANDLE;
     const std::string path = Join(base, sub);
     const REGSAM wanted = sam & ~(KEY_WOW64_32KEY | KEY_WOW64_64KEY);
-    if (IsMachine(path)) {
+    if (IsMachinePath(path)) {
         if (wanted & kWriteRights) return ERROR_ACCESS_DENIED;
         if (!MachineStore().count(Lower(path))) return ERROR_FILE_NOT_FOUND;
         if (disposition) *disposition = REG_OPENED_EXISTING_KEY;
@@ -343,15 +357,7 @@ LSTATUS Query(HKEY h, const std::string& name, LPDWORD type, LPBYTE data, LPDWOR
         found = v->second;
         ok = true;
     };
-    if (IsMachine(path)) {
-        pick(MachineStore());
-    } else {
-        LSTATUS rc = WithUserStore([&](Store& store, bool&) -> LSTATUS {
-            pick(store);
-            return ERROR_SUCCESS;
-        });
-        if (rc != ERROR_SUCCESS) return rc;
-    }
+    if (LSTATUS rc = ReadStore(path, pick); rc != ERROR_SUCCESS) return rc;
     if (!ok) return ERROR_FILE_NOT_FOUND;
     std::string bytes = found.data;
     if (wide && IsStringType(found.type)) {
@@ -375,7 +381,7 @@ LSTATUS Set(HKEY h, const std::string& name, DWORD type, const BYTE* data, DWORD
     std::string path;
     REGSAM access = 0;
     if (!Resolve(h, path, access)) return ERROR_INVALID_HANDLE;
-    if (!(access & KEY_SET_VALUE) || IsMachine(path)) return ERROR_ACCESS_DENIED;
+    if (!(access & KEY_SET_VALUE) || IsMachinePath(path)) return ERROR_ACCESS_DENIED;
     std::string bytes(reinterpret_cast<const char*>(data), cb);
     if (wide && IsStringType(type)) {
         std::wstring w(reinterpret_cast<const wchar_t*>(data), cb / sizeof(wchar_t));
@@ -432,7 +438,7 @@ LSTATUS RegDeleteValueW(HKEY hKey, LPCWSTR lpValueName) {
     std::string path;
     REGSAM access = 0;
     if (!Resolve(hKey, path, access)) return ERROR_INVALID_HANDLE;
-    if (!(access & KEY_SET_VALUE) || IsMachine(path)) return ERROR_ACCESS_DENIED;
+    if (!(access & KEY_SET_VALUE) || IsMachinePath(path)) return ERROR_ACCESS_DENIED;
     const std::string name = Lower(Narrow(lpValueName));
     return WithUserStore([&](Store& store, bool& changed) -> LSTATUS {
         auto k = store.find(Lower(path));
@@ -464,15 +470,7 @@ static LSTATUS EnumKey(HKEY hKey, DWORD index, Char* name, LPDWORD cchName) {
             if (it->first.find('\\', prefix.size()) == std::string::npos) children.push_back(it->second.name.substr(prefix.size()));
         }
     };
-    if (IsMachine(path)) {
-        collect(MachineStore());
-    } else {
-        LSTATUS rc = WithUserStore([&](Store& store, bool&) -> LSTATUS {
-            collect(store);
-            return ERROR_SUCCESS;
-        });
-        if (rc != ERROR_SUCCESS) return rc;
-    }
+    if (LSTATUS rc = ReadStore(path, collect); rc != ERROR_SUCCESS) return rc;
     if (index >= children.size()) return ERROR_NO_MORE_ITEMS;
     const std::basic_string<Char> text = AsChars<Char>(children[index]);
     if (text.size() + 1 > *cchName) return ERROR_MORE_DATA;

@@ -23,15 +23,20 @@ std::map<unsigned int, CallbackManager::Handler>& Table() {
     return table;
 }
 
-// Handlers whose result operation carries only the code and the message.
-#define KIV_CODE_MSG_HANDLER(Name, Op)                                                   \
-    void Name(Json::Value& result) {                                                     \
-        int code = 0;                                                                    \
-        std::string msg;                                                                 \
-        CallbackManager::ReadCodeAndMsg(result, code, msg);                              \
-        AGENT_LOG_FN("CallbackManager::" #Name, kLogInfo, "callback code = %d ", code); \
-        if (KivAgentCallback* cb = g_callback.load()) cb->Op(code, msg.c_str());         \
+// A reply handler: code and message, then the result operation of the main or the reserved
+// sink with any further arguments. Records are converted by the full handler set; until
+// then a record argument is null, as in an early report.
+#define KIV_HANDLER(Name, SinkPtr, Op, ...)                                                        \
+    void Name(Json::Value& result) {                                                               \
+        int code = 0;                                                                              \
+        std::string msg;                                                                           \
+        CallbackManager::ReadCodeAndMsg(result, code, msg);                                        \
+        AGENT_LOG_FN("CallbackManager::" #Name, kLogInfo, "callback code = %d ", code);           \
+        if (auto* cb = SinkPtr.load()) cb->Op(code, msg.c_str() __VA_OPT__(, ) __VA_ARGS__);      \
     }
+#define KIV_CODE_MSG_HANDLER(Name, Op) KIV_HANDLER(Name, g_callback, Op)
+#define KIV_CODE_MSG_NULL_HANDLER(Name, Op, ...) KIV_HANDLER(Name, g_callback, Op, __VA_ARGS__)
+#define KIV_RESERVED_HANDLER(Name, Op, ...) KIV_HANDLER(Name, g_reserved, Op __VA_OPT__(, ) __VA_ARGS__)
 
 KIV_CODE_MSG_HANDLER(OnConfigResult, OnConfigResult)
 KIV_CODE_MSG_HANDLER(OnCleanConfigResult, OnCleanConfigResult)
@@ -53,18 +58,6 @@ KIV_CODE_MSG_HANDLER(OnRenameSelfResult, OnRenameSelfResult)
 KIV_CODE_MSG_HANDLER(OnStartCallResult, OnStartCallResult)
 KIV_CODE_MSG_HANDLER(OnSetCallIncomingAnswerTypeResult, OnSetCallIncomingAnswerTypeResult)
 KIV_CODE_MSG_HANDLER(OnSetConfIncomingAnswerTypeResult, OnSetConfIncomingAnswerTypeResult)
-
-// Results that carry a record: the reply's record conversion is added with the remaining
-// handlers; until then the record pointer is null, as in an early report.
-#define KIV_CODE_MSG_NULL_HANDLER(Name, Op, ...)                                         \
-    void Name(Json::Value& result) {                                                     \
-        int code = 0;                                                                    \
-        std::string msg;                                                                 \
-        CallbackManager::ReadCodeAndMsg(result, code, msg);                              \
-        AGENT_LOG_FN("CallbackManager::" #Name, kLogInfo, "callback code = %d ", code); \
-        if (KivAgentCallback* cb = g_callback.load()) cb->Op(code, msg.c_str(), __VA_ARGS__); \
-    }
-
 KIV_CODE_MSG_NULL_HANDLER(OnLoginResult, OnLoginResult, nullptr)
 KIV_CODE_MSG_NULL_HANDLER(OnLogoutResult, OnLogoutResult, nullptr)
 KIV_CODE_MSG_NULL_HANDLER(OnCreateConfResult, OnCreateConfResult, nullptr)
@@ -75,16 +68,6 @@ KIV_CODE_MSG_NULL_HANDLER(OnVmrList, OnVmrList, nullptr, 0)
 KIV_CODE_MSG_HANDLER(OnCancelConfResult, OnCancelConfResult)
 KIV_CODE_MSG_HANDLER(OnEditConfResult, OnEditConfResult)
 KIV_CODE_MSG_HANDLER(OnChangeVmrInfo, OnChangeVmrInfo)
-
-// Results on the reserved sink; without one the reply is consumed silently.
-#define KIV_RESERVED_HANDLER(Name, Op, ...)                                                         \
-    void Name(Json::Value& result) {                                                                \
-        int code = 0;                                                                               \
-        std::string msg;                                                                            \
-        CallbackManager::ReadCodeAndMsg(result, code, msg);                                         \
-        AGENT_LOG_FN("CallbackManager::" #Name, kLogInfo, "callback code = %d ", code);            \
-        if (KivAgentCallbackReserved* cb = g_reserved.load()) cb->Op(code, msg.c_str() __VA_OPT__(, ) __VA_ARGS__); \
-    }
 
 KIV_CODE_MSG_HANDLER(OnSetProxyInfoResult, OnSetProxyInfoResult)
 KIV_CODE_MSG_HANDLER(OnSetServerAddressResult, OnSetServerAddressResult)

@@ -13,6 +13,7 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "AgentState.h"
 #include "CallbackManager.h"
@@ -45,6 +46,13 @@ Json::Value Parse(const std::string& text) {
     Json::Reader().parse(text, v);
     return v;
 }
+
+struct CommandRow {
+    const char* name;
+    std::function<int()> call;
+    const char* op;
+    const char* expected;  // the request, as JSON text
+};
 
 class AgentApiTest : public ::testing::Test {
 protected:
@@ -114,6 +122,19 @@ protected:
         return Parse(c.msg);
     }
 
+    // Calls each command and checks the request the host received, member by member.
+    void ExpectSent(const std::vector<CommandRow>& rows) {
+        for (const auto& r : rows) {
+            SCOPED_TRACE(r.name);
+            ASSERT_EQ(r.call(), 0);
+            const Json::Value got = Sent(r.op);
+            const Json::Value want = Parse(r.expected);
+            ASSERT_TRUE(want.isObject());
+            EXPECT_EQ(got.getMemberNames(), want.getMemberNames()) << got.toStyledString();
+            for (const auto& k : want.getMemberNames()) EXPECT_EQ(got[k], want[k]) << k << ": " << got[k].toStyledString();
+        }
+    }
+
     VirtualClockScope vc_;
     RecordingCallback cb_;
     RecordingNotify notify_;
@@ -147,12 +168,6 @@ TEST_F(AgentApiTest, InitSendsItsParametersAndCommandsReachTheHost) {
         "workSpacePluginDownloadUrl":"","logLevel":2,"appVersion":"5.1","disableImnbr":true}})");
     EXPECT_EQ(initRequest_, wantInit) << initRequest_.toStyledString();
 
-    struct Row {
-        const char* name;
-        std::function<int()> call;
-        const char* op;
-        const char* expected;  // the request, member by member
-    };
     KivWaterMarkInfo wm{};
     Put(wm.content, "mark");
     wm.color = 7;
@@ -177,7 +192,7 @@ TEST_F(AgentApiTest, InitSendsItsParametersAndCommandsReachTheHost) {
     conf.needPassword = true;
     conf.allowRecord = true;
     conf.concurrentParticipants = 50;
-    const Row rows[] = {
+    const std::vector<CommandRow> rows = {
         {"Config", [] { return Config(R"({"a":[1,2]})"); }, "OnConfigResult",
          R"({"description":"Config","cmd":1003,"param":{"a":[1,2]}})"},
         {"Config array", [] { return Config("[]"); }, "OnConfigResult",
@@ -236,15 +251,7 @@ TEST_F(AgentApiTest, InitSendsItsParametersAndCommandsReachTheHost) {
              "attendees":[{"name":"A","aliasCN":"","aliasEN":"","extendedField":"","number":"100",
              "thirdUserId":"","orgId":"","type":1,"autoInviteType":0}]}})"},
     };
-    for (const auto& r : rows) {
-        SCOPED_TRACE(r.name);
-        ASSERT_EQ(r.call(), 0);
-        const Json::Value got = Sent(r.op);
-        const Json::Value want = Parse(r.expected);
-        ASSERT_TRUE(want.isObject());
-        EXPECT_EQ(got.getMemberNames(), want.getMemberNames());
-        for (const auto& k : want.getMemberNames()) EXPECT_EQ(got[k], want[k]) << k << ": " << got[k].toStyledString();
-    }
+    ExpectSent(rows);
     EXPECT_EQ(ExitWithClock(), 0);
     started_ = false;
     SinkCall c;
@@ -430,13 +437,7 @@ TEST_F(AgentApiTest, WindowDeviceAndDeploymentCommandsReachTheHost) {
     deploy.serverPort = -1;
     KivMeetingCustomInfo custom{};
     Put(custom.customInfo, "ci");
-    struct Row {
-        const char* name;
-        std::function<int()> call;
-        const char* op;
-        const char* expected;
-    };
-    const Row rows[] = {
+    const std::vector<CommandRow> rows = {
         {"SetTransparentWnd", [&] { return SetTransparentWnd(handles, 3); }, "OnSetTransparentWndResult",
          R"({"description":"SetTransparentWnd","cmd":1021,"param":{"handles":[{"handle":5}]}})"},
         {"SetTransparentWnd zero", [&] { return SetTransparentWnd(zero, 1); }, "OnSetTransparentWndResult",
@@ -485,12 +486,7 @@ TEST_F(AgentApiTest, WindowDeviceAndDeploymentCommandsReachTheHost) {
         {"GetProxy", [] { return GetProxy(); }, "OnGetProxyResult",
          R"({"description":"GetProxy","cmd":1161,"param":null})"},
     };
-    for (const auto& r : rows) {
-        SCOPED_TRACE(r.name);
-        ASSERT_EQ(r.call(), 0);
-        const Json::Value got = Sent(r.op);
-        EXPECT_EQ(got, Parse(r.expected)) << got.toStyledString();
-    }
+    ExpectSent(rows);
     ASSERT_EQ(ConfigSettingWindow(&settings), 0);
     const Json::Value cfg = Sent("OnConfigSettingWindowResult");
     EXPECT_EQ(cfg["param"].size(), 27u);
@@ -553,13 +549,7 @@ TEST_F(AgentApiTest, AnonymousEntryCommandsReachTheHost) {
     Put(detail.accessCode, "ac");
     detail.isStopConflictConf = true;
     detail.supportTerminal = 1;
-    struct Row {
-        const char* name;
-        std::function<int()> call;
-        const char* op;
-        const char* expected;
-    };
-    const Row rows[] = {
+    const std::vector<CommandRow> rows = {
         {"RequestVerifyCodeOrGetSlider", [&] { return RequestVerifyCodeOrGetSlider(&phone); },
          "OnRequestVerifyCodeOrGetSliderResult",
          R"({"description":"RequestVerifyCodeOrGetSlider","cmd":1033,"opt":0,"param":{"phoneNumber":"13800000000",
@@ -584,12 +574,7 @@ TEST_F(AgentApiTest, AnonymousEntryCommandsReachTheHost) {
          R"({"description":"JoinConfByConfDetail","cmd":1041,"param":{"confId":"888","password":"","accessCode":"ac",
              "confType":0,"isStopConflictConf":true,"supportTerminal":1}})"},
     };
-    for (const auto& r : rows) {
-        SCOPED_TRACE(r.name);
-        ASSERT_EQ(r.call(), 0);
-        const Json::Value got = Sent(r.op);
-        EXPECT_EQ(got, Parse(r.expected)) << got.toStyledString();
-    }
+    ExpectSent(rows);
     // Missing arguments: code 2 through the result operation.
     KivAnonymousVerifyLinkConfInfo noRandom{};
     Put(noRandom.siteUrl, "https://s");

@@ -33,6 +33,24 @@ auto WhileClockRuns(win32::VirtualClock& clock, Fn fn) {
     return r;
 }
 
+// Moves the clock on by a little more than a tick at a time until the pump has ticked once
+// more. The pump may compute its next wake-up before or after a move; moving again covers both.
+bool AdvanceUntilTick(win32::VirtualClock& clock) {
+    auto& e = Events();
+    size_t seen;
+    {
+        std::lock_guard lk(e.mu);
+        seen = e.ticks;
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < deadline) {
+        clock.AdvanceMs(21);
+        std::unique_lock lk(e.mu);
+        if (e.cv.wait_for(lk, std::chrono::milliseconds(5), [&] { return e.ticks != seen; })) return true;
+    }
+    return false;
+}
+
 TEST(ChannelFront, RefusalsBeforeStartAndForBadArguments) {
     Events().Clear();
     EXPECT_EQ(uisdk_protocol_start(nullptr, LogCallback, "1"), -1);
@@ -91,17 +109,14 @@ TEST(ChannelFront, DisconnectIsReportedEveryTwoHundredMissedTicks) {
     const std::string suffix = HostSuffix();
     ASSERT_EQ(uisdk_protocol_start(RecvCallback, LogCallback, suffix.c_str()), 0);
     ASSERT_TRUE(WaitForOwnWindow());
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     auto& e = Events();
     for (;;) {
         {
             std::unique_lock lk(e.mu);
             if (e.disconnectTicks.size() >= 2 || std::chrono::steady_clock::now() > deadline) break;
         }
-        vc.clock().AdvanceMs(21);
-        std::unique_lock lk(e.mu);
-        const size_t seen = e.ticks;
-        e.cv.wait_for(lk, std::chrono::milliseconds(5), [&] { return e.ticks != seen; });
+        AdvanceUntilTick(vc.clock());
     }
     EXPECT_EQ(WhileClockRuns(vc.clock(), [] { return uisdk_protocol_stop(); }), 0);
     std::lock_guard lk(e.mu);
@@ -121,12 +136,10 @@ TEST(ChannelFront, StopThatTimesOutLeavesTheChannelAlive) {
     auto& e = Events();
     {
         // Hold the pump inside its receive callback.
-        std::unique_lock lk(e.mu);
+        std::lock_guard lk(e.mu);
         e.blockEmpty = true;
-        const size_t seen = e.ticks;
-        vc.clock().AdvanceMs(21);
-        ASSERT_TRUE(e.cv.wait_for(lk, std::chrono::seconds(10), [&] { return e.ticks != seen; }));
     }
+    ASSERT_TRUE(AdvanceUntilTick(vc.clock()));
     auto stop = std::async(std::launch::async, [] { return uisdk_protocol_stop(); });
     // Move time on until the stop gives up (5000 ms on this clock).
     while (stop.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready) vc.clock().AdvanceMs(100);

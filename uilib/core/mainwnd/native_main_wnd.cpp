@@ -5,6 +5,8 @@
 #include <cstring>
 #include <memory>
 
+#include <json/json.h>
+
 #include "duilib/timer_manager.h"
 #include "infra/async/async_manager.h"
 #include "infra/log/ui_logger.h"
@@ -122,6 +124,17 @@ LRESULT NativeMainWnd::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam,
             return 0;
         case WM_POWERBROADCAST:
             return OnPowerBroadcast(wParam, lParam);
+        case WM_DEVICECHANGE:
+            return OnDeviceChange(wParam, lParam);
+        case WM_DISPLAYCHANGE:
+            OnDisplayChange();
+            return 0;
+        case WM_DPICHANGED:
+            Call(m_services.updateUserBaseDpi);
+            Call(m_services.setDpiDisplayUtEvent, 0);
+            return 0;
+        case WM_DWMCOMPOSITIONCHANGED:
+            return OnDwmCompositionChanged();
         case WM_NATIVE_UNINIT_VIDEO_FRAME:
             Call(m_services.uninitVideoFrame);
             return 1;
@@ -160,6 +173,9 @@ LRESULT NativeMainWnd::OnCreate() {
     Call(m_services.storeMainWindow, m_hWnd);
     Call(m_services.signalCreated);
     m_monitorCount = m_services.monitorCount ? m_services.monitorCount() : 0;
+    if (m_services.monitors) {
+        m_lastMonitors = m_services.monitors();
+    }
     m_lidNotify = RegisterPowerSettingNotification(m_hWnd, &GUID_LIDSWITCH_STATE_CHANGE, DEVICE_NOTIFY_WINDOW_HANDLE);
     if (m_lidNotify == nullptr) {
         LOG_WARN << "RegisterPowerSettingNotification fail: " << GetLastError();
@@ -325,5 +341,86 @@ LRESULT NativeMainWnd::OnSetUiSdkCbk(WPARAM callback) {
     LOG_INFO << "uiSdkCbk"
              << " = " << reinterpret_cast<const void*>(callback);
     Call(m_services.setLoginCallback, reinterpret_cast<void*>(callback));
+    return 0;
+}
+
+namespace {
+std::string Hex(uint64_t value) {
+    char text[24];
+    std::snprintf(text, sizeof text, "%llx", static_cast<unsigned long long>(value));
+    return text;
+}
+
+std::string GuidText(const GUID& g) {
+    char text[48];
+    std::snprintf(text, sizeof text, "{%08X-%04X-%04X-%02X%02X-%02X%02X%02X%02X%02X%02X}", g.Data1, g.Data2, g.Data3,
+                  g.Data4[0], g.Data4[1], g.Data4[2], g.Data4[3], g.Data4[4], g.Data4[5], g.Data4[6], g.Data4[7]);
+    return text;
+}
+}  // namespace
+
+LRESULT NativeMainWnd::OnDeviceChange(WPARAM event, LPARAM header) {
+    std::string text = "nEventType 0x" + Hex(event) + "; dwData: " + Hex(static_cast<uint64_t>(header));
+    const auto* hdr = reinterpret_cast<const DEV_BROADCAST_HDR*>(header);
+    if ((event == DBT_DEVICEARRIVAL || event == DBT_DEVICEREMOVECOMPLETE) && hdr != nullptr) {
+        text += "; dbch_devicetype: " + Hex(hdr->dbch_devicetype);
+        if (hdr->dbch_devicetype == DBT_DEVTYP_DEVICEINTERFACE) {
+            const auto* iface = reinterpret_cast<const DEV_BROADCAST_DEVICEINTERFACE_W*>(header);
+            text += "; GUID_DEVINTERFACE_MONITOR: " + GuidText(iface->dbcc_classguid);
+            if (std::memcmp(&iface->dbcc_classguid, &GUID_DEVINTERFACE_MONITOR, sizeof(GUID)) == 0) {
+                m_monitorChangeProcessed = false;
+            }
+        }
+    }
+    LOG_INFO << text << "; isMonitorChangeProcessed: " << m_monitorChangeProcessed;
+    if (event == DBT_DEVNODES_CHANGED && !m_monitorChangeProcessed) {
+        m_monitorChangeProcessed = true;
+        CheckMonitorChange(true);
+    }
+    return 0;
+}
+
+void NativeMainWnd::OnDisplayChange() {
+    const std::vector<NativeMonitorInfo> before = m_lastMonitors;
+    CheckMonitorChange(false);
+    m_lastMonitors = m_services.monitors ? m_services.monitors() : std::vector<NativeMonitorInfo>();
+    if (before != m_lastMonitors) {
+        Call(m_services.setDpiDisplayUtEvent, 1);
+    }
+}
+
+void NativeMainWnd::CheckMonitorChange(bool force) {
+    const int count = m_services.monitorCount ? m_services.monitorCount() : 0;
+    if (count == m_monitorCount && !force) {
+        return;
+    }
+    bool dualScreen = m_services.queryConfigCache && m_services.queryConfigCache("IsDualScreenShare") == "1";
+    if (m_services.alwaysDualScreen && m_services.alwaysDualScreen() && count > 1) {
+        if (!dualScreen) {
+            Call(m_services.setConfigCache, std::string("IsDualScreenShare"), std::string("1"));
+        }
+        dualScreen = true;
+    }
+    HWND frame = m_services.frameWindow ? m_services.frameWindow() : nullptr;
+    if (dualScreen && frame != nullptr && IsWindow(frame)) {
+        LOG_INFO << "isUserOpenDualScreen = " << dualScreen << ", oldMonitorNum = " << m_monitorCount
+                 << ", CurrentMonitorNum = " << count;
+        SendMessageW(frame, kFrameCheckDualScreen, 1, 0);
+    }
+    m_monitorCount = count;
+    Call(m_services.publishState, kStateMonitorChanged, 0);
+}
+
+LRESULT NativeMainWnd::OnDwmCompositionChanged() {
+    bool enabled = true;
+    const bool ok = m_services.isCompositionEnabled ? m_services.isCompositionEnabled(enabled) : true;
+    Json::Value params(Json::objectValue);
+    params["status"] = enabled ? "1" : "0";
+    params["confId"] = m_services.confId ? m_services.confId() : std::string();
+    Json::StreamWriterBuilder writer;
+    writer["indentation"] = "";
+    Call(m_services.addActionCounterUtEvent, std::string("OnDwmCompositionChanged"), ok ? 0 : -1,
+         Json::writeString(writer, params));
+    Call(m_services.updateDisplayAffinity);
     return 0;
 }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "duilib/weak_callback.h"
 #include "windef.h"
@@ -21,6 +22,15 @@ enum NativeMainWndMessage : UINT {
     WM_NATIVE_SET_UISDK_CBK = 2359,
     WM_NATIVE_STOP_PROXY_TIMER = 2383,
     WM_NATIVE_START_PROXY_TIMER = 2384,
+};
+
+struct NativeMonitorInfo {
+    bool primary = false;
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    bool operator==(const NativeMonitorInfo&) const = default;
 };
 
 // What the window asks of the rest of the library. Each neighbour fills its own entry when it
@@ -50,6 +60,18 @@ struct NativeMainWndServices {
     // Lid-close actions from the power policy (mains, battery) and whether on mains power.
     std::function<void(uint32_t&, uint32_t&, bool&)> lidCloseActions;
     std::function<void(bool)> updateProxy;
+    // Monitors in enumeration order (CTools), for display-change comparisons.
+    std::function<std::vector<NativeMonitorInfo>()> monitors;
+    std::function<std::string(const std::string&)> queryConfigCache;
+    std::function<void(const std::string&, const std::string&)> setConfigCache;
+    std::function<bool()> alwaysDualScreen;
+    std::function<void(int32_t, intptr_t)> publishState;
+    std::function<void(int)> setDpiDisplayUtEvent;
+    std::function<void()> updateUserBaseDpi;
+    std::function<void()> updateDisplayAffinity;
+    std::function<void(const std::string&, int, const std::string&)> addActionCounterUtEvent;
+    std::function<std::string()> confId;
+    std::function<bool(bool&)> isCompositionEnabled;  // false when the query fails
 };
 
 class NativeMainWnd : public nbase::SupportWeakCallback {
@@ -62,6 +84,8 @@ public:
     static constexpr UINT kHeartbeatPeriodMs = 100;
     static constexpr int kMaxIdleNotices = 4;
     static constexpr UINT kFrameForceQuit = 2378;
+    static constexpr UINT kFrameCheckDualScreen = 2224;
+    static constexpr int32_t kStateMonitorChanged = 136;
 
     explicit NativeMainWnd(NativeMainWndServices services = {});
     ~NativeMainWnd() override;
@@ -89,6 +113,15 @@ private:
     LRESULT OnEndSession(UINT message);
     LRESULT OnPowerBroadcast(WPARAM event, LPARAM setting);
     void OnTimer(UINT_PTR id);
+    LRESULT OnDeviceChange(WPARAM event, LPARAM header);
+    void OnDisplayChange();
+    LRESULT OnDwmCompositionChanged();
+
+public:
+    void CheckMonitorChange(bool force);
+    bool IsMonitorChangeProcessed() const { return m_monitorChangeProcessed; }
+
+private:
     void CheckUserIdle();
     LRESULT OnInitTimer(WPARAM start, LPARAM threshold);
     LRESULT OnRunCallback(WPARAM callback);
@@ -104,4 +137,7 @@ private:
     int64_t m_idleThresholdMs = 0;
     int m_notActiveCount = 0;
     int m_monitorCount = 0;
+    bool m_monitorChangeProcessed = true;
+    // The monitor list as last enumerated, to tell a display change that altered it.
+    std::vector<NativeMonitorInfo> m_lastMonitors;
 };

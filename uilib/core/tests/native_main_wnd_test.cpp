@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <mutex>
 #include <vector>
 
@@ -74,6 +75,23 @@ protected:
         s.setDeviceSleepState = [this](uint32_t e) { Record("sleep state " + std::to_string(e)); };
         s.recordPowerStatus = [this] { Record("power status"); };
         s.frameWindow = [this] { return m_frame; };
+        s.monitorCount = [this] { return m_monitorCount.load(); };
+        s.monitors = [this] {
+            std::vector<NativeMonitorInfo> list(static_cast<size_t>(m_monitorCount.load()));
+            if (!list.empty()) {
+                list[0].primary = true;
+                list[0].right = m_primaryWidth;
+            }
+            return list;
+        };
+        s.queryConfigCache = [this](const std::string& key) { return m_cache[key]; };
+        s.setConfigCache = [this](const std::string& key, const std::string& value) {
+            m_cache[key] = value;
+            Record("cache " + key + "=" + value);
+        };
+        s.alwaysDualScreen = [this] { return m_alwaysDual; };
+        s.publishState = [this](int32_t id, intptr_t) { Record("state " + std::to_string(id)); };
+        s.setDpiDisplayUtEvent = [this](int kind) { Record("display event " + std::to_string(kind)); };
         s.lidCloseActions = [this](uint32_t& ac, uint32_t& dc, bool& mains) {
             ac = m_acAction;
             dc = m_dcAction;
@@ -114,6 +132,10 @@ protected:
     std::atomic<void*> m_confCbk{reinterpret_cast<void*>(1)};
     std::atomic<void*> m_loginCbk{reinterpret_cast<void*>(1)};
     HWND m_frame = nullptr;
+    std::atomic<int> m_monitorCount{1};
+    int m_primaryWidth = 1920;
+    std::map<std::string, std::string> m_cache;
+    bool m_alwaysDual = false;
     uint32_t m_acAction = 0;
     uint32_t m_dcAction = 0;
     bool m_onMains = true;
@@ -311,6 +333,50 @@ INSTANTIATE_TEST_SUITE_P(Policies, LidCloseTest,
                          ::testing::Values(LidCase{true, 1, 0, true}, LidCase{false, 1, 0, false},
                                            LidCase{true, 8, 1, false}, LidCase{false, 0, 3, true},
                                            LidCase{true, 7, 7, false}));
+
+TEST_F(NativeMainWndTest, MonitorArrivalIsCheckedOnceAtTheNextDeviceTreeChange) {
+    CreateWindowOnUiThread();
+    DEV_BROADCAST_DEVICEINTERFACE_W arrival{};
+    arrival.dbcc_size = sizeof arrival;
+    arrival.dbcc_devicetype = DBT_DEVTYP_DEVICEINTERFACE;
+    arrival.dbcc_classguid = GUID_DEVINTERFACE_MONITOR;
+    // A device-tree change without a monitor arrival checks nothing.
+    Send(WM_DEVICECHANGE, DBT_DEVNODES_CHANGED, 0);
+    EXPECT_EQ(CountOf("state 136"), 0u);
+    m_monitorCount = 2;
+    Send(WM_DEVICECHANGE, DBT_DEVICEARRIVAL, reinterpret_cast<LPARAM>(&arrival));
+    EXPECT_FALSE(m_wnd->IsMonitorChangeProcessed());
+    Send(WM_DEVICECHANGE, DBT_DEVNODES_CHANGED, 0);
+    Send(WM_DEVICECHANGE, DBT_DEVNODES_CHANGED, 0);
+    EXPECT_EQ(CountOf("state 136"), 1u);
+    EXPECT_TRUE(m_wnd->IsMonitorChangeProcessed());
+    EXPECT_EQ(m_log->backend().Find("GUID_DEVINTERFACE_MONITOR: {E6F07B5F-EE97-4A90-B076-33F57BF4EAA7}").size(), 1u);
+}
+
+TEST_F(NativeMainWndTest, UnchangedMonitorCountDoesNothingUnlessForced) {
+    CreateWindowOnUiThread();
+    AsyncManager::GetInstance()->SendTask([&] { m_wnd->CheckMonitorChange(false); });
+    EXPECT_EQ(CountOf("state 136"), 0u);
+    AsyncManager::GetInstance()->SendTask([&] { m_wnd->CheckMonitorChange(true); });
+    EXPECT_EQ(CountOf("state 136"), 1u);
+}
+
+TEST_F(NativeMainWndTest, AlwaysDualScreenIsStoredWithoutAFrame) {
+    m_alwaysDual = true;
+    CreateWindowOnUiThread();
+    m_monitorCount = 2;
+    Send(WM_DISPLAYCHANGE);
+    EXPECT_EQ(CountOf("cache IsDualScreenShare=1"), 1u);
+    EXPECT_EQ(CountOf("display event 1"), 1u) << "the monitor list changed";
+    Send(WM_DISPLAYCHANGE);
+    EXPECT_EQ(CountOf("display event 1"), 1u) << "nothing changed since";
+    EXPECT_EQ(CountOf("state 136"), 1u);
+    m_primaryWidth = 2560;
+    Send(WM_DISPLAYCHANGE);
+    EXPECT_EQ(CountOf("display event 1"), 2u) << "the primary monitor's rectangle changed";
+    Send(WM_DPICHANGED);
+    EXPECT_EQ(CountOf("display event 0"), 1u);
+}
 
 TEST_F(NativeMainWndTest, UnlistedPrivateIdsGetDefaultProcessing) {
     CreateWindowOnUiThread();

@@ -2,7 +2,7 @@
 
 #include "controller/kiv_list_impl.h"
 #include "controller/native_controller.h"
-#include "infra/log/ui_invoke.h"
+#include "controller/sdk_call.h"
 
 using KIVSDK::KivNativeSDK;
 
@@ -158,16 +158,16 @@ void SortDevices(std::vector<Sorted>& list) {
 }  // namespace
 
 int NativeController::GetMicDevice(std::vector<KIVSDK::tagMicDetailInfo>& list) {
-    return ReadDevices(list, [](auto* l) { return UI2SDK_CALL(KivNativeSDK::GetDeviceMgrApi()->GetMicDevices, l); });
+    return ReadDevices(list, [](auto* l) { return CTRL_SDK_CALL(KivNativeSDK, GetDeviceMgrApi, GetMicDevices, l); });
 }
 
 int NativeController::GetSpkDevice(std::vector<KIVSDK::tagSpkDetailInfo>& list) {
     return ReadDevices(list,
-                       [](auto* l) { return UI2SDK_CALL(KivNativeSDK::GetDeviceMgrApi()->GetSpeakerDevices, l); });
+                       [](auto* l) { return CTRL_SDK_CALL(KivNativeSDK, GetDeviceMgrApi, GetSpeakerDevices, l); });
 }
 
 int NativeController::GetCameraDevice(std::vector<KIVSDK::tagCameraDetailInfo>& list) {
-    return ReadDevices(list, [](auto* l) { return UI2SDK_CALL(KivNativeSDK::GetDeviceMgrApi()->GetCameraDevices, l); });
+    return ReadDevices(list, [](auto* l) { return CTRL_SDK_CALL(KivNativeSDK, GetDeviceMgrApi, GetCameraDevices, l); });
 }
 
 int NativeController::GetSortMicDevice(std::vector<SortedMicDevice>& list) {
@@ -208,10 +208,10 @@ int NativeController::ModifyDeviceIndex(int kind, uint32_t index) {
     int result = KIVSDK::KIVSDK_ERR_PARAM;
     switch (kind) {
         case kDeviceKindMic:
-            result = UI2SDK_CALL(KivNativeSDK::GetDeviceMgrApi()->ModifyMicrophoneIndex, index);
+            result = CTRL_SDK_CALL(KivNativeSDK, GetDeviceMgrApi, ModifyMicrophoneIndex, index);
             break;
         case kDeviceKindCamera:
-            result = UI2SDK_CALL(KivNativeSDK::GetDeviceMgrApi()->ModifyCameraIndex, index);
+            result = CTRL_SDK_CALL(KivNativeSDK, GetDeviceMgrApi, ModifyCameraIndex, index);
             break;
         case kDeviceKindSpeaker:
             // The device interface offers no speaker switch yet.

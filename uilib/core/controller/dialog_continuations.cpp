@@ -2,7 +2,7 @@
 
 #include "controller/native_controller.h"
 #include "infra/lang/lang_manager.h"
-#include "infra/log/ui_invoke.h"
+#include "controller/sdk_call.h"
 
 using KIVSDK::KivNativeSDK;
 using KIVSDK::KivPrivateNativeSDK;
@@ -30,7 +30,7 @@ ResultContinuation MuteInterpreterResult(uint32_t userId, bool mute) {
         if (button != kButtonConfirm) {
             return;
         }
-        const int result = UI2SDK_CALL(KivNativeSDK::GetConfCtrlApi()->MuteAttendee, userId, mute ? 1u : 0u);
+        const int result = CTRL_SDK_CALL(KivNativeSDK, GetConfCtrlApi, MuteAttendee, userId, mute ? 1u : 0u);
         LOG_INFO << " ui2sdk "
                  << "GetConfCtrlApi()->MuteAttendee "
                  << ", userid = " << native_controller_detail::MaskDefault(std::to_string(userId))
@@ -55,7 +55,7 @@ ResultContinuation RemoveAttendeeResult(uint32_t userId, const std::string& disp
         if (button != kButtonConfirm) {
             return;
         }
-        const int result = UI2SDK_CALL(KivNativeSDK::GetConfCtrlApi()->RemoveAttendee, userId);
+        const int result = CTRL_SDK_CALL(KivNativeSDK, GetConfCtrlApi, RemoveAttendee, userId);
         LOG_INFO << " ui2sdk start "
                  << "GetConfCtrlApi()->RemoveAttendee"
                  << ", m_memInfo.userId = " << userId
@@ -86,8 +86,8 @@ std::function<void()> TransparentWindowTask(HWND window, int transparent) {
     return [window, transparent]() {
         LOG_INFO << " ui2sdk "
                  << "tansHwnd = " << static_cast<const void*>(window) << ", " << transparent;
-        UI2SDK_CALL(KivPrivateNativeSDK::GetPrivateConfShareApi()->SetTransparentWindow, window,
-                    transparent != 0 ? 1u : 0u);
+        CTRL_SDK_CALL(KivPrivateNativeSDK, GetPrivateConfShareApi, SetTransparentWindow, window,
+                      transparent != 0 ? 1u : 0u);
     };
 }
 

@@ -5,7 +5,7 @@
 
 #include "controller/kiv_list_impl.h"
 #include "infra/config/app_config.h"
-#include "infra/log/ui_invoke.h"
+#include "controller/sdk_call.h"
 #include "winuser.h"
 
 using KIVSDK::KivNativeSDK;
@@ -43,7 +43,9 @@ void NativeController::SetMainHwnd(HWND hwnd) { s_mainHwnd.store(hwnd); }
 HWND NativeController::GetMainHwnd() { return s_mainHwnd.load(); }
 
 int NativeController::InitConfSdkParam(KIVSDK::tagAppInfoParamPrivate* appInfo) {
-    const int result = UI2SDK_CALL(KivPrivateNativeSDK::InitPrivate, appInfo);
+    const int result =
+        ui_invoke::Timed(__PRETTY_FUNCTION__, __LINE__, "KIV_SDK_NAMESPACE::KivPrivateNativeSDK::InitPrivate",
+                         [&] { return KivPrivateNativeSDK::InitPrivate(appInfo); });
     if (result != KIVSDK::KIVSDK_SUCCESS) {
         LOG_ERR << "KivNativeSDK::InitPrivate failed, result:" << result;
         return result;
@@ -66,16 +68,16 @@ void NativeController::SetLoginAndUtilsCallback() {
         self->m_loginNotify = new (std::nothrow) KIVSDK::LoginNotifyCallback(&self->m_loginCallbackImpl);
     }
     if (self->m_loginResult != nullptr) {
-        UI2SDK_CALL(KivNativeSDK::GetLoginApi()->SetResultCallback, self->m_loginResult);
+        CTRL_SDK_CALL(KivNativeSDK, GetLoginApi, SetResultCallback, self->m_loginResult);
     }
     if (self->m_loginNotify != nullptr) {
-        UI2SDK_CALL(KivNativeSDK::GetLoginApi()->SetNotifyCallback, self->m_loginNotify);
+        CTRL_SDK_CALL(KivNativeSDK, GetLoginApi, SetNotifyCallback, self->m_loginNotify);
     }
     if (self->m_loginResult != nullptr) {
-        UI2SDK_CALL(KivPrivateNativeSDK::GetPrivateLoginApi()->SetResultCallback, self->m_loginResult);
+        CTRL_SDK_CALL(KivPrivateNativeSDK, GetPrivateLoginApi, SetResultCallback, self->m_loginResult);
     }
     if (self->m_loginNotify != nullptr) {
-        UI2SDK_CALL(KivPrivateNativeSDK::GetPrivateLoginApi()->SetNotifyCallback, self->m_loginNotify);
+        CTRL_SDK_CALL(KivPrivateNativeSDK, GetPrivateLoginApi, SetNotifyCallback, self->m_loginNotify);
     }
     if (self->m_utilsResult == nullptr) {
         self->m_utilsResult = new (std::nothrow) KIVSDK::UtilsResultCallback();
@@ -84,10 +86,10 @@ void NativeController::SetLoginAndUtilsCallback() {
         self->m_utilsNotify = new (std::nothrow) KIVSDK::UtilsNotifyCallback();
     }
     if (self->m_utilsResult != nullptr) {
-        UI2SDK_CALL(KivPrivateNativeSDK::GetPrivateUtilsApi()->SetResultCallback, self->m_utilsResult);
+        CTRL_SDK_CALL(KivPrivateNativeSDK, GetPrivateUtilsApi, SetResultCallback, self->m_utilsResult);
     }
     if (self->m_utilsNotify != nullptr) {
-        UI2SDK_CALL(KivPrivateNativeSDK::GetPrivateUtilsApi()->SetNotifyCallback, self->m_utilsNotify);
+        CTRL_SDK_CALL(KivPrivateNativeSDK, GetPrivateUtilsApi, SetNotifyCallback, self->m_utilsNotify);
     }
 }
 
@@ -109,30 +111,30 @@ void NativeController::SetConfCallback() {
     if (CreateOnce(self->m_confMgrResult, owner) == nullptr || CreateOnce(self->m_confMgrNotify, owner) == nullptr) {
         LOG_ERR << "new ConfMgrResultCallback error or new ConfMgrNotifyCallback error!";
     }
-    UI2SDK_CALL(KivNativeSDK::GetConfMgrApi()->SetResultCallback, self->m_confMgrResult);
-    UI2SDK_CALL(KivNativeSDK::GetConfMgrApi()->SetNotifyCallback, self->m_confMgrNotify);
-    UI2SDK_CALL(KivPrivateNativeSDK::GetPrivateConfMgrApi()->SetResultCallback, self->m_confMgrResult);
-    UI2SDK_CALL(KivPrivateNativeSDK::GetPrivateConfMgrApi()->SetNotifyCallback, self->m_confMgrNotify);
+    CTRL_SDK_CALL(KivNativeSDK, GetConfMgrApi, SetResultCallback, self->m_confMgrResult);
+    CTRL_SDK_CALL(KivNativeSDK, GetConfMgrApi, SetNotifyCallback, self->m_confMgrNotify);
+    CTRL_SDK_CALL(KivPrivateNativeSDK, GetPrivateConfMgrApi, SetResultCallback, self->m_confMgrResult);
+    CTRL_SDK_CALL(KivPrivateNativeSDK, GetPrivateConfMgrApi, SetNotifyCallback, self->m_confMgrNotify);
 
     if (CreateOnce(self->m_confStateNotify, owner) == nullptr) {
         LOG_ERR << "new ConfStateNotifyCallback error!";
     }
-    UI2SDK_CALL(KivNativeSDK::GetConfStateApi()->SetNotifyCallback, self->m_confStateNotify);
-    UI2SDK_CALL(KivPrivateNativeSDK::GetPrivateConfStateApi()->SetNotifyCallback, self->m_confStateNotify);
+    CTRL_SDK_CALL(KivNativeSDK, GetConfStateApi, SetNotifyCallback, self->m_confStateNotify);
+    CTRL_SDK_CALL(KivPrivateNativeSDK, GetPrivateConfStateApi, SetNotifyCallback, self->m_confStateNotify);
 
     if (CreateOnce(self->m_confCtrlResult, owner) == nullptr || CreateOnce(self->m_confCtrlNotify, owner) == nullptr) {
         LOG_ERR << "new ConfCtrlResultCallback error or new ConfCtrlNotifyCallback error!";
     }
-    UI2SDK_CALL(KivNativeSDK::GetConfCtrlApi()->SetResultCallback, self->m_confCtrlResult);
-    UI2SDK_CALL(KivNativeSDK::GetConfCtrlApi()->SetNotifyCallback, self->m_confCtrlNotify);
-    UI2SDK_CALL(KivPrivateNativeSDK::GetPrivateConfCtrlApi()->SetResultCallback, self->m_confCtrlResult);
-    UI2SDK_CALL(KivPrivateNativeSDK::GetPrivateConfCtrlApi()->SetNotifyCallback, self->m_confCtrlNotify);
+    CTRL_SDK_CALL(KivNativeSDK, GetConfCtrlApi, SetResultCallback, self->m_confCtrlResult);
+    CTRL_SDK_CALL(KivNativeSDK, GetConfCtrlApi, SetNotifyCallback, self->m_confCtrlNotify);
+    CTRL_SDK_CALL(KivPrivateNativeSDK, GetPrivateConfCtrlApi, SetResultCallback, self->m_confCtrlResult);
+    CTRL_SDK_CALL(KivPrivateNativeSDK, GetPrivateConfCtrlApi, SetNotifyCallback, self->m_confCtrlNotify);
 
     if (CreateOnce(self->m_confDeviceNotify, owner) == nullptr) {
         LOG_ERR << "new ConfDeviceNotifyCallback error!";
     }
-    UI2SDK_CALL(KivNativeSDK::GetDeviceMgrApi()->SetNotifyCallback, self->m_confDeviceNotify);
-    UI2SDK_CALL(KivPrivateNativeSDK::GetPrivateDeviceMgrApi()->SetNotifyCallback, self->m_confDeviceNotify);
+    CTRL_SDK_CALL(KivNativeSDK, GetDeviceMgrApi, SetNotifyCallback, self->m_confDeviceNotify);
+    CTRL_SDK_CALL(KivPrivateNativeSDK, GetPrivateDeviceMgrApi, SetNotifyCallback, self->m_confDeviceNotify);
 
     if (CreateOnce(self->m_localVideoNotify, owner) == nullptr ||
         CreateOnce(self->m_specialVideoNotify, owner) == nullptr ||
@@ -140,30 +142,30 @@ void NativeController::SetConfCallback() {
         LOG_ERR << "new LocalVideoInfoNotifyCallback error or new SpecialVideoInfoNotifyCallback error or new "
                    "NormalVideoInfoNotifyCallback error!";
     }
-    UI2SDK_CALL(KivNativeSDK::GetConfStateApi()->SetLocalVideoInfoNotifyCallback, self->m_localVideoNotify);
-    UI2SDK_CALL(KivNativeSDK::GetConfStateApi()->SetSpecialVideoInfoNotifyCallback, self->m_specialVideoNotify);
-    UI2SDK_CALL(KivNativeSDK::GetConfStateApi()->SetNormalVideoInfoNotifyCallback, self->m_normalVideoNotify);
+    CTRL_SDK_CALL(KivNativeSDK, GetConfStateApi, SetLocalVideoInfoNotifyCallback, self->m_localVideoNotify);
+    CTRL_SDK_CALL(KivNativeSDK, GetConfStateApi, SetSpecialVideoInfoNotifyCallback, self->m_specialVideoNotify);
+    CTRL_SDK_CALL(KivNativeSDK, GetConfStateApi, SetNormalVideoInfoNotifyCallback, self->m_normalVideoNotify);
 
     if (CreateOnce(self->m_confShareResult, owner) == nullptr ||
         CreateOnce(self->m_confShareNotify, owner) == nullptr) {
         LOG_ERR << "new ConfShareResultCallback or new ConfShareNotifyCallbac kerror!";
     }
-    UI2SDK_CALL(KivPrivateNativeSDK::GetPrivateConfShareApi()->SetResultCallback,
-                static_cast<KIVSDK::IKivPrivateConfShareResultCallback*>(self->m_confShareResult));
-    UI2SDK_CALL(KivPrivateNativeSDK::GetPrivateConfShareApi()->SetNotifyCallback,
-                static_cast<KIVSDK::IKivPrivateConfShareNotifyCallback*>(self->m_confShareNotify));
+    CTRL_SDK_CALL(KivPrivateNativeSDK, GetPrivateConfShareApi, SetResultCallback,
+                  static_cast<KIVSDK::IKivPrivateConfShareResultCallback*>(self->m_confShareResult));
+    CTRL_SDK_CALL(KivPrivateNativeSDK, GetPrivateConfShareApi, SetNotifyCallback,
+                  static_cast<KIVSDK::IKivPrivateConfShareNotifyCallback*>(self->m_confShareNotify));
 
     if (CreateOnce(self->m_confArAssistResult, owner) == nullptr ||
         CreateOnce(self->m_confArAssistNotify, owner) == nullptr) {
         LOG_ERR << "m_ConfArAssistResult new error or m_confArAssistNotify new error!";
     }
-    UI2SDK_CALL(KivPrivateNativeSDK::GetPrivateConfArAssistApi()->SetResultCallback, self->m_confArAssistResult);
-    UI2SDK_CALL(KivPrivateNativeSDK::GetPrivateConfArAssistApi()->SetNotifyCallback, self->m_confArAssistNotify);
+    CTRL_SDK_CALL(KivPrivateNativeSDK, GetPrivateConfArAssistApi, SetResultCallback, self->m_confArAssistResult);
+    CTRL_SDK_CALL(KivPrivateNativeSDK, GetPrivateConfArAssistApi, SetNotifyCallback, self->m_confArAssistNotify);
 
     if (CreateOnce(self->m_pairNotify, &self->m_pairCallbackImpl) != nullptr) {
-        UI2SDK_CALL(KivNativeSDK::GetConfUsgApi()->SetNotifyCallback, self->m_pairNotify);
-        UI2SDK_CALL(KivNativeSDK::GetConfUsgApi()->SetResultCallback,
-                    static_cast<KIVSDK::IKivConfUsgResultCallback*>(self->m_pairNotify));
+        CTRL_SDK_CALL(KivNativeSDK, GetConfUsgApi, SetNotifyCallback, self->m_pairNotify);
+        CTRL_SDK_CALL(KivNativeSDK, GetConfUsgApi, SetResultCallback,
+                      static_cast<KIVSDK::IKivConfUsgResultCallback*>(self->m_pairNotify));
     }
 }
 
@@ -172,7 +174,7 @@ void NativeController::SetConfCallback() {
 int NativeController::QuerySingleConfigCacheByKey(const std::string& key, std::string& value) {
     KIVSDK::KivListImpl<KIVSDK::tagUtilsConfigCache> list;
     const int result =
-        UI2SDK_CALL(KivPrivateNativeSDK::GetPrivateUtilsApi()->QueryConfigCacheByKey, key.c_str(), 1, &list);
+        CTRL_SDK_CALL(KivPrivateNativeSDK, GetPrivateUtilsApi, QueryConfigCacheByKey, key.c_str(), 1, &list);
     if (result != KIVSDK::KIVSDK_SUCCESS) {
         return result;
     }
@@ -202,7 +204,7 @@ int NativeController::SingleAddConfigCache(const std::string& key, const std::st
         LOG_ERR << "strcpy_s error";
         return KIVSDK::KIVSDK_ERR_PARAM;
     }
-    return UI2SDK_CALL(KivPrivateNativeSDK::GetPrivateUtilsApi()->SingleAddConfigCache, &record);
+    return CTRL_SDK_CALL(KivPrivateNativeSDK, GetPrivateUtilsApi, SingleAddConfigCache, &record);
 }
 
 // ---- Keyword sources ----
@@ -229,14 +231,14 @@ std::string NativeController::GetPreferredCamera() {
 // ---- In-meeting control ----
 
 void NativeController::AllowWaitingEnter(uint32_t userId, bool allow) {
-    const int result = UI2SDK_CALL(KivNativeSDK::GetConfCtrlApi()->AllowWaitingAttendeeEnter, userId, allow ? 1u : 0u);
+    const int result = CTRL_SDK_CALL(KivNativeSDK, GetConfCtrlApi, AllowWaitingAttendeeEnter, userId, allow ? 1u : 0u);
     LOG_INFO << " ui2sdk "
              << "GetConfCtrlApi()->AllowWaitingAttendeeEnter "
              << ", userId = " << userId << ", ret = " << result;
 }
 
 int NativeController::AttendeeHandsup(uint32_t userId, uint32_t handUp) {
-    const int result = UI2SDK_CALL(KivNativeSDK::GetConfCtrlApi()->AttendeeHandsup, userId, handUp);
+    const int result = CTRL_SDK_CALL(KivNativeSDK, GetConfCtrlApi, AttendeeHandsup, userId, handUp);
     LOG_INFO << " ui2sdk "
              << "GetConfCtrlApi()->AttendeeHandsup "
              << ", userid = " << native_controller_detail::MaskLong(std::to_string(userId))
@@ -245,7 +247,7 @@ int NativeController::AttendeeHandsup(uint32_t userId, uint32_t handUp) {
 }
 
 int NativeController::MuteAttendee(uint32_t userId, bool mute) {
-    const int result = UI2SDK_CALL(KivNativeSDK::GetConfCtrlApi()->MuteAttendee, userId, mute ? 1u : 0u);
+    const int result = CTRL_SDK_CALL(KivNativeSDK, GetConfCtrlApi, MuteAttendee, userId, mute ? 1u : 0u);
     LOG_INFO << " ui2sdk "
              << "GetConfCtrlApi()->MuteAttendee "
              << ", userid = " << native_controller_detail::MaskLong(std::to_string(userId)) << ", isMute = " << mute
@@ -254,7 +256,7 @@ int NativeController::MuteAttendee(uint32_t userId, bool mute) {
 }
 
 int NativeController::RemoveAttendee(uint32_t userId) {
-    const int result = UI2SDK_CALL(KivNativeSDK::GetConfCtrlApi()->RemoveAttendee, userId);
+    const int result = CTRL_SDK_CALL(KivNativeSDK, GetConfCtrlApi, RemoveAttendee, userId);
     LOG_INFO << " ui2sdk start "
              << "GetConfCtrlApi()->RemoveAttendee"
              << ", m_memInfo.userId = " << userId << ", ret = " << result;
@@ -271,7 +273,7 @@ int SendRename(uint32_t userId, const char* name, int32_t renameType, bool self)
         LOG_ERR << "strcpy_s error";
         return KIVSDK::KIVSDK_ERR_PARAM;
     }
-    const int result = UI2SDK_CALL(KivNativeSDK::GetConfCtrlApi()->Rename, &param);
+    const int result = CTRL_SDK_CALL(KivNativeSDK, GetConfCtrlApi, Rename, &param);
     if (self) {
         LOG_INFO << " ui2sdk "
                  << "GetConfCtrlApi()->Rename "
@@ -295,8 +297,8 @@ int NativeController::AttendeeOthersRename(uint32_t userId, const char* name, in
 }
 
 void NativeController::AnswerInviteShare(bool accept, int32_t reason) {
-    const int result = UI2SDK_CALL(KivNativeSDK::GetConfCtrlApi()->AnswerInviteShare, accept ? 1u : 0u,
-                                   static_cast<unsigned int>(reason));
+    const int result = CTRL_SDK_CALL(KivNativeSDK, GetConfCtrlApi, AnswerInviteShare, accept ? 1u : 0u,
+                                     static_cast<unsigned int>(reason));
     LOG_INFO << " ui2sdk "
              << "GetConfCtrlApi()->AnswerInviteShare, isAccept = " << accept << ", reason = " << reason
              << ", ret = " << result;

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "controller/native_controller.h"
+#include "infra/log/ui_invoke.h"
+#include "windows.h"
 #include "controller_sim.h"
 
 namespace {
@@ -118,6 +120,41 @@ TEST_F(ControllerCallbacksTest, RegisteredObjectsReceiveSdkCallbacks) {
     ASSERT_TRUE(kivsim::ScheduleCallback(R"({"callback": "IKivConfMgrNotifyCallback.OnConfConnectedNotify"})", &error))
         << error;
     EXPECT_EQ(kivsim::Advance(10), 2u);
+}
+
+TEST_F(ControllerCallbacksTest, StartedSdkIsAnnouncedToTheMainWindow) {
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof(wc);
+    wc.lpfnWndProc = DefWindowProcW;
+    wc.lpszClassName = L"ControllerTestMainWnd";
+    RegisterClassExW(&wc);
+    HWND window =
+        CreateWindowExW(0, L"ControllerTestMainWnd", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+    ASSERT_NE(window, nullptr);
+    NativeController::SetMainHwnd(window);
+    KIVSDK::tagAppInfoParamPrivate appInfo{};
+    EXPECT_EQ(NativeController::InitConfSdkParam(&appInfo), 0);
+    NativeController::SetMainHwnd(nullptr);
+    MSG msg{};
+    ASSERT_TRUE(PeekMessageW(&msg, window, 0, 0, PM_REMOVE));
+    EXPECT_EQ(msg.message, WM_CONF_SDK_INITED);
+    EXPECT_FALSE(PeekMessageW(&msg, window, 0, 0, PM_REMOVE));
+    DestroyWindow(window);
+}
+
+// Every call is made to look slow by a tick source that moves 11 ms per reading.
+TEST_F(ControllerCallbacksTest, SlowCallsNameTheGetterAndOperation) {
+    int64_t ticks = 0;
+    ui_invoke::SetTickSource([&ticks] { return ticks += 110000; });
+    NativeController::AttendeeHandsup(1001, 1);
+    ui_invoke::SetTickSource(nullptr);
+    auto lines = m_log.backend().Lines("ui_invoke.txt");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("{NativeController::AttendeeHandsup["), std::string::npos) << lines[0];
+    EXPECT_NE(
+        lines[0].find("][ui2sdk]} KIV_SDK_NAMESPACE::KivNativeSDK::GetConfCtrlApi()->AttendeeHandsup spends 11ms"),
+        std::string::npos)
+        << lines[0];
 }
 
 }  // namespace

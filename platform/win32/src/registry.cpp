@@ -418,6 +418,21 @@ LSTATUS RegCreateKeyExW(HKEY hKey, LPCWSTR lpSubKey, DWORD, LPWSTR, DWORD, REGSA
     return OpenOrCreate(hKey, Narrow(lpSubKey), samDesired, true, phkResult, lpdwDisposition);
 }
 
+LSTATUS RegCreateKeyW(HKEY hKey, LPCWSTR lpSubKey, PHKEY phkResult) {
+    return OpenOrCreate(hKey, Narrow(lpSubKey), KEY_ALL_ACCESS, true, phkResult, nullptr);
+}
+
+LSTATUS RegSetKeyValueW(HKEY hKey, LPCWSTR lpSubKey, LPCWSTR lpValueName, DWORD dwType, LPCVOID lpData, DWORD cbData) {
+    HKEY key = hKey;
+    if (lpSubKey && *lpSubKey) {
+        LSTATUS rc = OpenOrCreate(hKey, Narrow(lpSubKey), KEY_SET_VALUE, true, &key, nullptr);
+        if (rc != ERROR_SUCCESS) return rc;
+    }
+    LSTATUS rc = Set(key, Narrow(lpValueName), dwType, static_cast<const BYTE*>(lpData), cbData, true);
+    if (key != hKey) RegCloseKey(key);
+    return rc;
+}
+
 LSTATUS RegQueryValueExW(HKEY hKey, LPCWSTR lpValueName, LPDWORD, LPDWORD lpType, LPBYTE lpData, LPDWORD lpcbData) {
     return Query(hKey, Narrow(lpValueName), lpType, lpData, lpcbData, true);
 }

@@ -214,3 +214,22 @@ TEST_F(Registry, EnumerationListsUserSubkeysAndNeedsTheRight) {
     EXPECT_EQ(RegEnumKeyExW(k, 0, name, &size, nullptr, nullptr, nullptr, nullptr), ERROR_ACCESS_DENIED);
     RegCloseKey(k);
 }
+
+TEST_F(Registry, SetKeyValueCreatesTheKeyOnTheWay) {
+    DWORD on = 1;
+    ASSERT_EQ(RegSetKeyValueW(HKEY_CURRENT_USER, L"SOFTWARE\\Kiv\\SmartCamera", L"switch", REG_DWORD, &on, 4),
+              ERROR_SUCCESS);
+    HKEY k = nullptr;
+    ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, L"Software\\kiv\\smartcamera", 0, KEY_READ, &k), ERROR_SUCCESS);
+    DWORD value = 0, size = 4;
+    EXPECT_EQ(RegQueryValueExW(k, L"switch", nullptr, nullptr, reinterpret_cast<BYTE*>(&value), &size), ERROR_SUCCESS);
+    EXPECT_EQ(value, 1u);
+    // Through a key opened for reading only, even RegSetKeyValue cannot create below it.
+    EXPECT_EQ(RegSetKeyValueW(k, L"child", L"x", REG_DWORD, &on, 4), ERROR_ACCESS_DENIED);
+    RegCloseKey(k);
+    HKEY created = nullptr;
+    ASSERT_EQ(RegCreateKeyW(HKEY_CURRENT_USER, L"Software\\Kiv\\Other", &created), ERROR_SUCCESS);
+    EXPECT_EQ(RegSetValueExW(created, L"v", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&on), 4), ERROR_SUCCESS);
+    RegCloseKey(created);
+    EXPECT_EQ(RegSetKeyValueW(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Kiv", L"x", REG_DWORD, &on, 4), ERROR_ACCESS_DENIED);
+}

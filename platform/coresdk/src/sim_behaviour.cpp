@@ -235,7 +235,7 @@ Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfMgr_JoinConfById, const KIVSDK:
     }
     std::string nick = ReadText(param->nickName, sizeof(param->nickName));
     if (!nick.empty()) st.self.name = nick;
-    st.self.role = KIVSDK::CONF_ROLE_ATTENDEE;
+    st.self.role = it->second.selfRole;
     st.self.isMute = param->isOpenMic == 0;
     st.self.cameraOn = param->isOpenCam != 0;
     st.speakerMuted = false;
@@ -344,6 +344,7 @@ Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfState_GetAttendeeByUserId, unsi
     return {KIVSDK_ERR_NOT_FOUND, {}};
 }
 
+
 namespace {
 Attendee* FindAttendee(State& st, unsigned int userId) {
     if (st.self.userId == userId) return &st.self;
@@ -381,6 +382,84 @@ Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfCtrl_MuteAllAttendee, unsigned 
              Cb("IKivConfStateNotifyCallback.OnConfIsAllMutedChanged", {isMute != 0 ? 1 : 0}),
              Cb("IKivConfStateNotifyCallback.OnConfIsAllowUnmuteChanged", {allowUnmute != 0 ? 1 : 0}),
              Cb("IKivConfStateNotifyCallback.OnAttendeeListChanged", {AttendeeListJson(st)})}};
+}
+
+Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfCtrl_AttendeeHandsup, unsigned int userId, unsigned int isHandsup) {
+    auto lock = s.StateLock();
+    State& st = s.state();
+    if (!Current(st)) return {KIVSDK_ERR_NOT_IN_CONF, {}};
+    Attendee* a = FindAttendee(st, userId);
+    if (!a) return {KIVSDK_ERR_NOT_FOUND, {}};
+    // Anyone raises or lowers his own hand; only the host lowers another's.
+    if (a != &st.self && (isHandsup != 0 || st.self.role == KIVSDK::CONF_ROLE_ATTENDEE)) return {kErrNoPermission, {}};
+    a->handsUp = isHandsup != 0;
+    std::vector<Json::Value> cbs{Cb("IKivConfCtrlResultCallback.OnAttendeeHandsupResult", {KIVSDK_SUCCESS, "", isHandsup})};
+    if (a == &st.self) cbs.push_back(Cb("IKivConfStateNotifyCallback.OnSelfHandupChanged", {a->handsUp ? 1 : 0}));
+    cbs.push_back(Cb("IKivConfStateNotifyCallback.OnAttendeeListChanged", {AttendeeListJson(st)}));
+    return {KIVSDK_SUCCESS, std::move(cbs)};
+}
+
+Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfCtrl_RemoveAttendee, unsigned int userId) {
+    auto lock = s.StateLock();
+    State& st = s.state();
+    Meeting* m = Current(st);
+    if (!m) return {KIVSDK_ERR_NOT_IN_CONF, {}};
+    if (st.self.role == KIVSDK::CONF_ROLE_ATTENDEE) return {kErrNoPermission, {}};
+    auto it = std::find_if(m->attendees.begin(), m->attendees.end(), [&](const Attendee& a) { return a.userId == userId; });
+    if (it == m->attendees.end()) return {KIVSDK_ERR_NOT_FOUND, {}};
+    m->attendees.erase(it);
+    return {KIVSDK_SUCCESS,
+            {Cb("IKivConfCtrlResultCallback.OnRemoveAttendeeResult", {KIVSDK_SUCCESS, ""}),
+             Cb("IKivConfStateNotifyCallback.OnAttendeeListChanged", {AttendeeListJson(st)}),
+             Cb("IKivConfStateNotifyCallback.OnConfAttendeeSizeChanged", {SizeJson(st)})}};
+}
+
+Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfCtrl_LockConf, unsigned int isLock) {
+    auto lock = s.StateLock();
+    State& st = s.state();
+    if (!Current(st)) return {KIVSDK_ERR_NOT_IN_CONF, {}};
+    if (st.self.role == KIVSDK::CONF_ROLE_ATTENDEE) return {kErrNoPermission, {}};
+    st.confLocked = isLock != 0;
+    return {KIVSDK_SUCCESS,
+            {Cb("IKivConfCtrlResultCallback.OnLockConfResult", {KIVSDK_SUCCESS, ""}),
+             Cb("IKivConfStateNotifyCallback.OnConfIsLockedChanged", {st.confLocked ? 1 : 0})}};
+}
+
+Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfCtrl_PauseConf, unsigned int isPause) {
+    auto lock = s.StateLock();
+    State& st = s.state();
+    if (!Current(st)) return {KIVSDK_ERR_NOT_IN_CONF, {}};
+    if (st.self.role == KIVSDK::CONF_ROLE_ATTENDEE) return {kErrNoPermission, {}};
+    st.confPaused = isPause != 0;
+    return {KIVSDK_SUCCESS,
+            {Cb("IKivConfCtrlResultCallback.OnPauseConfResult", {KIVSDK_SUCCESS, "", isPause}),
+             Cb("IKivConfStateNotifyCallback.OnConfIsPausedChanged", {st.confPaused ? 1 : 0})}};
+}
+
+Outcome<unsigned int> On(Simulator& s, ops::IKivConfState_GetConfIsPaused) {
+    auto lock = s.StateLock();
+    return {Current(s.state()) && s.state().confPaused ? 1u : 0u, {}};
+}
+
+Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfCtrl_Rename, const KIVSDK::tagRenameParam* param) {
+    if (param == nullptr) return {KIVSDK_ERR_PARAM, {}};
+    std::string name = ReadText(param->name, sizeof(param->name));
+    if (name.empty()) return {KIVSDK_ERR_PARAM, {}};
+    auto lock = s.StateLock();
+    State& st = s.state();
+    if (!Current(st)) return {KIVSDK_ERR_NOT_IN_CONF, {}};
+    Attendee* a = FindAttendee(st, param->userId);
+    if (!a) return {KIVSDK_ERR_NOT_FOUND, {}};
+    if (a != &st.self && st.self.role == KIVSDK::CONF_ROLE_ATTENDEE) return {kErrNoPermission, {}};
+    a->name = name;
+    std::vector<Json::Value> cbs{Cb("IKivConfCtrlResultCallback.OnRenameResult", {KIVSDK_SUCCESS, ""})};
+    if (a == &st.self) {
+        Json::Value self(Json::objectValue);
+        self["name"] = name;
+        cbs.push_back(Cb("IKivConfStateNotifyCallback.OnSelfNameChanged", {self}));
+    }
+    cbs.push_back(Cb("IKivConfStateNotifyCallback.OnAttendeeListChanged", {AttendeeListJson(st)}));
+    return {KIVSDK_SUCCESS, std::move(cbs)};
 }
 
 Outcome<tagSDKERR> On(Simulator& s, ops::IKivDeviceMgr_GetMicDevices, KIVSDK::KivList<KIVSDK::tagMicDetailInfo>* list) {

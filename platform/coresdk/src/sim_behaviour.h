@@ -81,6 +81,13 @@ Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfState_GetAttendeeByUserId, unsi
 Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfCtrl_MuteAttendee, unsigned int userId, unsigned int isMute);
 Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfCtrl_MuteAllAttendee, unsigned int isMute, unsigned int allowUnmute);
 
+Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfCtrl_AttendeeHandsup, unsigned int userId, unsigned int isHandsup);
+Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfCtrl_RemoveAttendee, unsigned int userId);
+Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfCtrl_LockConf, unsigned int isLock);
+Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfCtrl_PauseConf, unsigned int isPause);
+Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfCtrl_Rename, const KIVSDK::tagRenameParam* param);
+Outcome<unsigned int> On(Simulator& s, ops::IKivConfState_GetConfIsPaused);
+
 // Own devices.
 Outcome<tagSDKERR> On(Simulator& s, ops::IKivDeviceMgr_GetMicDevices, KIVSDK::KivList<KIVSDK::tagMicDetailInfo>* list);
 Outcome<tagSDKERR> On(Simulator& s, ops::IKivDeviceMgr_GetSpeakerDevices,

@@ -58,7 +58,8 @@ struct Meeting {
     std::string confId;
     std::string subject;
     std::uint32_t mediaType = KIVSDK::CONF_MEDIA_VIDEO;
-    std::vector<Attendee> attendees;  // without the local user
+    std::uint32_t selfRole = KIVSDK::CONF_ROLE_ATTENDEE;  // the local user's role on joining
+    std::vector<Attendee> attendees;                      // without the local user
 };
 
 struct Device {
@@ -77,6 +78,8 @@ struct State {
     std::string currentConfId;  // empty while not in a meeting
     std::uint32_t nextConfNumber = 0;
     bool speakerMuted = false;
+    bool confLocked = false;
+    bool confPaused = false;
     std::vector<Device> mics, speakers, cameras;
     std::uint32_t micIndex = 0, cameraIndex = 0;
     std::map<std::string, std::string> configCache;

@@ -1,0 +1,131 @@
+// Conference control in the simulated meeting: who may do what, and what the service reports.
+#include <cstdio>
+#include <functional>
+
+#include "test_support.h"
+
+namespace coresdk_test {
+namespace {
+
+using KIVSDK::KivNativeSDK;
+using KIVSDK::KivPrivateNativeSDK;
+
+constexpr unsigned kOther = 2002;  // "Ben Guest" of the default scenario
+
+class ControlTest : public SimTest {
+protected:
+    // Joins the default meeting as an attendee, or creates one as its host.
+    void Enter(bool asHost) {
+        if (asHost) {
+            KIVSDK::tagCreateConfInfo info{};
+            std::snprintf(info.subject, sizeof(info.subject), "%s", "Control");
+            ASSERT_EQ(KivNativeSDK::GetConfMgrApi()->CreateConf(&info), 0);
+        } else {
+            auto param = JoinParam("987654321");
+            ASSERT_EQ(KivNativeSDK::GetConfMgrApi()->JoinConfById(&param), 0);
+        }
+        ASSERT_TRUE(kivsim::WaitIdle(5000));
+        log_.Clear();
+    }
+    static KIVSDK::tagRenameParam RenameOf(unsigned userId, const char* name) {
+        KIVSDK::tagRenameParam p{};
+        p.userId = userId;
+        std::snprintf(p.name, sizeof(p.name), "%s", name);
+        return p;
+    }
+};
+
+struct ControlCase {
+    const char* what;
+    bool asHost;
+    std::function<int()> call;
+    int code;                          // 0, or "refused" (-1) for any non-zero code
+    std::vector<std::string> callbacks;  // in order, when accepted
+};
+
+TEST_F(ControlTest, HostOnlyControlsAreRefusedToAttendeesAndReportedToHosts) {
+    const ControlCase cases[] = {
+        {"attendee raises own hand", false, [] { return KivNativeSDK::GetConfCtrlApi()->AttendeeHandsup(1001, 1); }, 0,
+         {"IKivConfCtrlResultCallback.OnAttendeeHandsupResult", "IKivConfStateNotifyCallback.OnSelfHandupChanged",
+          "IKivConfStateNotifyCallback.OnAttendeeListChanged"}},
+        {"attendee raises another's hand", false,
+         [] { return KivNativeSDK::GetConfCtrlApi()->AttendeeHandsup(kOther, 1); }, -1, {}},
+        {"attendee locks", false, [] { return KivNativeSDK::GetConfCtrlApi()->LockConf(1); }, -1, {}},
+        {"host locks", true, [] { return KivNativeSDK::GetConfCtrlApi()->LockConf(1); }, 0,
+         {"IKivConfCtrlResultCallback.OnLockConfResult", "IKivConfStateNotifyCallback.OnConfIsLockedChanged"}},
+        {"attendee pauses", false, [] { return KivNativeSDK::GetConfCtrlApi()->PauseConf(1); }, -1, {}},
+        {"host pauses", true, [] { return KivNativeSDK::GetConfCtrlApi()->PauseConf(1); }, 0,
+         {"IKivConfCtrlResultCallback.OnPauseConfResult", "IKivConfStateNotifyCallback.OnConfIsPausedChanged"}},
+        {"attendee removes another", false, [] { return KivNativeSDK::GetConfCtrlApi()->RemoveAttendee(kOther); }, -1,
+         {}},
+        {"attendee mutes all", false, [] { return KivNativeSDK::GetConfCtrlApi()->MuteAllAttendee(1, 0); }, -1, {}},
+        {"host mutes all", true, [] { return KivNativeSDK::GetConfCtrlApi()->MuteAllAttendee(1, 0); }, 0,
+         {"IKivConfCtrlResultCallback.OnMuteAllAttendeeResult", "IKivConfStateNotifyCallback.OnConfIsAllMutedChanged",
+          "IKivConfStateNotifyCallback.OnConfIsAllowUnmuteChanged", "IKivConfStateNotifyCallback.OnAttendeeListChanged"}},
+        {"attendee renames self", false,
+         [] {
+             auto p = RenameOf(1001, "New Me");
+             return KivNativeSDK::GetConfCtrlApi()->Rename(&p);
+         },
+         0,
+         {"IKivConfCtrlResultCallback.OnRenameResult", "IKivConfStateNotifyCallback.OnSelfNameChanged",
+          "IKivConfStateNotifyCallback.OnAttendeeListChanged"}},
+        {"attendee renames another", false,
+         [] {
+             auto p = RenameOf(kOther, "Not Ben");
+             return KivNativeSDK::GetConfCtrlApi()->Rename(&p);
+         },
+         -1, {}},
+        {"rename to nothing", false,
+         [] {
+             auto p = RenameOf(1001, "");
+             return KivNativeSDK::GetConfCtrlApi()->Rename(&p);
+         },
+         -1, {}},
+        {"rename without record", false, [] { return KivNativeSDK::GetConfCtrlApi()->Rename(nullptr); }, -1, {}},
+    };
+    for (const ControlCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        kivsim::Reset();
+        receivers_.Register();
+        KIVSDK::tagAppInfoParamPrivate app{};
+        ASSERT_EQ(KivPrivateNativeSDK::InitPrivate(&app), 0);
+        Enter(c.asHost);
+        int code = c.call();
+        if (c.code == 0) {
+            EXPECT_EQ(code, 0);
+        } else {
+            EXPECT_NE(code, 0);
+        }
+        ASSERT_TRUE(kivsim::WaitIdle(5000));
+        EXPECT_EQ(log_.Names(), c.callbacks);
+    }
+}
+
+TEST_F(ControlTest, RemovedAttendeeLeavesTheListAndTheCount) {
+    ASSERT_TRUE(kivsim::LoadScenario(R"({"self": {"userId": 1001, "name": "Me"},
+        "meetings": [{"confId": "987654321", "subject": "s", "selfRole": 1,
+                      "attendees": [{"userId": 2002, "name": "Ben"}, {"userId": 2003, "name": "Cleo"}]}]})",
+                                     nullptr));
+    KIVSDK::tagAppInfoParamPrivate app{};
+    ASSERT_EQ(KivPrivateNativeSDK::InitPrivate(&app), 0);
+    ASSERT_NO_FATAL_FAILURE(Enter(false));
+    EXPECT_EQ(KivNativeSDK::GetConfStateApi()->GetSelfRole(), KIVSDK::CONF_ROLE_HOST);
+
+    ASSERT_EQ(KivNativeSDK::GetConfCtrlApi()->RemoveAttendee(2002), 0);
+    ASSERT_TRUE(log_.WaitFor(3));
+    ASSERT_TRUE(kivsim::WaitIdle(5000));
+    auto events = log_.Events();
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[0].name, "IKivConfCtrlResultCallback.OnRemoveAttendeeResult");
+    const Json::Value& items = events[1].args["attendeeList"]["items"];
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[1]["userId"].asUInt(), 2003u);
+    EXPECT_EQ(events[2].args["sizeInfo"]["attendeeSize"].asUInt(), 2u);
+    KIVSDK::tagAttendeeInfo gone{};
+    EXPECT_EQ(KivNativeSDK::GetConfStateApi()->GetAttendeeByUserId(2002, &gone), KIVSDK::KIVSDK_ERR_NOT_FOUND);
+    EXPECT_EQ(KivNativeSDK::GetConfCtrlApi()->RemoveAttendee(2002), KIVSDK::KIVSDK_ERR_NOT_FOUND);
+}
+
+}  // namespace
+}  // namespace coresdk_test

@@ -142,6 +142,21 @@ public:
     std::function<void()> onSetLocalIp;
 };
 
+class CapturingConfigs : public kivtest::DoubleUISdkConfigs {
+public:
+    using kivtest::DoubleUISdkConfigs::DoubleUISdkConfigs;
+    void SetToolBarChatBtn(const ButtonConfig* button) override {
+        chat = *button;
+        DoubleUISdkConfigs::SetToolBarChatBtn(button);
+    }
+    void SetUserCustomMenu(const CustomMenuInfo* info) override {
+        menus.assign(info->customMenuItems, info->customMenuItems + info->numOfCustomMenu);
+        DoubleUISdkConfigs::SetUserCustomMenu(info);
+    }
+    ButtonConfig chat{};
+    std::vector<CustomMenuItemInfo> menus;
+};
+
 // Runs a probe before each text leaves, while the handler that sends it still runs.
 class ProbingChannel : public kivtest::RecordingChannel {
 public:
@@ -161,7 +176,7 @@ public:
     kivtest::UiJournal journal;
     CapturingConf conf;
     CapturingLogin login;
-    kivtest::DoubleUISdkConfigs configs;
+    CapturingConfigs configs;
 };
 
 template <size_t N>

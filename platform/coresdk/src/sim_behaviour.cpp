@@ -414,26 +414,29 @@ Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfCtrl_RemoveAttendee, unsigned i
              Cb("IKivConfStateNotifyCallback.OnConfAttendeeSizeChanged", {SizeJson(st)})}};
 }
 
-Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfCtrl_LockConf, unsigned int isLock) {
+namespace {
+// A host's switch of a meeting-wide flag: refused to attendees, reported as the result and then
+// as the meeting's new state.
+Outcome<tagSDKERR> HostSwitch(Simulator& s, bool State::*flag, unsigned int on, Json::Value result,
+                              const char* stateCallback) {
     auto lock = s.StateLock();
     State& st = s.state();
     if (!Current(st)) return {KIVSDK_ERR_NOT_IN_CONF, {}};
     if (st.self.role == KIVSDK::CONF_ROLE_ATTENDEE) return {kErrNoPermission, {}};
-    st.confLocked = isLock != 0;
-    return {KIVSDK_SUCCESS,
-            {Cb("IKivConfCtrlResultCallback.OnLockConfResult", {KIVSDK_SUCCESS, ""}),
-             Cb("IKivConfStateNotifyCallback.OnConfIsLockedChanged", {st.confLocked ? 1 : 0})}};
+    st.*flag = on != 0;
+    return {KIVSDK_SUCCESS, {std::move(result), Cb(stateCallback, {st.*flag ? 1 : 0})}};
+}
+}  // namespace
+
+Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfCtrl_LockConf, unsigned int isLock) {
+    return HostSwitch(s, &State::confLocked, isLock, Cb("IKivConfCtrlResultCallback.OnLockConfResult", {KIVSDK_SUCCESS, ""}),
+                      "IKivConfStateNotifyCallback.OnConfIsLockedChanged");
 }
 
 Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfCtrl_PauseConf, unsigned int isPause) {
-    auto lock = s.StateLock();
-    State& st = s.state();
-    if (!Current(st)) return {KIVSDK_ERR_NOT_IN_CONF, {}};
-    if (st.self.role == KIVSDK::CONF_ROLE_ATTENDEE) return {kErrNoPermission, {}};
-    st.confPaused = isPause != 0;
-    return {KIVSDK_SUCCESS,
-            {Cb("IKivConfCtrlResultCallback.OnPauseConfResult", {KIVSDK_SUCCESS, "", isPause}),
-             Cb("IKivConfStateNotifyCallback.OnConfIsPausedChanged", {st.confPaused ? 1 : 0})}};
+    return HostSwitch(s, &State::confPaused, isPause,
+                      Cb("IKivConfCtrlResultCallback.OnPauseConfResult", {KIVSDK_SUCCESS, "", isPause}),
+                      "IKivConfStateNotifyCallback.OnConfIsPausedChanged");
 }
 
 Outcome<unsigned int> On(Simulator& s, ops::IKivConfState_GetConfIsPaused) {

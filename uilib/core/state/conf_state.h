@@ -20,6 +20,10 @@
 
 // What the store needs from the controller and the core SDK. The controller installs these once
 // it is up; until then each one behaves as documented on its member.
+namespace conf_state_records {
+struct ProxyInfo;
+}  // namespace conf_state_records
+
 struct ConfStateServices {
     // Usage-tracking event (event id, two texts, JSON object). Unset: nothing is recorded.
     std::function<void(const std::string& eventId, const std::string& text1, const std::string& text2,
@@ -71,6 +75,14 @@ struct ConfStateServices {
     std::function<void(bool)> notifySubtitleStateChanged;
     // Choose the AI assistant's model (the feature item). Unset: nothing.
     std::function<void(int)> setAIModel;
+    // The proxy item: whether settings differ (policy, address, port, account, password), and
+    // applying them. Unset: fields compared as stored; nothing applied.
+    std::function<bool(const conf_state_records::ProxyInfo& stored, const conf_state_records::ProxyInfo& next)>
+        isProxyInfoChanged;
+    std::function<void(const conf_state_records::ProxyInfo&)> notifyOnProxyInfoChange;
+    // Config-cache writes; 0 on success. Unset: nothing is written.
+    std::function<int(const std::string& key, const std::string& value)> setDatabase;
+    std::function<int(const std::string& key, int value)> setDatabaseInt;
     // The configured default of sharing the computer's sound. Unset: false.
     std::function<bool()> getDefaultShareAudio;
     // Host notice of the current speakers (user id, first name variant). Unset: nothing.
@@ -244,6 +256,21 @@ struct AvatarInfo {
     int32_t number = 0;
 };
 
+// Proxy settings of the client. The password is carried only in the proxy item's encrypted form.
+struct ProxyInfo {
+    std::string port = "443";
+    std::string address;
+    std::string account;
+    std::string passwordCipherText;
+    std::string passwordIv;
+    std::string passwordKey;
+    std::string serverAddress;
+    std::string serverPort;
+    std::string defaultSrvAddress;
+    std::string sbcAddress;
+    int32_t policy = 1;
+};
+
 // Times of the meeting as the core SDK reports them (seconds; duration in minutes).
 struct MeetingTimeInfo {
     int64_t startTimeStamp = 0;
@@ -373,6 +400,7 @@ struct ConfStateFields {
     // Roles and account texts.
     bool m_isCoHost = false;
     bool m_isSupportLocalRecord = false;
+    ProxyInfo m_proxyInfo;
     bool m_isSubtitleOpen = false;
     bool m_isSubtitleSwitchOn = false;
     bool m_isSupportAudienceSubtitles = true;
@@ -798,6 +826,7 @@ public:
     using LiveWebinarShareInfo = conf_state_records::LiveWebinarShareInfo;
     using ServerMultiPicInfo = conf_state_records::ServerMultiPicInfo;
     using MeetingTimeInfo = conf_state_records::MeetingTimeInfo;
+    using ProxyInfo = conf_state_records::ProxyInfo;
     using ChatMessageInfo = conf_state_records::ChatMessageInfo;
     using AvatarInfo = conf_state_records::AvatarInfo;
     static constexpr size_t kShareTextSize = conf_state_records::kShareTextSize;
@@ -1119,6 +1148,8 @@ public:
     void SetActualAudienceSize(int32_t size);
     void SetIsShowAudienceSize(bool value);
     void SetMultipliedAudienceSize(int32_t size);
+    void SetProxyInfo(const ProxyInfo& info, bool notify);
+    const ProxyInfo& GetProxyInfo() const { return m_proxyInfo; }
 
     // Resets at the end of a meeting and on moves between rooms.
     void Clear();

@@ -252,3 +252,68 @@ void ConfState::SetIsShowAudienceSize(bool value) {
 }
 
 void ConfState::SetMultipliedAudienceSize(int32_t size) { m_multipliedAudienceSize = size; }
+
+// ---- Proxy settings ----
+
+namespace {
+
+std::string MaskAddress(const std::string& address) {
+    return address.size() <= 3 ? std::string("***") : address.substr(0, 3) + "***";
+}
+
+std::string PortOrEmpty(const std::string& port) { return port == "0" ? std::string() : port; }
+
+bool FieldsDiffer(const ConfState::ProxyInfo& a, const ConfState::ProxyInfo& b) {
+    return a.policy != b.policy || a.address != b.address || PortOrEmpty(a.port) != PortOrEmpty(b.port) ||
+           a.account != b.account || a.passwordCipherText != b.passwordCipherText;
+}
+
+}  // namespace
+
+void ConfState::SetProxyInfo(const ProxyInfo& info, bool notify) {
+    LOG_INFO << "policy = " << info.policy << ", address = " << MaskAddress(info.address) << ", port = " << info.port
+             << ", account = " << MaskName(info.account) << ", pw empty = " << info.passwordCipherText.empty()
+             << ", server = " << MaskAddress(info.serverAddress);
+    if (&info != &m_proxyInfo) {
+        m_proxyInfo.defaultSrvAddress = info.defaultSrvAddress;
+        m_proxyInfo.sbcAddress = info.sbcAddress;
+        m_proxyInfo.serverAddress = info.serverAddress;
+        m_proxyInfo.serverPort = info.serverPort;
+    }
+    const ConfStateServices services = GetServices();
+    const bool changed =
+        services.isProxyInfoChanged ? services.isProxyInfoChanged(m_proxyInfo, info) : FieldsDiffer(m_proxyInfo, info);
+    if (changed) {
+        LOG_INFO << "save proxyInfo";
+        // Copy first: `info` may be the stored record itself.
+        const ProxyInfo next = info;
+        int failures = 0;
+        auto write = [&](const char* key, const std::string& value) {
+            if (services.setDatabase && services.setDatabase(key, value) != 0) {
+                ++failures;
+            }
+        };
+        m_proxyInfo.account = next.account;
+        write("ProxyUserName", m_proxyInfo.account);
+        m_proxyInfo.passwordCipherText = next.passwordCipherText;
+        m_proxyInfo.passwordIv = next.passwordIv;
+        m_proxyInfo.passwordKey = next.passwordKey;
+        write("ProxyCipherText", m_proxyInfo.passwordCipherText);
+        write("ProxyKey", m_proxyInfo.passwordKey);
+        write("ProxyIV", m_proxyInfo.passwordIv);
+        m_proxyInfo.address = next.address;
+        write("ProxyAddress", m_proxyInfo.address);
+        m_proxyInfo.port = PortOrEmpty(next.port);
+        write("ProxyPort", m_proxyInfo.port);
+        m_proxyInfo.policy = next.policy;
+        if (services.setDatabaseInt && services.setDatabaseInt("ProxyConfigPolicy", m_proxyInfo.policy) != 0) {
+            ++failures;
+        }
+        if (failures != 0) {
+            LOG_ERR << "SaveProxyAccountDb failed";
+        }
+    }
+    if ((notify || changed) && services.notifyOnProxyInfoChange) {
+        services.notifyOnProxyInfoChange(m_proxyInfo);
+    }
+}

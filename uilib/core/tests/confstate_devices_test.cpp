@@ -160,5 +160,83 @@ TEST_F(DeviceTest, AudienceCounters) {
     EXPECT_EQ(store->GetMultipliedAudienceSize(), 30);
 }
 
+class ProxyTest : public DeviceTest {
+protected:
+    void SetUp() override {
+        DeviceTest::SetUp();
+        ConfStateServices services;
+        services.setDatabase = [this](const std::string& key, const std::string& value) {
+            writes.push_back(key + "=" + value);
+            return failWrites ? 1 : 0;
+        };
+        services.setDatabaseInt = [this](const std::string& key, int value) {
+            writes.push_back(key + "=" + std::to_string(value));
+            return 0;
+        };
+        services.notifyOnProxyInfoChange = [this](const S::ProxyInfo& info) { applied.push_back(info.address); };
+        store->SetServices(services);
+    }
+    static S::ProxyInfo Settings() {
+        S::ProxyInfo info;
+        info.address = "proxy.example";
+        info.port = "0";
+        info.account = "user";
+        info.passwordCipherText = "c1pher";
+        info.passwordIv = "iv";
+        info.passwordKey = "key";
+        info.policy = 2;
+        info.serverAddress = "meet.example";
+        info.serverPort = "8443";
+        info.defaultSrvAddress = "default.example";
+        info.sbcAddress = "sbc.example";
+        return info;
+    }
+    std::vector<std::string> writes;
+    std::vector<std::string> applied;
+    bool failWrites = false;
+};
+
+TEST_F(ProxyTest, ChangedSettingsAreSavedUnderTheirKeysAndApplied) {
+    store->SetProxyInfo(Settings(), false);
+    EXPECT_EQ(writes,
+              (std::vector<std::string>{"ProxyUserName=user", "ProxyCipherText=c1pher", "ProxyKey=key", "ProxyIV=iv",
+                                        "ProxyAddress=proxy.example", "ProxyPort=", "ProxyConfigPolicy=2"}));
+    EXPECT_EQ(applied, std::vector<std::string>{"proxy.example"});
+    EXPECT_EQ(store->GetProxyInfo().port, "") << "port 0 is kept as no port";
+    EXPECT_TRUE(Got().empty()) << "proxy settings are not announced to windows";
+}
+
+TEST_F(ProxyTest, UnchangedSettingsOnlyTakeOverTheServerAddresses) {
+    store->SetProxyInfo(Settings(), false);
+    writes.clear();
+    applied.clear();
+    S::ProxyInfo same = Settings();
+    same.port = "";  // "0" and empty are the same port
+    same.serverAddress = "other.example";
+    same.sbcAddress = "sbc2.example";
+    store->SetProxyInfo(same, false);
+    EXPECT_TRUE(writes.empty());
+    EXPECT_TRUE(applied.empty());
+    EXPECT_EQ(store->GetProxyInfo().serverAddress, "other.example");
+    EXPECT_EQ(store->GetProxyInfo().sbcAddress, "sbc2.example");
+    store->SetProxyInfo(same, true);
+    EXPECT_EQ(applied.size(), 1u) << "notify applies even without a change";
+}
+
+TEST_F(ProxyTest, FailedCacheWriteKeepsTheNewSettingsInMemory) {
+    failWrites = true;
+    store->SetProxyInfo(Settings(), false);
+    EXPECT_EQ(store->GetProxyInfo().address, "proxy.example");
+    EXPECT_EQ(applied.size(), 1u);
+}
+
+TEST_F(ProxyTest, SettingsSurviveTheEndOfAMeeting) {
+    store->SetProxyInfo(Settings(), false);
+    store->Clear();
+    EXPECT_EQ(store->GetProxyInfo().address, "proxy.example");
+    EXPECT_EQ(S::ProxyInfo{}.port, "443");
+    EXPECT_EQ(S::ProxyInfo{}.policy, 1);
+}
+
 }  // namespace
 }  // namespace confstate_test

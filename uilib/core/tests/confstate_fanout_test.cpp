@@ -311,3 +311,38 @@ TEST_F(StoreTest, SubscriptionsFromOtherThreadsDuringPublication) {
 
 }  // namespace
 }  // namespace confstate_test
+
+namespace confstate_test {
+namespace {
+
+// A synchronous publication from another thread waits for the owner thread to handle it.
+std::atomic<int> g_handled{0};
+
+TEST_F(StoreTest, SyncPublicationFromAnotherThreadWaitsForTheOwner) {
+    g_handled = 0;
+    SetOnReceive([](const Received&) { ++g_handled; });
+    Window({S::STATEID_NEW_CHAT_MSG});
+    Window({S::STATEID_NEW_CHAT_MSG});
+
+    std::atomic<bool> returned{false};
+    std::atomic<int> handledAtRelease{-1};
+    std::thread publisher([&] {
+        auto id = std::make_unique<int64_t>(5);
+        store->PublishStateSync(S::STATEID_NEW_CHAT_MSG, id.release(), [&](void* value) {
+            handledAtRelease = g_handled.load();
+            std::unique_ptr<int64_t> owned(static_cast<int64_t*>(value));
+        });
+        returned = true;
+    });
+    // The owner thread serves the sent messages while it pumps.
+    while (!returned) {
+        Pump();
+        std::this_thread::yield();
+    }
+    publisher.join();
+    EXPECT_EQ(g_handled.load(), 2);
+    EXPECT_EQ(handledAtRelease.load(), 2) << "the copy is released only after both windows handled it";
+}
+
+}  // namespace
+}  // namespace confstate_test

@@ -25,6 +25,15 @@ bool CopyText(char (&field)[N], const std::string& text) {
     std::memcpy(field, text.c_str(), text.size() + 1);
     return true;
 }
+
+// Creates the object once; later set-ups register the same object again.
+template <class T, class... A>
+T* CreateOnce(T*& slot, A&&... args) {
+    if (slot == nullptr) {
+        slot = new (std::nothrow) T(std::forward<A>(args)...);
+    }
+    return slot;
+}
 }  // namespace
 
 NativeController* NativeController::GetInstance() {
@@ -61,16 +70,11 @@ int NativeController::InitConfSdkParam(KIVSDK::tagAppInfoParamPrivate* appInfo) 
 
 void NativeController::SetLoginAndUtilsCallback() {
     NativeController* self = GetInstance();
-    if (self->m_loginResult == nullptr) {
-        self->m_loginResult = new (std::nothrow) KIVSDK::LoginResultCallback(&self->m_loginCallbackImpl);
-    }
-    if (self->m_loginNotify == nullptr) {
-        self->m_loginNotify = new (std::nothrow) KIVSDK::LoginNotifyCallback(&self->m_loginCallbackImpl);
-    }
-    if (self->m_loginResult != nullptr) {
+    // An object that cannot be made is not registered.
+    if (CreateOnce(self->m_loginResult, &self->m_loginCallbackImpl) != nullptr) {
         CTRL_SDK_CALL(KivNativeSDK, GetLoginApi, SetResultCallback, self->m_loginResult);
     }
-    if (self->m_loginNotify != nullptr) {
+    if (CreateOnce(self->m_loginNotify, &self->m_loginCallbackImpl) != nullptr) {
         CTRL_SDK_CALL(KivNativeSDK, GetLoginApi, SetNotifyCallback, self->m_loginNotify);
     }
     if (self->m_loginResult != nullptr) {
@@ -79,30 +83,13 @@ void NativeController::SetLoginAndUtilsCallback() {
     if (self->m_loginNotify != nullptr) {
         CTRL_SDK_CALL(KivPrivateNativeSDK, GetPrivateLoginApi, SetNotifyCallback, self->m_loginNotify);
     }
-    if (self->m_utilsResult == nullptr) {
-        self->m_utilsResult = new (std::nothrow) KIVSDK::UtilsResultCallback();
-    }
-    if (self->m_utilsNotify == nullptr) {
-        self->m_utilsNotify = new (std::nothrow) KIVSDK::UtilsNotifyCallback();
-    }
-    if (self->m_utilsResult != nullptr) {
+    if (CreateOnce(self->m_utilsResult) != nullptr) {
         CTRL_SDK_CALL(KivPrivateNativeSDK, GetPrivateUtilsApi, SetResultCallback, self->m_utilsResult);
     }
-    if (self->m_utilsNotify != nullptr) {
+    if (CreateOnce(self->m_utilsNotify) != nullptr) {
         CTRL_SDK_CALL(KivPrivateNativeSDK, GetPrivateUtilsApi, SetNotifyCallback, self->m_utilsNotify);
     }
 }
-
-namespace {
-// Creates the object once; later set-ups register the same object again.
-template <class T, class... A>
-T* CreateOnce(T*& slot, A&&... args) {
-    if (slot == nullptr) {
-        slot = new (std::nothrow) T(std::forward<A>(args)...);
-    }
-    return slot;
-}
-}  // namespace
 
 void NativeController::SetConfCallback() {
     NativeController* self = GetInstance();

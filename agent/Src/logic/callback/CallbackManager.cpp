@@ -114,6 +114,12 @@ KIV_RESERVED_HANDLER(OnJoinConfByAnonymousIdResult, OnJoinConfByAnonymousIdResul
 KIV_RESERVED_HANDLER(OnAnonymousJoinConfByVerifyLinkResult, OnAnonymousJoinConfByVerifyLinkResult)
 KIV_RESERVED_HANDLER(OnJoinConfByConfDetailResult, OnJoinConfByConfDetailResult)
 
+KIV_RESERVED_HANDLER(OnSetCpuThresholdResult, OnSetCpuThresholdResult)
+KIV_RESERVED_HANDLER(OnSetEnableCapabilityResult, OnSetEnableCapabilityResult)
+KIV_RESERVED_HANDLER(OnSetSignalProxyResult, OnSetSignalProxyResult)
+KIV_RESERVED_HANDLER(OnEnableSaveTempRecordFileResult, OnEnableSaveTempRecordFileResult)
+KIV_RESERVED_HANDLER(OnConfigUTEventPublicParamResult, OnConfigUTEventPublicParamResult)
+
 void FillTable() {
     auto& t = Table();
     t[1001] = &CallbackManager::OnInitResult;
@@ -124,6 +130,11 @@ void FillTable() {
     t[1008] = &OnCreateConfResult;
     t[1053] = &OnGetUserStateResult;
     t[1006] = &OnSetProxyInfoResult;
+    t[1092] = &OnSetCpuThresholdResult;
+    t[1093] = &OnSetEnableCapabilityResult;
+    t[1101] = &OnSetSignalProxyResult;
+    t[1107] = &OnEnableSaveTempRecordFileResult;
+    t[1119] = &OnConfigUTEventPublicParamResult;
     t[1033] = &OnRequestVerifyCodeOrGetSliderResult;
     t[1032] = &OnCheckSliderAndGetVerifyCodeResult;
     t[1036] = &OnRefreshSliderResult;

@@ -861,6 +861,20 @@ struct KivJoinConfByConfDetailParam {
     uint8_t supportTerminal;
 };
 
+struct KivCpuThresholdInfo {
+    uint32_t above;
+    uint32_t belowSlow;
+    uint32_t belowQuick;
+};
+
+struct KivUTEventPublicParam {
+    char version[16];
+    char appId[65];
+    char osName[16];
+    char tenantId[256];
+    char channelId[128];
+};
+
 // ---- C functions ----
 
 KIV_AGENT_API int Init(const KivInitInfo* info);
@@ -956,3 +970,15 @@ KIV_AGENT_API int AnonymouseJoinConfByVerifyCode(const KivAnonymousJoinConfByVer
 KIV_AGENT_API int AnonymousJoinConfById(const KivAnonymousIdConfInfo* info);
 KIV_AGENT_API int AnonymousJoinConfByVerifyLink(const KivAnonymousVerifyLinkConfInfo* info);
 KIV_AGENT_API int JoinConfByConfDetail(const KivJoinConfByConfDetailParam* param);
+
+KIV_AGENT_API int SetCpuThreshold(const KivCpuThresholdInfo* info);
+KIV_AGENT_API int SetEnableCapability(int32_t type, bool isEnable);
+KIV_AGENT_API int SetIsReasonIncludeCode(bool isInclude);
+KIV_AGENT_API int SetSignalProxy(const char* domain);
+KIV_AGENT_API int EnableSaveTempRecordFile(bool isEnable);
+KIV_AGENT_API int SetClientMode(int32_t clientMode);
+KIV_AGENT_API int ConfigDefaultShareFrameRate(bool enabled, int32_t frameRateType);
+KIV_AGENT_API int EnableCrashCollection();
+KIV_AGENT_API int ConfigUTEventPublicParam(const KivUTEventPublicParam* param);
+// Not supported in this release: 90005, nothing is sent.
+KIV_AGENT_API int GetDataConfState(void* state);

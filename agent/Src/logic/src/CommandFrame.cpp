@@ -79,26 +79,46 @@ int SimpleCommand(const char* fn, int cmd, const char* description, std::initial
     return SendCommand(fn, MakeRequest(description, cmd), "send msg failed", "end...", report);
 }
 
-int RunCommand(const char* fn, const char* description, int cmd, Sink sink, bool needsRecord, const void* record,
-               const Report& report, const std::function<void(Json::Value& param)>& build) {
+int RunSpec(const CommandSpec& spec, const void* record, const Report& report,
+            const std::function<void(Json::Value& param)>& build) {
+    const char* fn = spec.fn;
     try {
-        int rc = 0;
-        if (sink == Sink::Main) rc = RunChecks(fn, cmd, {Check::Init, Check::Sink});
-        else if (sink == Sink::Reserved) rc = RunChecks(fn, cmd, {Check::Init, Check::Reserved});
-        else rc = RunChecks(fn, cmd, {Check::Init});
-        if (rc) return rc;
-        if (needsRecord && !record) {
-            AGENT_LOG_FN(fn, kLogError, "necessary data is NULL");
+        if (const int rc = RunChecks(fn, spec.cmd, {Check::Init})) return rc;
+        if (spec.sink == Sink::Main) {
+            if (const int rc = RunChecks(fn, spec.cmd, {Check::Sink})) return rc;
+        } else if (spec.sink == Sink::Reserved && !CallbackManager::GetCallbackReserved()) {
+            AGENT_LOG_FN(fn, spec.quietSinkCheck ? kLogInfo : kLogError, "getCallbackObjReserved is NULL");
+            return 1;
+        }
+        if (spec.nullText && !record) {
+            AGENT_LOG_FN(fn, kLogError, "%s", spec.nullText);
             return 2;
         }
-        AGENT_LOG_FN(fn, kLogInfo, "begin, cmd=%d", cmd);
-        Json::Value req = MakeRequest(description, cmd);
-        req["param"] = Json::Value(Json::nullValue);
-        if (build) build(req["param"]);
-        return SendCommand(fn, req, "send msg failed", "end", sink == Sink::None ? Report() : report, 1);
+        AGENT_LOG_FN(fn, kLogInfo, "begin, cmd=%d", spec.cmd);
+        Json::Value req = MakeRequest(spec.description, spec.cmd);
+        if (spec.withParam) {
+            req["param"] = Json::Value(Json::nullValue);
+            if (build) build(req["param"]);
+        }
+        const int sent = spec.direct ? CMessage::dealSendMsgDirect(req) : CMessage::dealSendMsg(req);
+        if (sent != 0) {
+            AGENT_LOG_FN(fn, kLogError, "send msg failed");
+            if (report && spec.sink != Sink::None) report(1, kCommonFailure);
+            return spec.failReturn;
+        }
+        AGENT_LOG_FN(fn, kLogInfo, "%s", spec.endText);
+        return 0;
     } catch (...) {
         return 1;
     }
+}
+
+int RunCommand(const char* fn, const char* description, int cmd, Sink sink, bool needsRecord, const void* record,
+               const Report& report, const std::function<void(Json::Value& param)>& build) {
+    CommandSpec spec{fn, description, cmd, sink};
+    spec.nullText = needsRecord ? "necessary data is NULL" : nullptr;
+    spec.endText = "end";
+    return RunSpec(spec, record, report, build);
 }
 
 }  // namespace kivsdkagent

@@ -49,6 +49,22 @@ enum class Sink { None, Main, Reserved };
 int RunCommand(const char* fn, const char* description, int cmd, Sink sink, bool needsRecord, const void* record,
                const Report& report, const std::function<void(Json::Value& param)>& build);
 
+// How one of the later commands runs its frame.
+struct CommandSpec {
+    const char* fn;
+    const char* description;
+    int cmd;
+    Sink sink = Sink::None;
+    const char* nullText = nullptr;  // set: a null record answers 2 after logging this text
+    bool direct = false;             // sent at once, no pending reply
+    bool withParam = true;           // false: the request has no "param" member at all
+    int failReturn = 1;              // returned after a refused send
+    bool quietSinkCheck = false;     // a missing sink is logged as information
+    const char* endText = "end...";
+};
+int RunSpec(const CommandSpec& spec, const void* record, const Report& report,
+            const std::function<void(Json::Value& param)>& build);
+
 // Text of a fixed-size field, never read past the array.
 template <size_t N>
 std::string Field(const char (&text)[N]) {

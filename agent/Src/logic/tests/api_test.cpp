@@ -47,6 +47,15 @@ Json::Value Parse(const std::string& text) {
     return v;
 }
 
+// True once the process is gone and reaped (waits up to 5 s).
+bool ProcessEnds(unsigned pid) {
+    for (int i = 0; i < 500; ++i) {
+        if (kill(static_cast<pid_t>(pid), 0) != 0) return true;
+        usleep(10000);
+    }
+    return false;
+}
+
 struct CommandRow {
     const char* name;
     std::function<int()> call;
@@ -597,6 +606,58 @@ TEST_F(AgentApiTest, AnonymousEntryCommandsReachTheHost) {
     EXPECT_TRUE(Wait("OnRequestVerifyCodeOrGetSliderResult"));
 }
 
+TEST_F(AgentApiTest, HostWideSwitchesReachTheHost) {
+    StartAgent();
+    KivCpuThresholdInfo cpu{80, 30, 50};
+    EXPECT_EQ(SetCpuThreshold(&cpu), 1) << "no reserved sink yet";
+    EXPECT_EQ(SetClientMode(1), 1);
+    ASSERT_EQ(SetCallbackAndNotifyObj(&cb_, &notify_), 0);
+    KivUTEventPublicParam ut{};
+    Put(ut.appId, "app");
+    Put(ut.osName, "linux");
+    ExpectSent({
+        {"SetCpuThreshold", [&] { return SetCpuThreshold(&cpu); }, "OnSetCpuThresholdResult",
+         R"({"description":"SetCpuThreshold","cmd":1092,"param":{"above":80,"belowSlow":30,"belowQuick":50}})"},
+        {"SetEnableCapability", [] { return SetEnableCapability(4, true); }, "OnSetEnableCapabilityResult",
+         R"({"description":"SetEnableCapability","cmd":1093,"param":{"type":4,"isEnable":true}})"},
+        {"SetSignalProxy", [] { return SetSignalProxy("sig.example.com"); }, "OnSetSignalProxyResult",
+         R"({"description":"CMD_ID_SET_SIGNAL_PROXY","cmd":1101,"param":{"domain":"sig.example.com"}})"},
+        {"EnableSaveTempRecordFile", [] { return EnableSaveTempRecordFile(false); }, "OnEnableSaveTempRecordFileResult",
+         R"({"description":"CMD_ID_ENABLE_SAVE_TEMP_RECORD_FILE","cmd":1107,"param":{"isEnable":false}})"},
+        {"ConfigUTEventPublicParam", [&] { return ConfigUTEventPublicParam(&ut); }, "OnConfigUTEventPublicParamResult",
+         R"({"description":"ConfigUTEventPublicParam","cmd":1119,"param":{"appId":"app","channelId":"","osName":"linux",
+             "version":"","tenantId":""}})"},
+    });
+    // Switches without a result operation are accepted and answer nothing.
+    EXPECT_EQ(SetIsReasonIncludeCode(true), 0);
+    EXPECT_EQ(SetClientMode(2), 0);
+    EXPECT_EQ(ConfigDefaultShareFrameRate(true, 3), 0);
+    EXPECT_EQ(EnableCrashCollection(), 0);
+    EXPECT_EQ(GetDataConfState(nullptr), 90005);
+    EXPECT_EQ(SetCpuThreshold(nullptr), 2);
+    EXPECT_EQ(SetSignalProxy(nullptr), 2);
+    EXPECT_EQ(ConfigUTEventPublicParam(nullptr), 2);
+    EXPECT_TRUE(cb_.log.Take().empty());
+}
+
+TEST_F(AgentApiTest, UnInitEndsTheLinkAndReportsAtOnce) {
+    StartAgent();
+    EXPECT_EQ(UnInit(), 1) << "no reserved sink";
+    EXPECT_FALSE(AgentState::GetInstance().IsInited());
+    AgentState::GetInstance().SetInited(true);
+    ASSERT_EQ(SetCallbackAndNotifyObj(&cb_, &notify_), 0);
+    const unsigned host = kivsdkagent::RememberedHostPid();
+    EXPECT_EQ(WithMovingClock([] { return UnInit(); }), 0);
+    started_ = false;
+    SinkCall c;
+    ASSERT_TRUE(cb_.log.WaitFor("OnUnInitResult", &c, 1));
+    EXPECT_EQ(c.code, 0);
+    EXPECT_EQ(c.msg, "");
+    EXPECT_FALSE(AgentState::GetInstance().IsInited());
+    EXPECT_EQ(GetLoginState(), 90004);
+    EXPECT_TRUE(ProcessEnds(host)) << "the host ends itself on the UnInit command";
+}
+
 TEST_F(AgentApiTest, StateQueriesAndMeetingControlsReachTheHost) {
     StartAgent();
     struct Row {
@@ -813,12 +874,7 @@ TEST_F(AgentApiTest, SecondInitEndsTheFirstHost) {
     ASSERT_NE(first, 0u);
     StartAgent();
     EXPECT_NE(kivsdkagent::RememberedHostPid(), first);
-    bool gone = false;
-    for (int i = 0; i < 200 && !gone; ++i) {
-        gone = kill(static_cast<pid_t>(first), 0) != 0;
-        usleep(10000);
-    }
-    EXPECT_TRUE(gone) << "the first host still runs (or was not reaped)";
+    EXPECT_TRUE(ProcessEnds(first)) << "the first host still runs (or was not reaped)";
 }
 
 TEST_F(AgentApiTest, InitFailuresAreReportedThroughTheSink) {

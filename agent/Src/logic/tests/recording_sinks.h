@@ -136,6 +136,11 @@ public:
     KIV_REC(OnJoinConfByAnonymousIdResult)
     KIV_REC(OnAnonymousJoinConfByVerifyLinkResult)
     KIV_REC(OnJoinConfByConfDetailResult)
+    KIV_REC(OnSetCpuThresholdResult)
+    KIV_REC(OnSetEnableCapabilityResult)
+    KIV_REC(OnSetSignalProxyResult)
+    KIV_REC(OnEnableSaveTempRecordFileResult)
+    KIV_REC(OnConfigUTEventPublicParamResult)
 #define KIV_REC_VAL(Op, T) \
     void Op(int code, const char* msg, T v) override { Rec(#Op, code, msg, std::to_string(v)); }
     KIV_REC_VAL(OnGetSubtitlePageOpenedResult, bool)

@@ -120,6 +120,8 @@ KIV_RESERVED_HANDLER(OnSetSignalProxyResult, OnSetSignalProxyResult)
 KIV_RESERVED_HANDLER(OnEnableSaveTempRecordFileResult, OnEnableSaveTempRecordFileResult)
 KIV_RESERVED_HANDLER(OnConfigUTEventPublicParamResult, OnConfigUTEventPublicParamResult)
 
+KIV_RESERVED_HANDLER(OnSetWinBoardAudioOptimizeResult, OnSetWinBoardAudioOptimizeResult)
+
 void FillTable() {
     auto& t = Table();
     t[1001] = &CallbackManager::OnInitResult;
@@ -130,6 +132,7 @@ void FillTable() {
     t[1008] = &OnCreateConfResult;
     t[1053] = &OnGetUserStateResult;
     t[1006] = &OnSetProxyInfoResult;
+    t[1080] = &OnSetWinBoardAudioOptimizeResult;
     t[1092] = &OnSetCpuThresholdResult;
     t[1093] = &OnSetEnableCapabilityResult;
     t[1101] = &OnSetSignalProxyResult;

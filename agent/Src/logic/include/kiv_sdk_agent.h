@@ -982,3 +982,13 @@ KIV_AGENT_API int EnableCrashCollection();
 KIV_AGENT_API int ConfigUTEventPublicParam(const KivUTEventPublicParam* param);
 // Not supported in this release: 90005, nothing is sent.
 KIV_AGENT_API int GetDataConfState(void* state);
+
+// deviceType: 0 microphone, 1 speaker, 2 camera.
+KIV_AGENT_API int GetDeviceInfo(int32_t deviceType);
+KIV_AGENT_API int SetDeviceIndex(int32_t deviceType, const char* deviceName, uint32_t deviceIndex);
+KIV_AGENT_API int GetDeviceVolume(int32_t deviceType);
+KIV_AGENT_API int SetDeviceVolume(int32_t deviceType, uint32_t volume);
+KIV_AGENT_API int StartPlayFile(uint32_t loopTime, const char* filePath);
+KIV_AGENT_API int StopPlayFile(int32_t playHandle);
+KIV_AGENT_API int OperateAudioPreview(bool isStop);
+KIV_AGENT_API int SetWinBoardAudioOptimize(bool isEnable);

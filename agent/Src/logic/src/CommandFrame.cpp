@@ -90,6 +90,9 @@ int RunSpec(const CommandSpec& spec, const void* record, const Report& report,
             AGENT_LOG_FN(fn, spec.quietSinkCheck ? kLogInfo : kLogError, "getCallbackObjReserved is NULL");
             return 1;
         }
+        if (spec.pendingCheck) {
+            if (const int rc = RunChecks(fn, spec.cmd, {Check::Pending})) return rc;
+        }
         if (spec.nullText && !record) {
             AGENT_LOG_FN(fn, kLogError, "%s", spec.nullText);
             return 2;

@@ -61,6 +61,7 @@ struct CommandSpec {
     int failReturn = 1;              // returned after a refused send
     bool quietSinkCheck = false;     // a missing sink is logged as information
     const char* endText = "end...";
+    bool pendingCheck = false;  // refuse while the same command awaits its reply (after the sink check)
 };
 int RunSpec(const CommandSpec& spec, const void* record, const Report& report,
             const std::function<void(Json::Value& param)>& build);

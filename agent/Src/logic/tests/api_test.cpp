@@ -628,6 +628,13 @@ TEST_F(AgentApiTest, HostWideSwitchesReachTheHost) {
          R"({"description":"ConfigUTEventPublicParam","cmd":1119,"param":{"appId":"app","channelId":"","osName":"linux",
              "version":"","tenantId":""}})"},
     });
+    ASSERT_EQ(SetWinBoardAudioOptimize(true), 0);
+    EXPECT_EQ(Sent("OnSetWinBoardAudioOptimizeResult"),
+              Parse(R"({"description":"SetWinBoardAudioOptimize","cmd":1080,"param":{"isEnable":true}})"));
+    EXPECT_EQ(StartPlayFile(1, nullptr), 0);
+    SinkCall bad;
+    ASSERT_TRUE(cb_.log.WaitFor("OnStartPlayFileResult", &bad, 1));
+    EXPECT_EQ(bad.code, 2);
     // Switches without a result operation are accepted and answer nothing.
     EXPECT_EQ(SetIsReasonIncludeCode(true), 0);
     EXPECT_EQ(SetClientMode(2), 0);
@@ -749,6 +756,27 @@ TEST_F(AgentApiTest, RefusedSendsReportCommonFailureWithTheEchoedValue) {
         EXPECT_EQ(calls[0].msg, kCommonFailure);
         EXPECT_EQ(calls[0].extra, r.extra);
     }
+    // Device commands name their device, volume or play handle in the failure report.
+    const Row devices[] = {
+        {"GetDeviceInfo speaker", [] { return GetDeviceInfo(1); }, 0, "OnGetSpeakerDeviceInfoResult", "0"},
+        {"GetDeviceInfo camera", [] { return GetDeviceInfo(2); }, 0, "OnGetCameraDeviceInfoResult", "0"},
+        {"GetDeviceVolume", [] { return GetDeviceVolume(0); }, 0, "OnGetDeviceVolumeResult", "0/0"},
+        {"StartPlayFile", [] { return StartPlayFile(3, "/x.wav"); }, 0, "OnStartPlayFileResult", "-1"},
+        {"SetDeviceIndex", [] { return SetDeviceIndex(0, "mic", 1); }, 0, "OnSetDeviceIndexResult", ""},
+        {"SetWinBoardAudioOptimize", [] { return SetWinBoardAudioOptimize(true); }, 0,
+         "OnSetWinBoardAudioOptimizeResult", ""},
+    };
+    for (const auto& r : devices) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(r.call(), r.ret);
+        auto calls = cb_.log.Take();
+        ASSERT_EQ(calls.size(), 1u);
+        EXPECT_EQ(calls[0].op, r.op);
+        EXPECT_EQ(calls[0].code, 1);
+        EXPECT_EQ(calls[0].extra, r.extra);
+    }
+    EXPECT_EQ(GetDeviceInfo(7), 0);  // no list operation for an unknown kind
+    EXPECT_TRUE(cb_.log.Take().empty());
     KivShowConfToolbarOption show{true};
     EXPECT_EQ(ShowConfToolbar(&show), 1);  // no result operation at all
     EXPECT_TRUE(cb_.log.Take().empty());

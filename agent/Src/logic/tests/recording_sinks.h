@@ -141,6 +141,26 @@ public:
     KIV_REC(OnSetSignalProxyResult)
     KIV_REC(OnEnableSaveTempRecordFileResult)
     KIV_REC(OnConfigUTEventPublicParamResult)
+    KIV_REC(OnSetWinBoardAudioOptimizeResult)
+    KIV_REC(OnSetDeviceIndexResult)
+    KIV_REC(OnSetDeviceVolumeResult)
+    KIV_REC(OnStopPlayFileResult)
+    KIV_REC(OnOperateAudioPreviewResult)
+    void OnGetMicDeviceInfoResult(int code, const char* msg, const KivDeviceInfo* l, int n) override {
+        Rec("OnGetMicDeviceInfoResult", code, msg, l ? "list" : std::to_string(n));
+    }
+    void OnGetSpeakerDeviceInfoResult(int code, const char* msg, const KivDeviceInfo* l, int n) override {
+        Rec("OnGetSpeakerDeviceInfoResult", code, msg, l ? "list" : std::to_string(n));
+    }
+    void OnGetCameraDeviceInfoResult(int code, const char* msg, const KivDeviceInfo* l, int n) override {
+        Rec("OnGetCameraDeviceInfoResult", code, msg, l ? "list" : std::to_string(n));
+    }
+    void OnGetDeviceVolumeResult(int code, const char* msg, int type, int volume) override {
+        Rec("OnGetDeviceVolumeResult", code, msg, std::to_string(type) + "/" + std::to_string(volume));
+    }
+    void OnStartPlayFileResult(int code, const char* msg, int handle) override {
+        Rec("OnStartPlayFileResult", code, msg, std::to_string(handle));
+    }
 #define KIV_REC_VAL(Op, T) \
     void Op(int code, const char* msg, T v) override { Rec(#Op, code, msg, std::to_string(v)); }
     KIV_REC_VAL(OnGetSubtitlePageOpenedResult, bool)

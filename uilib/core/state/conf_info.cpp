@@ -91,9 +91,9 @@ void LocalDecrypt(const char* encoded, char* out, size_t size) {
 
 void Encrypt(const char* clear, char* out, size_t size) {
     ConfState* state = ConfState::GetInstance();
-    const ConfStateServices services = state != nullptr ? state->GetServices() : ConfStateServices{};
-    if (services.encryptThenBase64Encode) {
-        services.encryptThenBase64Encode(clear, out, size);
+    const auto services = state != nullptr ? state->GetServices() : nullptr;
+    if (services && services->encryptThenBase64Encode) {
+        services->encryptThenBase64Encode(clear, out, size);
     } else {
         LocalEncrypt(clear, out, size);
     }
@@ -102,9 +102,9 @@ void Encrypt(const char* clear, char* out, size_t size) {
 
 void Decrypt(const char* encoded, char* out, size_t size) {
     ConfState* state = ConfState::GetInstance();
-    const ConfStateServices services = state != nullptr ? state->GetServices() : ConfStateServices{};
-    if (services.base64DecodeThenDecrypt) {
-        services.base64DecodeThenDecrypt(encoded, out, size);
+    const auto services = state != nullptr ? state->GetServices() : nullptr;
+    if (services && services->base64DecodeThenDecrypt) {
+        services->base64DecodeThenDecrypt(encoded, out, size);
     } else {
         LocalDecrypt(encoded, out, size);
     }

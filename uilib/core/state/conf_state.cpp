@@ -44,11 +44,12 @@ ConfState::ConfState() = default;
 ConfState::~ConfState() = default;
 
 void ConfState::SetServices(ConfStateServices services) {
+    auto installed = std::make_shared<const ConfStateServices>(std::move(services));
     std::lock_guard<std::mutex> lock(m_servicesMutex);
-    m_services = std::move(services);
+    m_services = std::move(installed);
 }
 
-ConfStateServices ConfState::GetServices() const {
+std::shared_ptr<const ConfStateServices> ConfState::GetServices() const {
     std::lock_guard<std::mutex> lock(m_servicesMutex);
     return m_services;
 }
@@ -61,11 +62,11 @@ void ConfState::ReportNotWindow(HWND hWnd) {
     std::ostringstream text;
     text << "hWnd: " << Key(hWnd) << "; pid: " << pid << "; tid: " << tid << "; errisw: " << errIsWindow
          << "; errGtpid: " << errGetPid;
-    const ConfStateServices services = GetServices();
-    if (services.addCustomUtEvent) {
+    const auto services = GetServices();
+    if (services->addCustomUtEvent) {
         const std::string json = "{\"scene\":\"IsWindow\",\"error_code\":\"" + text.str() + "\"}";
         try {
-            services.addCustomUtEvent("ut_event_errorCode_counter", "IsWindow", "ConfState.Subscribe", json);
+            services->addCustomUtEvent("ut_event_errorCode_counter", "IsWindow", "ConfState.Subscribe", json);
         } catch (...) {
             LOG_ERR << "usage event failed";
         }
@@ -247,9 +248,9 @@ void ConfState::UpdateToolBarRecordBtn() { PublishState(STATEID_TOOLBAR_RECORD_B
 
 void ConfState::PublishShareCaptureTypeChanged(int32_t captureType) {
     m_shareCaptureType = captureType;
-    const ConfStateServices services = GetServices();
-    if (services.setWindowDisplayAffinityOnCapTypeChange) {
-        services.setWindowDisplayAffinityOnCapTypeChange(captureType);
+    const auto services = GetServices();
+    if (services->setWindowDisplayAffinityOnCapTypeChange) {
+        services->setWindowDisplayAffinityOnCapTypeChange(captureType);
     }
     PublishState(STATEID_SHARE_CAPTURE_TYPE_CHANGE);
 }
@@ -276,15 +277,15 @@ void ConfState::PublishBreakoutConfStateChanged() {
 void ConfState::SetInviteState(int32_t value) { StoreOnChange(m_inviteState, value, STATEID_INVITE_STATE_CHANGE); }
 
 void ConfState::NotifyChatGroup(const std::string& oldId, const std::string& newId) {
-    const ConfStateServices services = GetServices();
-    if (services.notifyChatGroupChanged) {
-        services.notifyChatGroupChanged(oldId, newId);
+    const auto services = GetServices();
+    if (services->notifyChatGroupChanged) {
+        services->notifyChatGroupChanged(oldId, newId);
     }
 }
 
 void ConfState::NotifyCIMGroup(const std::string& oldId, const std::string& newId) {
-    const ConfStateServices services = GetServices();
-    if (services.notifyCIMGroupChanged) {
-        services.notifyCIMGroupChanged(oldId, newId);
+    const auto services = GetServices();
+    if (services->notifyCIMGroupChanged) {
+        services->notifyCIMGroupChanged(oldId, newId);
     }
 }

@@ -841,7 +841,8 @@ public:
     ConfState& operator=(const ConfState&) = delete;
 
     void SetServices(ConfStateServices services);
-    ConfStateServices GetServices() const;
+    // A snapshot that stays valid while a later SetServices replaces it.
+    std::shared_ptr<const ConfStateServices> GetServices() const;
 
     // Subscriptions and publication. Safe to call from any thread.
     void Subscribe(HWND hWnd, const std::vector<int32_t>& stateIds);
@@ -1328,7 +1329,7 @@ private:
     mutable std::mutex m_subscribersMutex;
     std::map<uintptr_t, std::vector<int32_t>> m_subscribers;
     mutable std::mutex m_servicesMutex;
-    ConfStateServices m_services;
+    std::shared_ptr<const ConfStateServices> m_services = std::make_shared<const ConfStateServices>();
     bool BreakoutSupported(const ConfStateServices& services) const;
     // Last answers of three rules, kept only to log their changes.
     bool m_lastIsInvited = false;

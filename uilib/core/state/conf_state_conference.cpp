@@ -190,8 +190,8 @@ void ConfState::SetMeetingTimeInfo(const MeetingTimeInfo& info) {
         return;
     }
     m_meetingTimeInfo = info;
-    const ConfStateServices services = GetServices();
-    if (services.getConfVmrMaxDuration && services.getConfVmrMaxDuration() != 0) {
+    const auto services = GetServices();
+    if (services->getConfVmrMaxDuration && services->getConfVmrMaxDuration() != 0) {
         return;
     }
     const int64_t minutes = (info.endTimeStamp - info.startTimeStamp) / 60;
@@ -201,7 +201,7 @@ void ConfState::SetMeetingTimeInfo(const MeetingTimeInfo& info) {
     if (extendTime <= 0 || info.scheduleDuration == 0) {
         return;
     }
-    if (!services.getEnableAutoExtendedTips || !services.getEnableAutoExtendedTips()) {
+    if (!services->getEnableAutoExtendedTips || !services->getEnableAutoExtendedTips()) {
         return;
     }
     LOG_INFO << "extendTime"

@@ -32,11 +32,11 @@ int32_t WatchStatus(bool allowJoin, bool paused) {
 }  // namespace
 
 void ConfState::SetMicOn(uint32_t on) {
-    const ConfStateServices services = GetServices();
-    LOG_INFO << "set mic on:" << on << "m_bSupportAS:" << m_bSupportAS << "m_bIsAllowUnmute:" << AllowUnmute(services)
+    const auto services = GetServices();
+    LOG_INFO << "set mic on:" << on << "m_bSupportAS:" << m_bSupportAS << "m_bIsAllowUnmute:" << AllowUnmute(*services)
              << "m_bMicOn: " << m_bMicOn;
     const int32_t value = static_cast<int32_t>(on);
-    if (m_bSupportAS != 0 && AllowUnmute(services) == 0) {
+    if (m_bSupportAS != 0 && AllowUnmute(*services) == 0) {
         // Without self-unmute the button must be put back even when nothing changed.
         LOG_INFO << "m_bMicOn"
                  << " = " << m_bMicOn << ", "
@@ -280,16 +280,16 @@ void ConfState::SetProxyInfo(const ProxyInfo& info, bool notify) {
         m_proxyInfo.serverAddress = info.serverAddress;
         m_proxyInfo.serverPort = info.serverPort;
     }
-    const ConfStateServices services = GetServices();
-    const bool changed =
-        services.isProxyInfoChanged ? services.isProxyInfoChanged(m_proxyInfo, info) : FieldsDiffer(m_proxyInfo, info);
+    const auto services = GetServices();
+    const bool changed = services->isProxyInfoChanged ? services->isProxyInfoChanged(m_proxyInfo, info)
+                                                      : FieldsDiffer(m_proxyInfo, info);
     if (changed) {
         LOG_INFO << "save proxyInfo";
         // Copy first: `info` may be the stored record itself.
         const ProxyInfo next = info;
         int failures = 0;
         auto write = [&](const char* key, const std::string& value) {
-            if (services.setDatabase && services.setDatabase(key, value) != 0) {
+            if (services->setDatabase && services->setDatabase(key, value) != 0) {
                 ++failures;
             }
         };
@@ -306,14 +306,14 @@ void ConfState::SetProxyInfo(const ProxyInfo& info, bool notify) {
         m_proxyInfo.port = PortOrEmpty(next.port);
         write("ProxyPort", m_proxyInfo.port);
         m_proxyInfo.policy = next.policy;
-        if (services.setDatabaseInt && services.setDatabaseInt("ProxyConfigPolicy", m_proxyInfo.policy) != 0) {
+        if (services->setDatabaseInt && services->setDatabaseInt("ProxyConfigPolicy", m_proxyInfo.policy) != 0) {
             ++failures;
         }
         if (failures != 0) {
             LOG_ERR << "SaveProxyAccountDb failed";
         }
     }
-    if ((notify || changed) && services.notifyOnProxyInfoChange) {
-        services.notifyOnProxyInfoChange(m_proxyInfo);
+    if ((notify || changed) && services->notifyOnProxyInfoChange) {
+        services->notifyOnProxyInfoChange(m_proxyInfo);
     }
 }

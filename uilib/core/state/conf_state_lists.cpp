@@ -73,9 +73,9 @@ void ConfState::EnableAnnotatorDynamicBackground(bool enable) {
 
 void ConfState::EnableOriginVoice(bool enable) {
     StoreOnChange(m_isOriginVoiceOn, enable, STATEID_ORIGIN_VOICE_CHANGE);
-    const ConfStateServices services = GetServices();
-    if (services.setActiveOriginSound) {
-        const int ret = services.setActiveOriginSound(enable);
+    const auto services = GetServices();
+    if (services->setActiveOriginSound) {
+        const int ret = services->setActiveOriginSound(enable);
         LOG_INFO << "GetPrivateDeviceMgrApi()->SetActiveOriginSound(" << enable << "), ret = " << ret;
     }
 }
@@ -108,9 +108,9 @@ void ConfState::SetAvatarInfo(const std::string& key, const AvatarInfo& info) {
         stored.timeMs = WallMs();
     }
     m_avatarMap[key] = stored;
-    const ConfStateServices services = GetServices();
-    if (services.dropAvatarCache) {
-        services.dropAvatarCache(key);
+    const auto services = GetServices();
+    if (services->dropAvatarCache) {
+        services->dropAvatarCache(key);
     }
 }
 
@@ -120,27 +120,27 @@ void ConfState::SetExternalAvatarInfo(const std::string& key, const AvatarInfo& 
         stored.timeMs = WallMs();
     }
     m_avatarMap[key] = stored;
-    const ConfStateServices services = GetServices();
-    if (services.dropAvatarCache) {
-        services.dropAvatarCache(key);
+    const auto services = GetServices();
+    if (services->dropAvatarCache) {
+        services->dropAvatarCache(key);
     }
 }
 
 void ConfState::UpdateAvatarInfo(const std::string& key, const AvatarInfo& info) {
     SetAvatarInfo(key, info);
     PublishState(STATEID_AVATAR_UPDATE);
-    const ConfStateServices services = GetServices();
-    if (services.reportContactAvatarChanged) {
-        services.reportContactAvatarChanged(key);
+    const auto services = GetServices();
+    if (services->reportContactAvatarChanged) {
+        services->reportContactAvatarChanged(key);
     }
 }
 
 void ConfState::UpdateExternalAvatarInfo(const std::string& key, const AvatarInfo& info) {
     SetExternalAvatarInfo(key, info);
     PublishState(STATEID_AVATAR_UPDATE);
-    const ConfStateServices services = GetServices();
-    if (services.reportContactAvatarChanged) {
-        services.reportContactAvatarChanged(key);
+    const auto services = GetServices();
+    if (services->reportContactAvatarChanged) {
+        services->reportContactAvatarChanged(key);
     }
 }
 

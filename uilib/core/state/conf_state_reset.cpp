@@ -34,8 +34,8 @@ void ConfState::Clear() {
     const HWND shareSelect = m_shareSelectHwnd;
     fields = std::move(kept);
 
-    const ConfStateServices services = GetServices();
-    m_bShareAudio = (services.getDefaultShareAudio && services.getDefaultShareAudio()) ? 1 : 0;
+    const auto services = GetServices();
+    m_bShareAudio = (services->getDefaultShareAudio && services->getDefaultShareAudio()) ? 1 : 0;
     m_confInfo.SetaudienceJoinUri("");
     m_confInfo.SetguestJoinUri("");
 

@@ -5,8 +5,8 @@
 #include "win32_time.h"
 
 bool ConfState::IsInConf() const {
-    const ConfStateServices services = GetServices();
-    return services.getIsInConf && services.getIsInConf();
+    const auto services = GetServices();
+    return services->getIsInConf && services->getIsInConf();
 }
 
 bool ConfState::IsSessionAudioUsable() const { return IsInConf() ? m_confServerType != 5 : m_enterpriseType != 5; }
@@ -31,7 +31,7 @@ bool SelfAllowSpeak(const ConfStateServices& services) {
 
 bool ConfState::IsMicAvailable() const {
     const bool isAudience = m_confInfo.isAudience != 0;
-    if (isAudience && !SelfAllowSpeak(GetServices())) {
+    if (isAudience && !SelfAllowSpeak(*GetServices())) {
         return false;
     }
     if (isAudience && m_audienceWatchStatus != 1) {
@@ -45,7 +45,7 @@ bool ConfState::IsMicAvailable() const {
 
 bool ConfState::GetIsMicForbidden() const {
     const bool isAudience = m_confInfo.isAudience != 0;
-    if (isAudience && !SelfAllowSpeak(GetServices())) {
+    if (isAudience && !SelfAllowSpeak(*GetServices())) {
         return true;
     }
     return isAudience && m_isWebinar && m_audienceWatchStatus != 1;
@@ -69,8 +69,8 @@ bool ConfState::IsNeedShowVenueCtrlFailTip() {
 // ---- Roles and breakout rooms ----
 
 int ConfState::GetAuthority() const {
-    const ConfStateServices services = GetServices();
-    switch (services.getSelfRole ? services.getSelfRole() : 0) {
+    const auto services = GetServices();
+    switch (services->getSelfRole ? services->getSelfRole() : 0) {
         case 1:
             return 3;
         case 3:
@@ -83,13 +83,13 @@ int ConfState::GetAuthority() const {
 }
 
 bool ConfState::IsChairMan() const {
-    const ConfStateServices services = GetServices();
-    return services.getSelfRole && services.getSelfRole() == 1;
+    const auto services = GetServices();
+    return services->getSelfRole && services->getSelfRole() == 1;
 }
 
 int ConfState::GetBreakoutConfState() const {
-    const ConfStateServices services = GetServices();
-    return services.getBreakoutConfState ? services.getBreakoutConfState() : 0;
+    const auto services = GetServices();
+    return services->getBreakoutConfState ? services->getBreakoutConfState() : 0;
 }
 
 bool ConfState::GetIsBreakoutConfRunning() const {
@@ -110,8 +110,8 @@ bool ConfState::BreakoutSupported(const ConfStateServices& services) const {
 }
 
 bool ConfState::IsInvitedToBreakoutConf() {
-    const ConfStateServices services = GetServices();
-    const std::string breakoutId = services.getSelfBreakoutId ? services.getSelfBreakoutId() : std::string();
+    const auto services = GetServices();
+    const std::string breakoutId = services->getSelfBreakoutId ? services->getSelfBreakoutId() : std::string();
     const bool invited = !m_isBreakoutSubConf && !breakoutId.empty() && breakoutId != "0";
     if (invited != m_lastIsInvited) {
         LOG_INFO << "breakoutId"
@@ -124,14 +124,14 @@ bool ConfState::IsInvitedToBreakoutConf() {
 }
 
 bool ConfState::IsShowAskHelpButton() {
-    const ConfStateServices services = GetServices();
+    const auto services = GetServices();
     const bool isNotChairman = !IsChairMan();
     const bool isInSubConf = m_isBreakoutSubConf;
     const bool isBreakoutConfStart = GetBreakoutConfState() == 2;
-    const bool isSupport = BreakoutSupported(services);
+    const bool isSupport = BreakoutSupported(*services);
     const bool show = isNotChairman && isInSubConf && isBreakoutConfStart && isSupport;
     if (show != m_lastIsShowHelp) {
-        const bool hasChairman = services.getConfHasHost && services.getConfHasHost() != 0;
+        const bool hasChairman = services->getConfHasHost && services->getConfHasHost() != 0;
         LOG_INFO << "isNotChairman"
                  << " = " << isNotChairman << ", "
                  << "isInSubConf"
@@ -150,19 +150,19 @@ bool ConfState::IsShowAskHelpButton() {
 }
 
 bool ConfState::IsShowBreakoutConfButton() {
-    const ConfStateServices services = GetServices();
+    const auto services = GetServices();
     const bool isHostShow = IsChairMan();
     const int state = GetBreakoutConfState();
     const bool running = state == 2 || state == 3;
     const bool isBreakoutConfStart = GetBreakoutConfState() == 2;
     const bool isAllowFreeAccess =
-        (services.getBreakoutFreeChoice && services.getBreakoutFreeChoice() == 1) || m_isCoHost;
+        (services->getBreakoutFreeChoice && services->getBreakoutFreeChoice() == 1) || m_isCoHost;
     const bool isInvited = IsInvitedToBreakoutConf();
     const bool attendee = !IsChairMan() && ((running && isAllowFreeAccess) || (isBreakoutConfStart && isInvited));
     const bool isInSubConf = m_isBreakoutSubConf;
     const bool isShowHelp = isInSubConf && !isAllowFreeAccess;
     const bool isAttendeeShow = attendee && !isShowHelp;
-    const bool isSupport = BreakoutSupported(services);
+    const bool isSupport = BreakoutSupported(*services);
     const bool show = (isHostShow || isAttendeeShow) && isSupport;
     if (show != m_lastIsShowBreakoutButton) {
         LOG_INFO << "isHostShow = " << isHostShow << ", isBreakoutConfStart = " << isBreakoutConfStart

@@ -468,8 +468,8 @@ void ConfState::SetServerMultiPicInfo(const ServerMultiPicInfo& info) {
 }
 
 void ConfState::SetSettingSideBarShown() {
-    const ConfStateServices services = GetServices();
-    const bool inConf = services.getIsInConf && services.getIsInConf();
+    const auto services = GetServices();
+    const bool inConf = services->getIsInConf && services->getIsInConf();
     if (!inConf || m_isSettingSideBarShown) {
         return;
     }
@@ -573,9 +573,9 @@ void ConfState::SetViewOption(int32_t value) { StoreOnChange(m_viewOption, value
 
 void ConfState::SetIsSubtitleOpen(bool value) {
     if (m_isSubtitleOpen != value) {
-        const ConfStateServices services = GetServices();
-        if (services.notifySubtitleStateChanged) {
-            services.notifySubtitleStateChanged(value);
+        const auto services = GetServices();
+        if (services->notifySubtitleStateChanged) {
+            services->notifySubtitleStateChanged(value);
         }
     }
     StoreOnChange(m_isSubtitleOpen, value, STATEID_CAPTION_STATE_CHANGE);
@@ -628,9 +628,9 @@ void ConfState::SetIsToastShareAudio(int32_t bToastShareAudio) {
 
 void ConfState::SetConfSupportAIAssistant(bool isSupport) {
     if (isSupport) {
-        const ConfStateServices services = GetServices();
-        if (services.setAIModel) {
-            services.setAIModel(0);
+        const auto services = GetServices();
+        if (services->setAIModel) {
+            services->setAIModel(0);
         }
     }
     if (m_isConfSupportAIAssistant == isSupport) {

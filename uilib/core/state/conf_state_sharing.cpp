@@ -142,13 +142,13 @@ void ConfState::SetIsSendData(bool isSend) {
              << " = " << m_bIsSendData << ", "
              << "isSend"
              << " = " << isSend;
-    const ConfStateServices services = GetServices();
-    if (isSend && services.updateSelfDefinedFrameRate) {
-        services.updateSelfDefinedFrameRate();
+    const auto services = GetServices();
+    if (isSend && services->updateSelfDefinedFrameRate) {
+        services->updateSelfDefinedFrameRate();
     }
     StoreOnChange(m_bIsSendData, isSend, STATEID_SEND_DATA_CHANGE);
-    if (services.updateAnnoCursorCaptureStatus) {
-        services.updateAnnoCursorCaptureStatus(0);
+    if (services->updateAnnoCursorCaptureStatus) {
+        services->updateAnnoCursorCaptureStatus(0);
     }
 }
 
@@ -208,14 +208,14 @@ void ConfState::SetSpeakersInfo(const std::vector<SpeakerInfo>& speakers) {
              << " = " << names;
     m_speakers = speakers;
     PublishState(STATEID_SPEAKERS_UPDATE);
-    const ConfStateServices services = GetServices();
-    if (services.notifySpeakerListChanged) {
+    const auto services = GetServices();
+    if (services->notifySpeakerListChanged) {
         std::vector<std::pair<int32_t, std::string>> list;
         list.reserve(m_speakers.size());
         for (const SpeakerInfo& speaker : m_speakers) {
             list.emplace_back(speaker.userId, speaker.names[0]);
         }
-        services.notifySpeakerListChanged(list);
+        services->notifySpeakerListChanged(list);
     }
 }
 
@@ -223,8 +223,8 @@ void ConfState::SetWatchingUserId(int32_t watchUserId, bool clearSaveWatchingInf
     if (watchUserId == 0 && clearSaveWatchingInfo) {
         PublishState(STATEID_WATCHING_USER_ID_CHANGE, 0);
     }
-    const ConfStateServices services = GetServices();
-    const int members = services.getVideoMemCount ? services.getVideoMemCount() : 0;
+    const auto services = GetServices();
+    const int members = services->getVideoMemCount ? services->getVideoMemCount() : 0;
     if (members < 2 && watchUserId > 0) {
         LOG_INFO << "can't watch video under 2 members.";
         return;

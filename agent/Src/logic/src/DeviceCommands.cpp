@@ -14,6 +14,12 @@ CommandSpec DeviceSpec(const char* fn, const char* description, int cmd) {
     return spec;
 }
 
+// A null text: the usual checks, then a parameter-error report.
+int MissingText(const char* fn, int cmd, const Report& report) {
+    if (const int rc = RunChecks(fn, cmd, {Check::Init, Check::Reserved})) return rc;
+    return ReportParamError(fn, "necessary data is NULL", report);
+}
+
 }  // namespace
 
 extern "C" {
@@ -34,10 +40,7 @@ int GetDeviceInfo(int32_t deviceType) {
 int SetDeviceIndex(int32_t deviceType, const char* deviceName, uint32_t deviceIndex) {
     constexpr const char* fn = "kivsdkagent::SetDeviceIndex";
     const Report report = KIV_REPORT_R(OnSetDeviceIndexResult);
-    if (!deviceName) {
-        if (const int rc = RunChecks(fn, 1061, {Check::Init, Check::Reserved})) return rc;
-        return ReportParamError(fn, "necessary data is NULL", report);
-    }
+    if (!deviceName) return MissingText(fn, 1061, report);
     return RunSpec(DeviceSpec(fn, "SetDeviceIndex", 1061), nullptr, report, [=](Json::Value& p) {
         p["deviceType"] = deviceType;
         p["deviceName"] = deviceName;
@@ -65,10 +68,7 @@ int SetDeviceVolume(int32_t deviceType, uint32_t volume) {
 int StartPlayFile(uint32_t loopTime, const char* filePath) {
     constexpr const char* fn = "kivsdkagent::StartPlayFile";
     const Report report = KIV_REPORT_R(OnStartPlayFileResult, -1);
-    if (!filePath) {
-        if (const int rc = RunChecks(fn, 1064, {Check::Init, Check::Reserved})) return rc;
-        return ReportParamError(fn, "necessary data is NULL", report);
-    }
+    if (!filePath) return MissingText(fn, 1064, report);
     return RunSpec(DeviceSpec(fn, "StartPlayFile", 1064), nullptr, report, [=](Json::Value& p) {
         p["loopTime"] = loopTime;
         p["filePath"] = filePath;

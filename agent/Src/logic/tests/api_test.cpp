@@ -746,7 +746,7 @@ TEST_F(AgentApiTest, RefusedSendsReportCommonFailureWithTheEchoedValue) {
     ASSERT_EQ(entry.size(), 1u);
     EXPECT_EQ(entry[0].code, 1);
     EXPECT_EQ(entry[0].msg, kCommonFailure);
-    for (const auto& r : rows) {
+    const auto expectOneFailure = [this](const Row& r) {
         SCOPED_TRACE(r.name);
         EXPECT_EQ(r.call(), r.ret);
         auto calls = cb_.log.Take();
@@ -755,7 +755,8 @@ TEST_F(AgentApiTest, RefusedSendsReportCommonFailureWithTheEchoedValue) {
         EXPECT_EQ(calls[0].code, 1);
         EXPECT_EQ(calls[0].msg, kCommonFailure);
         EXPECT_EQ(calls[0].extra, r.extra);
-    }
+    };
+    for (const auto& r : rows) expectOneFailure(r);
     // Device commands name their device, volume or play handle in the failure report.
     const Row devices[] = {
         {"GetDeviceInfo speaker", [] { return GetDeviceInfo(1); }, 0, "OnGetSpeakerDeviceInfoResult", "0"},
@@ -766,15 +767,7 @@ TEST_F(AgentApiTest, RefusedSendsReportCommonFailureWithTheEchoedValue) {
         {"SetWinBoardAudioOptimize", [] { return SetWinBoardAudioOptimize(true); }, 0,
          "OnSetWinBoardAudioOptimizeResult", ""},
     };
-    for (const auto& r : devices) {
-        SCOPED_TRACE(r.name);
-        EXPECT_EQ(r.call(), r.ret);
-        auto calls = cb_.log.Take();
-        ASSERT_EQ(calls.size(), 1u);
-        EXPECT_EQ(calls[0].op, r.op);
-        EXPECT_EQ(calls[0].code, 1);
-        EXPECT_EQ(calls[0].extra, r.extra);
-    }
+    for (const auto& r : devices) expectOneFailure(r);
     EXPECT_EQ(GetDeviceInfo(7), 0);  // no list operation for an unknown kind
     EXPECT_TRUE(cb_.log.Take().empty());
     KivShowConfToolbarOption show{true};

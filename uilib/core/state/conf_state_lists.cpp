@@ -21,8 +21,10 @@ void ConfState::UpdateMessage(const ChatMessageInfo* msgInfo) {
         LOG_ERR << "msgInfo is nullptr";
         return;
     }
-    std::unique_ptr<ChatMessageInfo> copy(new (std::nothrow) ChatMessageInfo(*msgInfo));
-    if (!copy) {
+    std::unique_ptr<ChatMessageInfo> copy;
+    try {
+        copy = std::make_unique<ChatMessageInfo>(*msgInfo);
+    } catch (const std::bad_alloc&) {
         LOG_ERR << "msgInfo is nullptr";
         return;
     }

@@ -22,9 +22,7 @@ protected:
     void TearDown() override { LangManager::ResetForTest(); }
 
     void WriteLanguage(const std::string& code, const std::string& content) {
-        const auto folder = m_dir.path() / "sdkResources" / "language" / code;
-        std::filesystem::create_directories(folder);
-        WriteFile((folder / "temp.js").string(), content);
+        WriteLanguageFile(m_dir.path(), code, content);
     }
 
     TempDir m_dir;

@@ -17,9 +17,7 @@ protected:
     void SetUp() override {
         LangManager::ResetForTest();
         LangManager::SetResourceRoot(win32::Utf8ToWide(m_dir.path().string()));
-        const auto folder = m_dir.path() / "sdkResources" / "language" / "1033";
-        std::filesystem::create_directories(folder);
-        WriteFile((folder / "temp.js").string(), R"({"LANG_NATIVE_ARABIC_LANGUAGE": "Arabic"})");
+        WriteLanguageFile(m_dir.path(), "1033", R"({"LANG_NATIVE_ARABIC_LANGUAGE": "Arabic"})");
         ASSERT_EQ(LangManager::LoadResource(1, ""), LangManager::kLoaded);
     }
     void TearDown() override { LangManager::ResetForTest(); }

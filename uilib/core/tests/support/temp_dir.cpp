@@ -39,3 +39,9 @@ std::string ReadFile(const std::string& path) {
     s << in.rdbuf();
     return s.str();
 }
+
+void WriteLanguageFile(const std::filesystem::path& root, const std::string& code, const std::string& content) {
+    const auto folder = root / "sdkResources" / "language" / code;
+    std::filesystem::create_directories(folder);
+    WriteFile((folder / "temp.js").string(), content);
+}

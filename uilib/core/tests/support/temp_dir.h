@@ -21,3 +21,5 @@ private:
 int RunShell(const std::string& command);
 void WriteFile(const std::string& path, const std::string& bytes);
 std::string ReadFile(const std::string& path);
+// Writes "<root>/sdkResources/language/<code>/temp.js", the language file of one UI language.
+void WriteLanguageFile(const std::filesystem::path& root, const std::string& code, const std::string& content);

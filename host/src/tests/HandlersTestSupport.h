@@ -259,6 +259,7 @@ protected:
         channel_.ClearSent();
         ui_.journal.Clear();
     }
+
 public:
     static Json::Value Parse(const std::string& text) {
         Json::Value v;

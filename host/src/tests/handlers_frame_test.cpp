@@ -113,8 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
                  R"({"subject":"s","mediaType":0,"needPassword":0,"allowRecord":false,"isAutoRecord":false,
                      "vmrId":"","callInRestrictionType":0,"isOpenWaitingRoom":[1]})",
                  "CreateInstantConf"},
-        KindCase{"ProxyPolicyAsText", 1006, R"({"server":"s","port":1,"account":"","password":"","proxyConfigPolicy":"x"})",
-                 "SetProxyInfo"},
+        KindCase{"ProxyPolicyAsText", 1006,
+                 R"({"server":"s","port":1,"account":"","password":"","proxyConfigPolicy":"x"})", "SetProxyInfo"},
         KindCase{"CaInfoAsText", 1166, R"({"CAVerifyInfo":"on"})", "SetCAVerifyInfo"},
         KindCase{"ThirdUserInfoAsArray", 1165, R"({"thirdUserInfo":[1]})", "LoginByThirdUserInfo"}),
     [](const ::testing::TestParamInfo<KindCase>& info) { return std::string(info.param.name); });

@@ -60,8 +60,8 @@ protected:
         EXPECT_GE(fd, 0);
         EXPECT_EQ(write(fd, padded.data(), padded.size()), static_cast<ssize_t>(padded.size()));
         close(fd);
-        const std::string command = "openssl enc -aes-256-cbc -nopad -base64 -A -K " + Hex(key_) + " -iv " +
-                                    Hex(iv_) + " -in " + inPath;
+        const std::string command =
+            "openssl enc -aes-256-cbc -nopad -base64 -A -K " + Hex(key_) + " -iv " + Hex(iv_) + " -in " + inPath;
         std::string out;
         FILE* pipe = popen(command.c_str(), "r");
         EXPECT_NE(pipe, nullptr);

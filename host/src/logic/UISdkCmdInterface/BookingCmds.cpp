@@ -23,7 +23,8 @@ bool IsInt64(const Json::Value& v) { return v.isNumeric() && v.isInt64(); }
 bool PlainBool(const Json::Value& v) { return v.asBool(); }
 std::string PlainText(const Json::Value& v) { return v.isNull() ? std::string() : v.asString(); }
 
-bool KeysOfKinds(const Json::Value& p, std::initializer_list<std::pair<const char*, bool (*)(const Json::Value&)>> keys) {
+bool KeysOfKinds(const Json::Value& p,
+                 std::initializer_list<std::pair<const char*, bool (*)(const Json::Value&)>> keys) {
     for (const auto& [key, test] : keys) {
         if (!Has(p, key, test)) return false;
     }
@@ -31,7 +32,8 @@ bool KeysOfKinds(const Json::Value& p, std::initializer_list<std::pair<const cha
 }
 
 bool ValidSwitches(const Json::Value& p, bool withLive) {
-    for (const char* key : {"isNeedConfPwd", "isAutoRecordOn", "isRecordOn", "isSmsOn", "isMailOn", "isEmailCalendarOn"}) {
+    for (const char* key :
+         {"isNeedConfPwd", "isAutoRecordOn", "isRecordOn", "isSmsOn", "isMailOn", "isEmailCalendarOn"}) {
         if (!Has(p, key, IsBool)) return false;
     }
     return !withLive || Has(p, "isLiveOn", IsBool);
@@ -104,7 +106,8 @@ void AssembCommonAttendeeList(const Json::Value& p, KIV_SDK_NAMESPACE::ConfCommo
         failures += Copy(r.sms, item["sms"].asString());
         failures += Copy(r.accountId, PlainText(item["accountId"]));
         failures += Copy(r.userUuid, PlainText(item["userUuid"]));
-        if (appIdLogin && item["thirdUserId"].isString()) failures += Copy(r.thirdUserId, item["thirdUserId"].asString());
+        if (appIdLogin && item["thirdUserId"].isString())
+            failures += Copy(r.thirdUserId, item["thirdUserId"].asString());
         failures += Copy(r.orgId, PlainText(item["orgId"]));
         r.isAutoInvite = PlainBool(item["isAutoInvite"]) ? 1 : 0;
         r.isMute = PlainBool(item["isMute"]) ? 1 : 0;
@@ -148,7 +151,8 @@ void FillCycle(const Json::Value& p, KIV_SDK_NAMESPACE::CycleConfParam& cycle) {
     cycle.cycleType = PublicUtil::GetJsonInt(in["cycleType"], 0);
     cycle.interval = static_cast<uint32_t>(PublicUtil::GetJsonInt(in["interval"], 0));
     cycle.preRemindDays = static_cast<uint32_t>(PublicUtil::GetJsonInt(in["preRemindDays"], 0));
-    PublicUtil::CopyText(cycle.listPoints, sizeof(cycle.listPoints), PublicUtil::GetJsonString(in["listPoints"]).c_str());
+    PublicUtil::CopyText(cycle.listPoints, sizeof(cycle.listPoints),
+                         PublicUtil::GetJsonString(in["listPoints"]).c_str());
 }
 
 int ExcludeSelf(const Json::Value& p) {

@@ -76,15 +76,14 @@ int UISdkCmdInterface::StartP2pConf(const Json::Value& param) {
         const std::string calleeNumber = param["calleeNumber"].asString();
         const std::string calleeName = param["calleeName"].asString();
         const std::string callerName = param["callerName"].asString();
-        CMD_LOG_INFO("StartP2pConf",
-                     "StartP2pConf param callType = %d, callInRestriction = %d, calleeType = %d, callerName = %s, "
-                     "calleeName = %s, calleeNumber = %s, calleeThirdUserId = %s, calleeOrgId = %s",
-                     static_cast<int>(param["callType"].asUInt()), static_cast<int>(param["callInRestriction"].asUInt()),
-                     static_cast<int>(param["calleeType"].asUInt()),
-                     PublicUtil::MaskString(callerName, false, true).c_str(),
-                     PublicUtil::MaskString(calleeName, false, true).c_str(),
-                     PublicUtil::MaskString(calleeNumber, true).c_str(),
-                     PublicUtil::MaskString(calleeThirdUserId, true).c_str(), PublicUtil::MaskString(calleeOrgId).c_str());
+        CMD_LOG_INFO(
+            "StartP2pConf",
+            "StartP2pConf param callType = %d, callInRestriction = %d, calleeType = %d, callerName = %s, "
+            "calleeName = %s, calleeNumber = %s, calleeThirdUserId = %s, calleeOrgId = %s",
+            static_cast<int>(param["callType"].asUInt()), static_cast<int>(param["callInRestriction"].asUInt()),
+            static_cast<int>(param["calleeType"].asUInt()), PublicUtil::MaskString(callerName, false, true).c_str(),
+            PublicUtil::MaskString(calleeName, false, true).c_str(), PublicUtil::MaskString(calleeNumber, true).c_str(),
+            PublicUtil::MaskString(calleeThirdUserId, true).c_str(), PublicUtil::MaskString(calleeOrgId).c_str());
         KIV_SDK_NAMESPACE::P2PConfParam record{};
         const uint32_t callType = param["callType"].asUInt();
         record.callType = static_cast<int32_t>(callType);
@@ -108,7 +107,8 @@ int UISdkCmdInterface::StartP2pConf(const Json::Value& param) {
         failures += Copy(record.callerAliasCN, AsText(param["callerAliasCN"]));
         failures += Copy(record.callerAliasEN, AsText(param["callerAliasEN"]));
         failures += Copy(record.callerExtendedField, AsText(param["callerExtendedField"]));
-        failures += PublicUtil::GetJsonStringToBuffer(record.customInfo, sizeof(record.customInfo), param["customInfo"]);
+        failures +=
+            PublicUtil::GetJsonStringToBuffer(record.customInfo, sizeof(record.customInfo), param["customInfo"]);
         if (failures != 0) return RefuseParam(1130, kFn, "strcpy_s error");
         INativeConfService* conf = host::UiConf();
         const int ret = conf != nullptr ? conf->StartP2pConf(&record) : 1;

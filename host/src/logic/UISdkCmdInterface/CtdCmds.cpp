@@ -86,7 +86,8 @@ int32_t AssembAttendeeListForTandel(const Json::Value& list,
         rec.isMute = static_cast<int32_t>(UIntOrZero(item["isMute"]));
         rec.type = static_cast<int32_t>(UIntOrZero(item["type"]));
         rec.isAutoInvite = static_cast<int32_t>(UIntOrZero(item["isAutoInvite"]));
-        HOST_LOG_INFO("InterfaceUtil::AssembAttendeeListForTandel", "input from users, name = %s, number = %s, isAutoInvite = %d",
+        HOST_LOG_INFO("InterfaceUtil::AssembAttendeeListForTandel",
+                      "input from users, name = %s, number = %s, isAutoInvite = %d",
                       PublicUtil::MaskString(item["name"].asString()).c_str(),
                       PublicUtil::MaskString(item["number"].asString()).c_str(), rec.isAutoInvite);
         if (appIdLogin) {
@@ -123,8 +124,8 @@ int UISdkCmdInterface::startCtdConf(const Json::Value& param) {
             const int ret = Copy(record.applicationsAttribute, param["applicationsAttribute"].asString());
             if (ret != 0) CMD_LOG_ERROR("startCtdConf", "strcpy_s error! ret: %d", ret);
         }
-        std::unique_ptr<KIV_SDK_NAMESPACE::AttendeeBaseInfo[]> attendees(
-            new (std::nothrow) KIV_SDK_NAMESPACE::AttendeeBaseInfo[2]());
+        std::unique_ptr<KIV_SDK_NAMESPACE::AttendeeBaseInfo[]> attendees(new (std::nothrow)
+                                                                             KIV_SDK_NAMESPACE::AttendeeBaseInfo[2]());
         if (!attendees) {
             CMD_LOG_ERROR("startCtdConf", "new KIV_SDK_NAMESPACE::AttendeeBaseInfo error!");
             Reply(1038, 1, 1, 1);

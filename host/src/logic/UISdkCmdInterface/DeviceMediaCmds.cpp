@@ -374,13 +374,12 @@ int UISdkCmdInterface::AgreeVoiceprintStatement(const Json::Value& param) {
 }
 
 int UISdkCmdInterface::ConfigVoiceprintRecordWindow(const Json::Value& param) {
-    return CallAndAnswerWithParam(1127, "UISdkCmdInterface::ConfigVoiceprintRecordWindow", param,
-                                  [&](INativeConfService& c) {
-                                      KIV_SDK_NAMESPACE::VoiceprintStatementList record;
-                                      StructConvertLiteUtil::ConvertJsonToKivVoiceprintStatementList(
-                                          param["configInfo"], record);
-                                      return c.ConfigVoiceprintRecordWindow(&record);
-                                  });
+    return CallAndAnswerWithParam(
+        1127, "UISdkCmdInterface::ConfigVoiceprintRecordWindow", param, [&](INativeConfService& c) {
+            KIV_SDK_NAMESPACE::VoiceprintStatementList record;
+            StructConvertLiteUtil::ConvertJsonToKivVoiceprintStatementList(param["configInfo"], record);
+            return c.ConfigVoiceprintRecordWindow(&record);
+        });
 }
 
 int UISdkCmdInterface::ShowVoiceprintRecordWindow(const Json::Value& param) {
@@ -459,13 +458,12 @@ int UISdkCmdInterface::ConfigSmartRoomParam(const Json::Value& param) {
 }
 
 int UISdkCmdInterface::SetVirtualBackgroundDefaultImages(const Json::Value& param) {
-    return CallAndAnswerWithParam(1144, "UISdkCmdInterface::SetVirtualBackgroundDefaultImages", param,
-                                  [&](INativeConfService& c) {
-                                      KIV_SDK_NAMESPACE::VirtualBackgroundImageList record;
-                                      StructConvertLiteUtil::ConvertJsonToKivVirtualBackgroundImageList(
-                                          param["defaultImagesInfo"], record);
-                                      return c.SetVirtualBackgroundDefaultImages(&record);
-                                  });
+    return CallAndAnswerWithParam(
+        1144, "UISdkCmdInterface::SetVirtualBackgroundDefaultImages", param, [&](INativeConfService& c) {
+            KIV_SDK_NAMESPACE::VirtualBackgroundImageList record;
+            StructConvertLiteUtil::ConvertJsonToKivVirtualBackgroundImageList(param["defaultImagesInfo"], record);
+            return c.SetVirtualBackgroundDefaultImages(&record);
+        });
 }
 
 int UISdkCmdInterface::OpenVirtualBackgroundSettingPage(const Json::Value&) {

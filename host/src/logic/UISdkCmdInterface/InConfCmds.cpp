@@ -48,7 +48,8 @@ void FillParticipant(const Json::Value& item, KIV_SDK_NAMESPACE::AttendeeBaseInf
                  PublicUtil::MaskString(item["orgId"].asString()).c_str());
     if (appIdLogin) {
         failures += Copy(rec.thirdUserId, item["thirdUserId"].asString());
-        CMD_LOG_INFO("addParticipants", "thirdUserId = %s", PublicUtil::MaskString(item["thirdUserId"].asString()).c_str());
+        CMD_LOG_INFO("addParticipants", "thirdUserId = %s",
+                     PublicUtil::MaskString(item["thirdUserId"].asString()).c_str());
     }
     if (failures != 0) CMD_LOG_ERROR("addParticipants", "strcpy fail, ret : %d", failures);
 }
@@ -80,8 +81,8 @@ int UISdkCmdInterface::addParticipants(const Json::Value& param) {
         const Json::Value& list = param["attendees"];
         const Json::ArrayIndex n = list.size();
         CMD_LOG_INFO("addParticipants", "input from users, participantCount = %d", static_cast<int>(n));
-        std::unique_ptr<KIV_SDK_NAMESPACE::AttendeeBaseInfo[]> records(
-            new (std::nothrow) KIV_SDK_NAMESPACE::AttendeeBaseInfo[n]());
+        std::unique_ptr<KIV_SDK_NAMESPACE::AttendeeBaseInfo[]> records(new (std::nothrow)
+                                                                           KIV_SDK_NAMESPACE::AttendeeBaseInfo[n]());
         if (!records) {
             CMD_LOG_ERROR("addParticipants", "new AddParticipantParam error");
             return 1;
@@ -130,9 +131,11 @@ int UISdkCmdInterface::SetDisplayName(const Json::Value& param) {
     return Guarded(1015, "UISdkCmdInterface::SetDisplayName", [&]() -> int {
         UTEvent::ReportCmd(1015);
         if (IsEmpty(param)) return RefuseEmpty(1015, "UISdkCmdInterface::SetDisplayName");
-        if (!Has(param, "name", IsString)) return RefuseParam(1015, "UISdkCmdInterface::SetDisplayName", "param is error");
+        if (!Has(param, "name", IsString))
+            return RefuseParam(1015, "UISdkCmdInterface::SetDisplayName", "param is error");
         const std::string name = param["name"].asString();
-        CMD_LOG_INFO("SetDisplayName", "input from users, name = %s", PublicUtil::MaskString(name, false, true).c_str());
+        CMD_LOG_INFO("SetDisplayName", "input from users, name = %s",
+                     PublicUtil::MaskString(name, false, true).c_str());
         if (name.empty()) {
             CMD_LOG_INFO("SetDisplayName", "param name is empty");
             Reply(1015, 2, 2, 2);

@@ -218,10 +218,10 @@ int UISdkCmdInterface::anonymousJoinConfByVerifyCode(const Json::Value& param) {
             return 1;
         }
         INativeConfService* conf = Conf();
-        const int ret = conf != nullptr ? conf->AnonymousJoinConfByVerifyCode(
-                                              param["verifyCode"].asCString(),
-                                              static_cast<int>(param["autoRegMode"].asUInt()))
-                                        : 1;
+        const int ret = conf != nullptr
+                            ? conf->AnonymousJoinConfByVerifyCode(param["verifyCode"].asCString(),
+                                                                  static_cast<int>(param["autoRegMode"].asUInt()))
+                            : 1;
         AnswerJoin(1034, kFn, "anonymousJoinConfByVerifyCode failed, ret = %d", ret);
         CMD_LOG_INFO("anonymousJoinConfByVerifyCode", "sdk anonymousJoinConfByVerifyCode ends");
         return 0;

@@ -30,8 +30,8 @@ int HandVerifyMode(int32_t mode, const std::string& certPath) {
     return conf != nullptr ? conf->SetCAVerifyInfo(&info) : 1;
 }
 
-void FillProxy(KIV_SDK_NAMESPACE::ProxyInfoParam& record, const std::string& server, int32_t port,
-               const char* account, const char* password) {
+void FillProxy(KIV_SDK_NAMESPACE::ProxyInfoParam& record, const std::string& server, int32_t port, const char* account,
+               const char* password) {
     int failures = Copy(record.server, server);
     record.port = port;
     failures += Copy(record.account, account);
@@ -364,7 +364,8 @@ int UISdkCmdInterface::SetClientType(const Json::Value& param) {
         UTEvent::ReportCmd(1081);
         if (!Has(param, "clientType", IsUInt)) return RefuseParam(1081, "UISdkCmdInterface::SetClientType");
         CMD_LOG_INFO("SetClientType", "input from users");
-        if (INativeConfService* conf = host::UiConf()) conf->SetClientType(static_cast<int>(param["clientType"].asUInt()));
+        if (INativeConfService* conf = host::UiConf())
+            conf->SetClientType(static_cast<int>(param["clientType"].asUInt()));
         return 0;
     });
 }

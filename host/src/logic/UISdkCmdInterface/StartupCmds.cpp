@@ -199,7 +199,8 @@ int UISdkCmdInterface::init(const Json::Value& param) {
         if (conf != nullptr) conf->InitWinUI(&winUi);
         CMD_LOG_INFO("init", "KivSDK init winUI log path and language code successs");
 
-        const int callbackRet = conf != nullptr ? conf->SetNativeConfServiceCallback(&WinUIEventCallback::Instance()) : 1;
+        const int callbackRet =
+            conf != nullptr ? conf->SetNativeConfServiceCallback(&WinUIEventCallback::Instance()) : 1;
         if (callbackRet != 0) {
             UISdkResponse::sendCallback(1001, 90001, BuildResultMsg(90001), callbackRet);
             UTEvent::AddUTEventWithTime(1001, 90001, NowMs() - start, -1);

@@ -154,7 +154,8 @@ int UISdkCmdInterface::setContactInfo(const Json::Value& param) {
         if (IsEmpty(param)) return RefuseEmpty(1030, "UISdkCmdInterface::setContactInfo");
         KIV_SDK_NAMESPACE::ContactInfoParam record{};
         int failures = PublicUtil::GetJsonStringToBuffer(record.deptName, sizeof(record.deptName), param["deptName"]);
-        failures += PublicUtil::GetJsonStringToBuffer(record.deptL1Name, sizeof(record.deptL1Name), param["deptL1Name"]);
+        failures +=
+            PublicUtil::GetJsonStringToBuffer(record.deptL1Name, sizeof(record.deptL1Name), param["deptL1Name"]);
         failures += PublicUtil::GetJsonStringToBuffer(record.sipNumber, sizeof(record.sipNumber), param["number"]);
         if (failures != 0) CMD_LOG_ERROR("setContactInfo", "strcpy_s fail, ret : %d", failures);
         if (INativeConfService* conf = Conf()) conf->SetContactInfo(&record);

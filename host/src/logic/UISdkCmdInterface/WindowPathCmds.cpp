@@ -257,9 +257,9 @@ int UISdkCmdInterface::SetUserSavePath(const Json::Value& param) {
             return RefuseParam(1051, "UISdkCmdInterface::SetUserSavePath");
         }
         INativeConfService* conf = Conf();
-        const int ret = conf != nullptr ? conf->SetSavePath(static_cast<int>(param["type"].asUInt()),
-                                                            param["path"].asCString())
-                                        : 1;
+        const int ret = conf != nullptr
+                            ? conf->SetSavePath(static_cast<int>(param["type"].asUInt()), param["path"].asCString())
+                            : 1;
         ReplyResult(1051, ret);
         return 0;
     });
@@ -414,11 +414,10 @@ int UISdkCmdInterface::GetWaitingRoomOpened(const Json::Value&) {
 }
 
 int UISdkCmdInterface::SubscribeSubtitleLanguage(const Json::Value& param) {
-    return CallAndAnswerWithParam(1198, "UISdkCmdInterface::SubscribeSubtitleLanguage", param,
-                                  [&](INativeConfService& c) {
-                                      return c.SubscribeSubtitleLanguage(
-                                          PublicUtil::GetJsonInt(param["targetLanguageType"], 0));
-                                  });
+    return CallAndAnswerWithParam(
+        1198, "UISdkCmdInterface::SubscribeSubtitleLanguage", param, [&](INativeConfService& c) {
+            return c.SubscribeSubtitleLanguage(PublicUtil::GetJsonInt(param["targetLanguageType"], 0));
+        });
 }
 
 int UISdkCmdInterface::SubscribeSubtitle(const Json::Value& param) {
@@ -447,7 +446,8 @@ int UISdkCmdInterface::SubmitNssSurvey(const Json::Value& param) {
         tagKivNssSurveyInfo record{};
         StructConvertLiteUtil::ConvertJsonToKivNssSurveyInfo(param["info"], record);
         IUISdkLogin* login = host::UiLogin();
-        AnswerRefusal(1142, "UISdkCmdInterface::SubmitNssSurvey", login != nullptr ? login->SubmitNssSurvey(record) : 1);
+        AnswerRefusal(1142, "UISdkCmdInterface::SubmitNssSurvey",
+                      login != nullptr ? login->SubmitNssSurvey(record) : 1);
         return 0;
     });
 }

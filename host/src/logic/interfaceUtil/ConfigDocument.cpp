@@ -154,7 +154,8 @@ void DealButtons(IUISdkConfigs& c, const Json::Value& buttons, const ButtonTable
 
 void DealDataTool(IUISdkConfigs& c, const Json::Value& bar) {
     if (IsUInt(bar["dataToolHideMode"])) {
-        UTIL_INFO("DealDataToolCfg", "input from users, toolBar dataToolHideMode = %u", bar["dataToolHideMode"].asUInt());
+        UTIL_INFO("DealDataToolCfg", "input from users, toolBar dataToolHideMode = %u",
+                  bar["dataToolHideMode"].asUInt());
         c.SetToolBarDataToolHideMode(bar["dataToolHideMode"].asUInt());
     }
     if (IsUInt(bar["isHideShareToolbar"])) {
@@ -344,7 +345,8 @@ void DealFrame(IUISdkConfigs& c, const Json::Value& f) {
     }
     // Initial rectangles.
     if (f["primaryRect"].isObject()) {
-        UTIL_INFO("dealPriorityRectCfg", "input from users,primaryRect = %s", f["primaryRect"].toStyledString().c_str());
+        UTIL_INFO("dealPriorityRectCfg", "input from users,primaryRect = %s",
+                  f["primaryRect"].toStyledString().c_str());
         DealInitRect(c, f["primaryRect"], true);
     }
     if (f["secondaryRect"].isObject()) {
@@ -365,7 +367,8 @@ void DealFrame(IUISdkConfigs& c, const Json::Value& f) {
     BoolKey(c, f, "isExportMemberIncludeDept", &IUISdkConfigs::SetIsExportMemberIncludeDept,
             "input from users,isInclude = %u");
     if (IsUInt(f["flowControlInitShowPos"])) {
-        c.SetFlowControlInitShowPos(f["flowControlInitShowPos"].asUInt() <= 1 ? f["flowControlInitShowPos"].asUInt() : 0);
+        c.SetFlowControlInitShowPos(f["flowControlInitShowPos"].asUInt() <= 1 ? f["flowControlInitShowPos"].asUInt()
+                                                                              : 0);
     }
     BoolKey(c, f, "isShowProxySetting", &IUISdkConfigs::SetIsShowProxySetting,
             "input from users,isShowProxySetting = %u");
@@ -449,7 +452,8 @@ void DealSettingsInfo(IUISdkConfigs& c, const Json::Value& f) {
     if (const Json::Value& s = f["PluginSettingsInfo"]; s.isObject() && s["pluginSettings"].isArray()) {
         c.SetPluginSettingsInfo(SettingItems(s["pluginSettings"]));
     }
-    if (const Json::Value& s = f["OtherSettingsInfo"]; s.isObject()) c.SetOtherSettingsInfo(SettingItems(s["otherSettings"]));
+    if (const Json::Value& s = f["OtherSettingsInfo"]; s.isObject())
+        c.SetOtherSettingsInfo(SettingItems(s["otherSettings"]));
     if (const Json::Value& s = f["CustomHotkeysInfo"]; s.isObject()) {
         c.SetCustomHotkeysInfo(Hotkeys(s["hotkeys"], true), PublicUtil::GetJsonBool(s["isOpenHotkeyCheck"], false));
     }

@@ -56,19 +56,13 @@ int32_t InterfaceUtil::AssembAttendeeList(const Json::Value& list,
         const std::string name = item["name"].asString();
         const std::string number = item["number"].asString();
         const std::pair<char*, size_t> fields[] = {
-            {rec.name, sizeof(rec.name)},
-            {rec.aliasCN, sizeof(rec.aliasCN)},
-            {rec.aliasEN, sizeof(rec.aliasEN)},
-            {rec.extendedField, sizeof(rec.extendedField)},
-            {rec.number, sizeof(rec.number)},
-            {rec.orgId, sizeof(rec.orgId)},
+            {rec.name, sizeof(rec.name)},       {rec.aliasCN, sizeof(rec.aliasCN)},
+            {rec.aliasEN, sizeof(rec.aliasEN)}, {rec.extendedField, sizeof(rec.extendedField)},
+            {rec.number, sizeof(rec.number)},   {rec.orgId, sizeof(rec.orgId)},
         };
-        const std::string texts[] = {name,
-                                     item["aliasCN"].asString(),
-                                     item["aliasEN"].asString(),
-                                     item["extendedField"].asString(),
-                                     number,
-                                     item["orgId"].asString()};
+        const std::string texts[] = {
+            name,   item["aliasCN"].asString(), item["aliasEN"].asString(), item["extendedField"].asString(),
+            number, item["orgId"].asString()};
         for (size_t f = 0; f < std::size(fields); ++f) {
             const int ret = PublicUtil::CopyText(fields[f].first, fields[f].second, texts[f].c_str());
             if (ret != 0) UTIL_LOG_ERROR("AssembAttendeeList", "strcpy fail, ret : %d", ret);

@@ -4,6 +4,7 @@
 
 #include "infra/log/ui_logger.h"
 #include "state/conf_state.h"
+#include "state/conf_state_mask.h"
 
 void ConfState::SetConfInfo(const ConfInfo& info) {
     LOG_INFO << "m_confInfo.GetconfId()"
@@ -93,9 +94,9 @@ void ConfState::SetConfBroadcastIMGroupId(const std::string& broadcastIMGroupId)
     }
     PublishState(STATEID_BROADCAST_IM_GROUP_CHANGE);
     LOG_INFO << "oldBroadcastIMGroupId"
-             << " = " << old << ", "
+             << " = " << conf_state_mask::Long(old) << ", "
              << "broadcastIMGroupId"
-             << " = " << broadcastIMGroupId;
+             << " = " << conf_state_mask::Long(broadcastIMGroupId);
     NotifyChatGroup(old, broadcastIMGroupId);
 }
 
@@ -111,9 +112,9 @@ void ConfState::SetConfBroadcastCIMGroupId(const std::string& broadcastCIMGroupI
     }
     PublishState(STATEID_BROADCAST_IM_GROUP_CHANGE);
     LOG_INFO << "oldBroadcastCIMGroupId"
-             << " = " << old << ", "
+             << " = " << conf_state_mask::Long(old) << ", "
              << "broadcastCIMGroupId"
-             << " = " << broadcastCIMGroupId;
+             << " = " << conf_state_mask::Long(broadcastCIMGroupId);
     NotifyCIMGroup(old, broadcastCIMGroupId);
 }
 
@@ -215,25 +216,13 @@ void ConfState::SetMeetingTimeInfo(const MeetingTimeInfo& info) {
     PublishState(STATEID_MEETING_TIME_INFO_CHANGE);
 }
 
-namespace {
-
-// SIP numbers keep their first three and last two characters in the log.
-std::string MaskLong(const std::string& text) {
-    if (text.size() >= 6) {
-        return text.substr(0, 3) + "***" + text.substr(text.size() - 2);
-    }
-    return text.empty() ? std::string() : text.substr(0, 1) + "***";
-}
-
-}  // namespace
-
 void ConfState::SetOtherNumberBySip(const std::string& sip,
                                     const std::vector<std::pair<std::string, int32_t>>& numbers) {
     if (sip.empty()) {
         return;
     }
     m_otherNumbersBySip[sip] = numbers;
-    LOG_INFO << "save sip=" << MaskLong(sip) << ", OtherNum size=" << numbers.size();
+    LOG_INFO << "save sip=" << conf_state_mask::Long(sip) << ", OtherNum size=" << numbers.size();
     const bool anyNumber = std::any_of(numbers.begin(), numbers.end(), [](const auto& n) { return !n.first.empty(); });
     if (anyNumber) {
         PublishState(STATEID_OTHER_NUMBER_BY_SIP_CHANGE);

@@ -2,25 +2,13 @@
 
 #include "infra/log/ui_logger.h"
 #include "state/conf_state.h"
+#include "state/conf_state_mask.h"
 
 namespace {
 
 int AllowUnmute(const ConfStateServices& services) {
     return services.getIsAllowUnmute ? services.getIsAllowUnmute() : 1;
 }
-
-// Tokens keep their first and last character in the log; short ones less.
-std::string MaskToken(const std::string& token) {
-    if (token.size() <= 1) {
-        return "***";
-    }
-    if (token.size() <= 5) {
-        return token.substr(0, 1) + "***";
-    }
-    return token.substr(0, 1) + "***" + token.substr(token.size() - 1);
-}
-
-std::string MaskName(const std::string& name) { return name.empty() ? std::string() : name.substr(0, 1) + "***"; }
 
 int32_t WatchStatus(bool allowJoin, bool paused) {
     if (!allowJoin) {
@@ -185,7 +173,7 @@ void ConfState::SetLiveAudienceWatchStatus(bool isAllowAudienceJoinConf, bool is
 
 void ConfState::SetLiveWebinarInfo(const LiveWebinarAudienceInfo& info) {
     LOG_INFO << "isLiveAudience: " << info.isLiveAudience << ", videoUrl: " << info.videoUrl
-             << ", auxUrl: " << info.auxUrl << ", token: " << MaskToken(info.token);
+             << ", auxUrl: " << info.auxUrl << ", token: " << conf_state_mask::Token(info.token);
     if (m_liveWebinarInfo.isLiveAudience && info.isLiveAudience == 0) {
         m_webinarIsDownGrade = true;
     }
@@ -203,7 +191,7 @@ void ConfState::SetLiveWebinarInfo(const LiveWebinarAudienceInfo& info) {
 }
 
 void ConfState::SetLiveWebinarShareInfo(const LiveWebinarShareInfo& info) {
-    LOG_INFO << "isInSharing: " << info.isInSharing << ", shareName: " << MaskName(info.shareName)
+    LOG_INFO << "isInSharing: " << info.isInSharing << ", shareName: " << conf_state_mask::Short(info.shareName)
              << ", shareUserId: " << info.shareUserId;
     if (info.isInSharing != m_liveWebinarShareInfo.isInSharing ||
         info.shareUserId != m_liveWebinarShareInfo.shareUserId) {
@@ -257,10 +245,6 @@ void ConfState::SetMultipliedAudienceSize(int32_t size) { m_multipliedAudienceSi
 
 namespace {
 
-std::string MaskAddress(const std::string& address) {
-    return address.size() <= 3 ? std::string("***") : address.substr(0, 3) + "***";
-}
-
 std::string PortOrEmpty(const std::string& port) { return port == "0" ? std::string() : port; }
 
 bool FieldsDiffer(const ConfState::ProxyInfo& a, const ConfState::ProxyInfo& b) {
@@ -271,9 +255,10 @@ bool FieldsDiffer(const ConfState::ProxyInfo& a, const ConfState::ProxyInfo& b) 
 }  // namespace
 
 void ConfState::SetProxyInfo(const ProxyInfo& info, bool notify) {
-    LOG_INFO << "policy = " << info.policy << ", address = " << MaskAddress(info.address) << ", port = " << info.port
-             << ", account = " << MaskName(info.account) << ", pw empty = " << info.passwordCipherText.empty()
-             << ", server = " << MaskAddress(info.serverAddress);
+    LOG_INFO << "policy = " << info.policy << ", address = " << conf_state_mask::Address(info.address)
+             << ", port = " << info.port << ", account = " << conf_state_mask::Short(info.account)
+             << ", pw empty = " << info.passwordCipherText.empty()
+             << ", server = " << conf_state_mask::Address(info.serverAddress);
     if (&info != &m_proxyInfo) {
         m_proxyInfo.defaultSrvAddress = info.defaultSrvAddress;
         m_proxyInfo.sbcAddress = info.sbcAddress;

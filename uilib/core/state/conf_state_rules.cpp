@@ -2,6 +2,7 @@
 
 #include "infra/log/ui_logger.h"
 #include "state/conf_state.h"
+#include "state/conf_state_mask.h"
 #include "win32_time.h"
 
 bool ConfState::IsInConf() const {

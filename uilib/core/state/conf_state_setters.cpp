@@ -2,17 +2,11 @@
 
 #include "infra/log/ui_logger.h"
 #include "state/conf_state.h"
+#include "state/conf_state_mask.h"
 
 // "<stored label> = <stored>, <argument label> = <argument>".
 #define LOG_LABELS(storedLabel, stored, argLabel, arg) \
     LOG_INFO << storedLabel << " = " << (stored) << ", " << argLabel << " = " << (arg)
-
-namespace {
-
-// Names, numbers and tips keep only their first character in the log.
-std::string MaskShort(const std::string& text) { return text.empty() ? std::string() : text.substr(0, 1) + "***"; }
-
-}  // namespace
 
 void ConfState::SetAskHelpCount(int32_t count) {
     LOG_INFO << "AskHelpCount = " << count;
@@ -34,7 +28,7 @@ void ConfState::SetAudienceSpeaking(bool isSpeaking) {
 }
 
 void ConfState::SetAudioConfTip(const std::string& tip) {
-    LOG_INFO << "Audio Conf Tip = " << MaskShort(tip);
+    LOG_INFO << "Audio Conf Tip = " << conf_state_mask::Short(tip);
     StoreOnChange(m_audioConfTip, tip, STATEID_AUDIO_CONF_TIP_CHANGE);
 }
 
@@ -413,7 +407,7 @@ void ConfState::SetRemoteControllerNumber(const std::string& number) {
     if (m_remoteControllerNumber == number) {
         return;
     }
-    LOG_LABELS("oldNum", MaskShort(m_remoteControllerNumber), "newNum", MaskShort(number));
+    LOG_LABELS("oldNum", conf_state_mask::Short(m_remoteControllerNumber), "newNum", conf_state_mask::Short(number));
     m_remoteControllerNumber = number;
 }
 
@@ -462,8 +456,9 @@ void ConfState::SetServerCodecType(int32_t serverCodecType) {
 
 void ConfState::SetServerMultiPicInfo(const ServerMultiPicInfo& info) {
     m_serverMultiPicInfo = info;
-    LOG_INFO << "confID = " << MaskShort(info.confID) << ", serverMultiPicState = " << info.serverMultiPicState
-             << ", participantID = " << MaskShort(info.participantID) << ", vasType = " << info.vasType
+    LOG_INFO << "confID = " << conf_state_mask::Short(info.confID)
+             << ", serverMultiPicState = " << info.serverMultiPicState
+             << ", participantID = " << conf_state_mask::Short(info.participantID) << ", vasType = " << info.vasType
              << ", shareType = " << info.shareType;
 }
 

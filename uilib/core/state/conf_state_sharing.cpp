@@ -5,6 +5,7 @@
 
 #include "infra/log/ui_logger.h"
 #include "state/conf_state.h"
+#include "state/conf_state_mask.h"
 
 namespace {
 
@@ -197,7 +198,7 @@ void ConfState::SetSpeakersInfo(const std::vector<SpeakerInfo>& speakers) {
     std::string names;
     for (const SpeakerInfo& speaker : speakers) {
         const std::string& name = speaker.GetLocalName();
-        names += (name.empty() ? std::string() : name.substr(0, 1) + "***") + ",";
+        names += conf_state_mask::Short(name) + ",";
     }
     const bool same = std::equal(speakers.begin(), speakers.end(), m_speakers.begin(), m_speakers.end(),
                                  [](const SpeakerInfo& a, const SpeakerInfo& b) { return a.userId == b.userId; });

@@ -122,6 +122,14 @@ KIV_RESERVED_HANDLER(OnConfigUTEventPublicParamResult, OnConfigUTEventPublicPara
 
 KIV_RESERVED_HANDLER(OnSetWinBoardAudioOptimizeResult, OnSetWinBoardAudioOptimizeResult)
 
+KIV_RESERVED_HANDLER(OnClickAnnotationBtnResult, OnClickAnnotationBtnResult)
+KIV_RESERVED_HANDLER(OnClickConfCtrlBtnResult, OnClickConfCtrlBtnResult, nullptr)
+KIV_RESERVED_HANDLER(OnSetAutoAcceptResult, OnSetAutoAcceptResult)
+KIV_RESERVED_HANDLER(OnGetConfSettingsResult, OnGetConfSettingsResult, 0, false)
+KIV_RESERVED_HANDLER(OnSetConfSettingsResult, OnSetConfSettingsResult)
+KIV_RESERVED_HANDLER(OnJoinConfByNonceResult, OnJoinConfByNonceResult)
+KIV_RESERVED_HANDLER(OnExtendConfDurationResult, OnExtendConfDurationResult)
+
 void FillTable() {
     auto& t = Table();
     t[1001] = &CallbackManager::OnInitResult;
@@ -132,6 +140,13 @@ void FillTable() {
     t[1008] = &OnCreateConfResult;
     t[1053] = &OnGetUserStateResult;
     t[1006] = &OnSetProxyInfoResult;
+    t[1055] = &OnClickAnnotationBtnResult;
+    t[1056] = &OnClickConfCtrlBtnResult;
+    t[1067] = &OnSetAutoAcceptResult;
+    t[1068] = &OnGetConfSettingsResult;
+    t[1069] = &OnSetConfSettingsResult;
+    t[1076] = &OnJoinConfByNonceResult;
+    t[1089] = &OnExtendConfDurationResult;
     t[1080] = &OnSetWinBoardAudioOptimizeResult;
     t[1092] = &OnSetCpuThresholdResult;
     t[1093] = &OnSetEnableCapabilityResult;

@@ -27,7 +27,6 @@ struct KivCallRecordInfo;
 struct KivCallStateInfo;
 struct KivComplainInfo;
 struct KivConfConflictInfo;
-struct KivConfCtrlInfo;
 struct KivConfDetail;
 struct KivConfEndInfo;
 struct KivConfIncomingInfo;
@@ -128,6 +127,13 @@ struct KivSliderParam {
     uint32_t pointX;
     int64_t slideTime;
 };
+
+// A meeting control-bar button: 0 participants, 1 lock; the target state.
+struct KivConfCtrlInfo {
+    int32_t confCtrlType;
+    bool isOpen;
+};
+typedef KivConfCtrlInfo KivConfCtrlBtnInfo;
 
 struct KivDeviceInfo {
     int32_t index;
@@ -875,6 +881,17 @@ struct KivUTEventPublicParam {
     char channelId[128];
 };
 
+struct KivJoinConfByNonceInfo {
+    char nonce[1024];
+    char confId[16];
+    char password[64];
+    char name[256];
+};
+
+struct KivExtendConfDurationInfo {
+    uint32_t duration;
+};
+
 // ---- C functions ----
 
 KIV_AGENT_API int Init(const KivInitInfo* info);
@@ -992,3 +1009,12 @@ KIV_AGENT_API int StartPlayFile(uint32_t loopTime, const char* filePath);
 KIV_AGENT_API int StopPlayFile(int32_t playHandle);
 KIV_AGENT_API int OperateAudioPreview(bool isStop);
 KIV_AGENT_API int SetWinBoardAudioOptimize(bool isEnable);
+
+KIV_AGENT_API int ClickAnnotationBtn();
+KIV_AGENT_API int ClickConfCtrlBtn(const KivConfCtrlBtnInfo* info);
+KIV_AGENT_API int SetAutoAccept(bool isOpen);
+KIV_AGENT_API int GetConfSettings(int32_t type);
+KIV_AGENT_API int SetConfSettings(int32_t type, bool isOpen);
+KIV_AGENT_API int ForceCancelConf(const char* confId);
+KIV_AGENT_API int JoinConfByNonce(const KivJoinConfByNonceInfo* info);
+KIV_AGENT_API int ExtendConfDuration(const KivExtendConfDurationInfo* info);

@@ -63,6 +63,13 @@ struct CommandSpec {
     const char* endText = "end...";
     bool pendingCheck = false;  // refuse while the same command awaits its reply (after the sink check)
 };
+// Style A on the reserved sink: a refused send is reported and answered with 0.
+inline CommandSpec ReservedReportSpec(const char* fn, const char* description, int cmd) {
+    CommandSpec spec{fn, description, cmd, Sink::Reserved};
+    spec.failReturn = 0;
+    return spec;
+}
+
 int RunSpec(const CommandSpec& spec, const void* record, const Report& report,
             const std::function<void(Json::Value& param)>& build);
 

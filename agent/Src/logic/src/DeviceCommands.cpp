@@ -8,12 +8,6 @@
 namespace kivsdkagent {
 namespace {
 
-CommandSpec DeviceSpec(const char* fn, const char* description, int cmd) {
-    CommandSpec spec{fn, description, cmd, Sink::Reserved};
-    spec.failReturn = 0;
-    return spec;
-}
-
 // A null text: the usual checks, then a parameter-error report.
 int MissingText(const char* fn, int cmd, const Report& report) {
     if (const int rc = RunChecks(fn, cmd, {Check::Init, Check::Reserved})) return rc;
@@ -33,7 +27,7 @@ int GetDeviceInfo(int32_t deviceType) {
         else if (deviceType == 1) cb->OnGetSpeakerDeviceInfoResult(code, msg, nullptr, 0);
         else if (deviceType == 2) cb->OnGetCameraDeviceInfoResult(code, msg, nullptr, 0);
     };
-    return RunSpec(DeviceSpec("kivsdkagent::GetDeviceInfo", "GetDeviceInfo", 1060), nullptr, report,
+    return RunSpec(ReservedReportSpec("kivsdkagent::GetDeviceInfo", "GetDeviceInfo", 1060), nullptr, report,
                    [=](Json::Value& p) { p["deviceType"] = deviceType; });
 }
 
@@ -41,7 +35,7 @@ int SetDeviceIndex(int32_t deviceType, const char* deviceName, uint32_t deviceIn
     constexpr const char* fn = "kivsdkagent::SetDeviceIndex";
     const Report report = KIV_REPORT_R(OnSetDeviceIndexResult);
     if (!deviceName) return MissingText(fn, 1061, report);
-    return RunSpec(DeviceSpec(fn, "SetDeviceIndex", 1061), nullptr, report, [=](Json::Value& p) {
+    return RunSpec(ReservedReportSpec(fn, "SetDeviceIndex", 1061), nullptr, report, [=](Json::Value& p) {
         p["deviceType"] = deviceType;
         p["deviceName"] = deviceName;
         p["deviceIndex"] = deviceIndex;
@@ -49,7 +43,7 @@ int SetDeviceIndex(int32_t deviceType, const char* deviceName, uint32_t deviceIn
 }
 
 int GetDeviceVolume(int32_t deviceType) {
-    return RunSpec(DeviceSpec("kivsdkagent::GetDeviceVolume", "GetDeviceVolume", 1062), nullptr,
+    return RunSpec(ReservedReportSpec("kivsdkagent::GetDeviceVolume", "GetDeviceVolume", 1062), nullptr,
                    [deviceType](int code, const char* msg) {
                        if (KivAgentCallbackReserved* cb = CallbackManager::GetCallbackReserved())
                            cb->OnGetDeviceVolumeResult(code, msg, deviceType, 0);
@@ -58,7 +52,7 @@ int GetDeviceVolume(int32_t deviceType) {
 }
 
 int SetDeviceVolume(int32_t deviceType, uint32_t volume) {
-    return RunSpec(DeviceSpec("kivsdkagent::SetDeviceVolume", "SetDeviceVolume", 1063), nullptr,
+    return RunSpec(ReservedReportSpec("kivsdkagent::SetDeviceVolume", "SetDeviceVolume", 1063), nullptr,
                    KIV_REPORT_R(OnSetDeviceVolumeResult), [=](Json::Value& p) {
                        p["deviceType"] = deviceType;
                        p["volume"] = volume;
@@ -69,24 +63,24 @@ int StartPlayFile(uint32_t loopTime, const char* filePath) {
     constexpr const char* fn = "kivsdkagent::StartPlayFile";
     const Report report = KIV_REPORT_R(OnStartPlayFileResult, -1);
     if (!filePath) return MissingText(fn, 1064, report);
-    return RunSpec(DeviceSpec(fn, "StartPlayFile", 1064), nullptr, report, [=](Json::Value& p) {
+    return RunSpec(ReservedReportSpec(fn, "StartPlayFile", 1064), nullptr, report, [=](Json::Value& p) {
         p["loopTime"] = loopTime;
         p["filePath"] = filePath;
     });
 }
 
 int StopPlayFile(int32_t playHandle) {
-    return RunSpec(DeviceSpec("kivsdkagent::StopPlayFile", "StopPlayFile", 1065), nullptr,
+    return RunSpec(ReservedReportSpec("kivsdkagent::StopPlayFile", "StopPlayFile", 1065), nullptr,
                    KIV_REPORT_R(OnStopPlayFileResult), [=](Json::Value& p) { p["playHandle"] = playHandle; });
 }
 
 int OperateAudioPreview(bool isStop) {
-    return RunSpec(DeviceSpec("kivsdkagent::OperateAudioPreview", "OperateAudioPreview", 1066), nullptr,
+    return RunSpec(ReservedReportSpec("kivsdkagent::OperateAudioPreview", "OperateAudioPreview", 1066), nullptr,
                    KIV_REPORT_R(OnOperateAudioPreviewResult), [=](Json::Value& p) { p["isStop"] = isStop; });
 }
 
 int SetWinBoardAudioOptimize(bool isEnable) {
-    CommandSpec spec = DeviceSpec("kivsdkagent::SetWinBoardAudioOptimize", "SetWinBoardAudioOptimize", 1080);
+    CommandSpec spec = ReservedReportSpec("kivsdkagent::SetWinBoardAudioOptimize", "SetWinBoardAudioOptimize", 1080);
     spec.pendingCheck = true;
     return RunSpec(spec, nullptr, KIV_REPORT_R(OnSetWinBoardAudioOptimizeResult),
                    [=](Json::Value& p) { p["isEnable"] = isEnable; });

@@ -606,6 +606,43 @@ TEST_F(AgentApiTest, AnonymousEntryCommandsReachTheHost) {
     EXPECT_TRUE(Wait("OnRequestVerifyCodeOrGetSliderResult"));
 }
 
+TEST_F(AgentApiTest, MeetingControlCommandsReachTheHost) {
+    StartAgent();
+    ASSERT_EQ(SetCallbackAndNotifyObj(&cb_, &notify_), 0);
+    KivConfCtrlBtnInfo lock{1, true};
+    KivJoinConfByNonceInfo nonce{};
+    Put(nonce.nonce, "n0nce");
+    Put(nonce.confId, "55");
+    KivExtendConfDurationInfo extend{15};
+    ExpectSent({
+        {"ClickAnnotationBtn", [] { return ClickAnnotationBtn(); }, "OnClickAnnotationBtnResult",
+         R"({"description":"ClickAnnotationBtn","cmd":1055,"param":null})"},
+        {"ClickConfCtrlBtn", [&] { return ClickConfCtrlBtn(&lock); }, "OnClickConfCtrlBtnResult",
+         R"({"description":"ClickConfCtrlBtn","cmd":1056,"param":{"info":{"confCtrlType":1,"isOpen":true}}})"},
+        {"SetAutoAccept", [] { return SetAutoAccept(true); }, "OnSetAutoAcceptResult",
+         R"({"description":"SetAutoAccept","cmd":1067,"param":{"isOpen":true}})"},
+        {"GetConfSettings", [] { return GetConfSettings(5); }, "OnGetConfSettingsResult",
+         R"({"description":"GetConfSettings","cmd":1068,"param":{"type":5}})"},
+        {"SetConfSettings", [] { return SetConfSettings(2, false); }, "OnSetConfSettingsResult",
+         R"({"description":"SetConfSettings","cmd":1069,"param":{"type":2,"is_open":false}})"},
+        {"JoinConfByNonce", [&] { return JoinConfByNonce(&nonce); }, "OnJoinConfByNonceResult",
+         R"({"description":"joinConfByNonce","cmd":1076,"opt":0,"param":{"nonce":"n0nce","confId":"55",
+             "password":"","name":""}})"},
+        {"ExtendConfDuration", [&] { return ExtendConfDuration(&extend); }, "OnExtendConfDurationResult",
+         R"({"description":"ExtendConfDuration","cmd":1089,"param":{"duration":15}})"},
+    });
+    EXPECT_EQ(ForceCancelConf("55"), 0);  // no reply handler: nothing reported
+    KivJoinConfByNonceInfo noId{};
+    Put(noId.nonce, "n");
+    EXPECT_EQ(JoinConfByNonce(&noId), 0);
+    EXPECT_EQ(ExtendConfDuration(nullptr), 0);
+    SinkCall c;
+    ASSERT_TRUE(cb_.log.WaitFor("OnJoinConfByNonceResult", &c, 1));
+    EXPECT_EQ(c.code, 2);
+    ASSERT_TRUE(cb_.log.WaitFor("OnExtendConfDurationResult", &c, 1));
+    EXPECT_EQ(c.code, 2);
+}
+
 TEST_F(AgentApiTest, HostWideSwitchesReachTheHost) {
     StartAgent();
     KivCpuThresholdInfo cpu{80, 30, 50};
@@ -768,6 +805,12 @@ TEST_F(AgentApiTest, RefusedSendsReportCommonFailureWithTheEchoedValue) {
          "OnSetWinBoardAudioOptimizeResult", ""},
     };
     for (const auto& r : devices) expectOneFailure(r);
+    KivConfCtrlBtnInfo lock{1, true};
+    const Row controls[] = {
+        {"ClickConfCtrlBtn", [&] { return ClickConfCtrlBtn(&lock); }, 0, "OnClickConfCtrlBtnResult", "1/1"},
+        {"GetConfSettings", [] { return GetConfSettings(5); }, 0, "OnGetConfSettingsResult", "5/0"},
+    };
+    for (const auto& r : controls) expectOneFailure(r);
     EXPECT_EQ(GetDeviceInfo(7), 0);  // no list operation for an unknown kind
     EXPECT_TRUE(cb_.log.Take().empty());
     KivShowConfToolbarOption show{true};

@@ -161,6 +161,19 @@ public:
     void OnStartPlayFileResult(int code, const char* msg, int handle) override {
         Rec("OnStartPlayFileResult", code, msg, std::to_string(handle));
     }
+    KIV_REC(OnClickAnnotationBtnResult)
+    void OnClickConfCtrlBtnResult(int code, const char* msg, const KivConfCtrlInfo* r) override {
+        Rec("OnClickConfCtrlBtnResult", code, msg,
+            r ? std::to_string(r->confCtrlType) + "/" + std::to_string(r->isOpen) : "null");
+    }
+    KIV_REC(OnSetAutoAcceptResult)
+    void OnGetConfSettingsResult(int code, const char* msg, int type, bool isOpen) override {
+        Rec("OnGetConfSettingsResult", code, msg, std::to_string(type) + "/" + std::to_string(isOpen));
+    }
+    KIV_REC(OnSetConfSettingsResult)
+    KIV_REC(OnForceCancelConfResult)
+    KIV_REC(OnJoinConfByNonceResult)
+    KIV_REC(OnExtendConfDurationResult)
 #define KIV_REC_VAL(Op, T) \
     void Op(int code, const char* msg, T v) override { Rec(#Op, code, msg, std::to_string(v)); }
     KIV_REC_VAL(OnGetSubtitlePageOpenedResult, bool)

@@ -10,6 +10,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "infra/config/custom_texts.h"
+
 struct CustomizeConfigInfo {
     uint64_t mask = 0;
     struct {
@@ -184,9 +186,14 @@ public:
 
     static void ResetConfig();
 
+    // Brand texts of the quality settings page (custom text scene 5).
+    static void SetCustomBrandText(const std::vector<CustomTextInfo>& entries);
+    static std::string GetCustomBrandText(const std::string& language = std::string());
+
     static AppConfigHooks& Hooks();
 
 private:
+    friend class CConfig;  // clears the brand texts with the other custom texts
     static bool Trusted(const std::string& url);
 
     static bool m_showMaxSpeakerBorder;
@@ -214,4 +221,5 @@ private:
     static std::vector<std::string> m_recommendDevices[3][2];
     static CustomizeConfigInfo m_customizeConfig;
     static OstrelVideoConfig m_ostrelVideoConfig;
+    static std::vector<CustomTextInfo> m_brandTexts;
 };

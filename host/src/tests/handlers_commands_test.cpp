@@ -203,6 +203,29 @@ TEST_F(Commands, AddAttendeeKeepsInvalidElementsAsZeroRecordsInPlace) {
     EXPECT_EQ(ui_.journal.Count("AddParticipants"), 0u);
 }
 
+TEST_F(Commands, ListsLongerThanTheCapSizeNoAllocation) {
+    Json::Value list(Json::arrayValue);
+    for (int i = 0; i < 10001; ++i) list.append(Json::Value(Json::objectValue));
+    Json::Value p;
+    p["attendees"] = list;
+    Send(1010, p);
+    EXPECT_EQ(ui_.journal.Count("AddParticipants"), 0u);
+    EXPECT_TRUE(Replies().empty());
+    EXPECT_EQ(ErrorLinesWith("new AddParticipantParam error"), 1u);
+    Clear();
+    Json::Value create = Parse(R"({"subject":"s","mediaType":0,"needPassword":0,"allowRecord":false,
+        "isAutoRecord":false,"vmrId":"","callInRestrictionType":0})");
+    create["attendees"] = list;
+    Send(1008, create);
+    ASSERT_EQ(ui_.journal.Count("CreateInstantConf"), 1u);
+    EXPECT_EQ(ui_.conf.create.attendeeCount, 0);
+    Clear();
+    Json::Value departments;
+    departments["corpDepartInfoList"] = list;
+    Send(1115, departments);
+    EXPECT_EQ(ui_.journal.Count("SetCorpDepartmentInfo"), 0u);
+}
+
 TEST_F(Commands, RenameSelfChecksTheNameAndAlwaysAnswersAfterTheCall) {
     Send(1015, Parse(R"({"name":""})"));
     EXPECT_EQ(OnlyReply()["result"]["code"].asInt(), 2);

@@ -84,7 +84,7 @@ void AssembCommonAttendeeList(const Json::Value& p, KIV_SDK_NAMESPACE::ConfCommo
     HOST_LOG_INFO("InterfaceUtil::AssembCommonAttendeeList", "input from users, participantCount = %d",
                   static_cast<int>(list.size()));
     if (list.empty()) return;
-    Attendees records(new (std::nothrow) KIV_SDK_NAMESPACE::AttendeeBaseInfo[list.size()]());
+    Attendees records = NewRecords<KIV_SDK_NAMESPACE::AttendeeBaseInfo>(list.size());
     if (!records) {
         HOST_LOG_INFO("InterfaceUtil::AssembCommonAttendeeList", "malloc error");
         return;

@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <new>
 #include <string>
 
 #include "../HostLog.h"
@@ -56,6 +58,18 @@ int Copy(char (&field)[N], const std::string& text) {
 // A text for a field of `width` bytes (record members held as strings): empty when it
 // does not fit, with `failures` counting the misfit.
 std::string Fit(const std::string& text, size_t width, int& failures);
+
+// The most records a list from the agent may size: a message of tens of megabytes could
+// otherwise ask for gigabytes of zeroed records.
+constexpr size_t kMaxListRecords = 10000;
+
+// A zeroed array of `count` records, or null when the count is above the cap or the
+// memory is not there (the callers' allocation-failure path).
+template <typename T>
+std::unique_ptr<T[]> NewRecords(size_t count) {
+    if (count == 0 || count > kMaxListRecords) return nullptr;
+    return std::unique_ptr<T[]>(new (std::nothrow) T[count]());
+}
 
 // Zeroes memory that held a secret; the compiler may not drop it. 0 on success.
 int Wipe(void* data, size_t size);

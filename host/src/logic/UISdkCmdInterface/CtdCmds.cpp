@@ -60,8 +60,8 @@ int32_t DecimalText(const std::string& text) {
 
 int32_t AssembAttendeeListForTandel(const Json::Value& list,
                                     std::unique_ptr<KIV_SDK_NAMESPACE::AttendeeBaseInfo[]>& attendees) {
-    std::unique_ptr<KIV_SDK_NAMESPACE::AttendeeBaseInfo[]> records(
-        new (std::nothrow) KIV_SDK_NAMESPACE::AttendeeBaseInfo[list.size()]());
+    std::unique_ptr<KIV_SDK_NAMESPACE::AttendeeBaseInfo[]> records =
+        NewRecords<KIV_SDK_NAMESPACE::AttendeeBaseInfo>(list.size());
     if (!records) {
         HOST_LOG_INFO("InterfaceUtil::AssembAttendeeListForTandel", "malloc error");
         return 0;
@@ -164,7 +164,7 @@ int UISdkCmdInterface::setOtherNumberInfo(const Json::Value& param) {
         if (other.isObject() && other["numberArray"].isArray()) {
             const Json::Value& list = other["numberArray"];
             if (!list.empty() && list.size() <= kMaxOtherNumbers) {
-                numbers.reset(new (std::nothrow) char[list.size()][128]());
+                numbers = NewRecords<char[128]>(list.size());
                 if (!numbers) CMD_LOG_INFO("setOtherNumberInfo", "malloc error");
             }
             for (Json::ArrayIndex i = 0; numbers && i < list.size(); ++i) {

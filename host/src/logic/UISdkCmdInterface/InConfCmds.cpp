@@ -81,8 +81,8 @@ int UISdkCmdInterface::addParticipants(const Json::Value& param) {
         const Json::Value& list = param["attendees"];
         const Json::ArrayIndex n = list.size();
         CMD_LOG_INFO("addParticipants", "input from users, participantCount = %d", static_cast<int>(n));
-        std::unique_ptr<KIV_SDK_NAMESPACE::AttendeeBaseInfo[]> records(new (std::nothrow)
-                                                                           KIV_SDK_NAMESPACE::AttendeeBaseInfo[n]());
+        std::unique_ptr<KIV_SDK_NAMESPACE::AttendeeBaseInfo[]> records =
+            NewRecords<KIV_SDK_NAMESPACE::AttendeeBaseInfo>(n);
         if (!records) {
             CMD_LOG_ERROR("addParticipants", "new AddParticipantParam error");
             return 1;

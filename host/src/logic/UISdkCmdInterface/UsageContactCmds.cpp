@@ -245,6 +245,7 @@ int UISdkCmdInterface::SetCorpDepartmentInfo(const Json::Value& param) {
                      static_cast<int>(list.size()));
         std::vector<KIV_SDK_NAMESPACE::CorpDepartmentInfo> entries;
         try {
+            if (list.size() > kMaxListRecords) throw std::bad_alloc();
             entries.resize(list.size());
         } catch (const std::bad_alloc&) {
             CMD_LOG_ERROR("SetCorpDepartmentInfo", "new corpDepartInfoCount error");

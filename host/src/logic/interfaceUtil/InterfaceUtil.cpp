@@ -38,8 +38,8 @@ int32_t InterfaceUtil::AssembAttendeeList(const Json::Value& list,
                                           std::unique_ptr<KIV_SDK_NAMESPACE::AttendeeBaseInfo[]>& attendees) {
     attendees.reset();
     if (!list.isArray() || list.empty()) return 0;
-    std::unique_ptr<KIV_SDK_NAMESPACE::AttendeeBaseInfo[]> records(
-        new (std::nothrow) KIV_SDK_NAMESPACE::AttendeeBaseInfo[list.size()]());
+    std::unique_ptr<KIV_SDK_NAMESPACE::AttendeeBaseInfo[]> records =
+        NewRecords<KIV_SDK_NAMESPACE::AttendeeBaseInfo>(list.size());
     if (!records) {
         UTIL_LOG_ERROR("AssembAttendeeList", "new KIV_SDK_NAMESPACE::AttendeeBaseInfo error!");
         return 0;

@@ -8,9 +8,9 @@
 
 void ConfState::SetConfInfo(const ConfInfo& info) {
     LOG_INFO << "m_confInfo.GetconfId()"
-             << " = " << m_confInfo.GetconfId() << ", "
+             << " = " << conf_state_mask::Long(m_confInfo.GetconfId()) << ", "
              << "confinfo.GetconfId()"
-             << " = " << info.GetconfId();
+             << " = " << conf_state_mask::Long(info.GetconfId());
     m_confInfo = info;
     if (m_confInfo.confSubjectChanged) {
         PublishState(STATEID_CONF_SUBJECT_CHANGE);

@@ -11,6 +11,7 @@
 #include "infra/lang/lang_manager.h"
 #include "infra/log/ui_logger.h"
 #include "infra/util/module_path.h"
+#include "infra/util/small_utils.h"
 #include "win32_folders.h"
 #include "win32_sysinfo.h"
 #include "win32_text.h"
@@ -123,13 +124,8 @@ bool AppConfig::IsSupportWGC() {
 
 void AppConfig::SetSdkVersion(const std::string& version) {
     m_sdkVersion = version;
-    int parts[3] = {0, 0, 0};
-    std::istringstream in(version);
-    std::string piece;
-    for (int i = 0; i < 3 && std::getline(in, piece, '.'); ++i) {
-        parts[i] = std::atoi(piece.c_str());
-    }
-    m_sdkVersionNumber = parts[0] * 1000000 + parts[1] * 10000 + parts[2] * 100;
+    const VersionNumber number(version);
+    m_sdkVersionNumber = static_cast<int>(number.major * 1000000 + number.minor * 10000 + number.patch * 100);
 }
 
 std::string AppConfig::GetUserDataPath() {

@@ -2,6 +2,7 @@
 // result to every pending entry command.
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -198,6 +199,18 @@ TEST_F(Startup, VerificationStaysOnUntilACommandTurnsItOff) {
     EXPECT_EQ(AppInfo::GetVerifyMode(), 1);
     EXPECT_EQ(Replies().back()["rps"].asInt(), 1166);
     AppInfo::SetVerifyMode(0);
+}
+
+TEST_F(Startup, InitEmptiesALoginTokenKeptFromAnEarlierSignIn) {
+    KivHostSdk::tagLoginPrivateStateInfo info{};
+    info.loginState = 2;
+    std::strcpy(info.usgToken, "earlier-token-value");
+    UISdkLoginCallback::Instance().LoginStateInfoChanged(info);
+    ASSERT_FALSE(HostLoginState::Instance().ProtectedLoginToken().empty());
+    InitReply(Json::Value());
+    EXPECT_TRUE(HostLoginState::Instance().ProtectedLoginToken().empty());
+    EXPECT_NE(h_.log.AllText().find("login token has value, len"), std::string::npos);
+    EXPECT_EQ(h_.log.AllText().find("earlier-token-value"), std::string::npos);
 }
 
 TEST_F(Startup, UnInitReleasesAndKeepsRunningUnlessAskedToExit) {

@@ -130,6 +130,12 @@ KIV_RESERVED_HANDLER(OnSetConfSettingsResult, OnSetConfSettingsResult)
 KIV_RESERVED_HANDLER(OnJoinConfByNonceResult, OnJoinConfByNonceResult)
 KIV_RESERVED_HANDLER(OnExtendConfDurationResult, OnExtendConfDurationResult)
 
+KIV_CODE_MSG_NULL_HANDLER(OnStartP2pConfResult, OnStartP2pConfResult, nullptr)
+KIV_CODE_MSG_HANDLER(OnShowToastResult, OnShowToastResult)
+KIV_CODE_MSG_HANDLER(OnSetAnnotationWindowResult, OnSetAnnotationWindowResult)
+KIV_CODE_MSG_HANDLER(OnStartAnnotationResult, OnStartAnnotationResult)
+KIV_CODE_MSG_HANDLER(OnSaveAnnotationResult, OnSaveAnnotationResult)
+
 void FillTable() {
     auto& t = Table();
     t[1001] = &CallbackManager::OnInitResult;
@@ -140,6 +146,11 @@ void FillTable() {
     t[1008] = &OnCreateConfResult;
     t[1053] = &OnGetUserStateResult;
     t[1006] = &OnSetProxyInfoResult;
+    t[1130] = &OnStartP2pConfResult;
+    t[1148] = &OnShowToastResult;
+    t[1136] = &OnSetAnnotationWindowResult;
+    t[1137] = &OnStartAnnotationResult;
+    t[1138] = &OnSaveAnnotationResult;
     t[1055] = &OnClickAnnotationBtnResult;
     t[1056] = &OnClickConfCtrlBtnResult;
     t[1067] = &OnSetAutoAcceptResult;

@@ -892,6 +892,47 @@ struct KivExtendConfDurationInfo {
     uint32_t duration;
 };
 
+struct KivP2pCallerInfo {
+    char nickName[256];
+    char aliasCN[256];
+    char aliasEN[256];
+    char extendedField[2048];
+};
+
+struct KivP2pCalleeInfo {
+    char nickName[256];
+    char aliasCN[256];
+    char aliasEN[256];
+    char extendedField[2048];
+    char number[128];
+    char thirdUserId[129];
+    char uuid[129];
+    int32_t attendeeType;
+    char orgId[32];
+};
+
+struct KivStartP2pConfInfo {
+    KivP2pCallerInfo callerInfo;
+    KivP2pCalleeInfo calleeInfo;
+    int32_t mediaType;
+    bool isGuestJoinConfWithoutPwd;
+    int32_t callInRestriction;
+    char customInfo[64];
+};
+
+struct KivToastInfo {
+    char content[128];
+    int32_t duration;
+};
+
+struct KivAnnoWndInfo {
+    uint64_t renderHandle;
+};
+
+struct KivAnnotationSaveConfigInfo {
+    char path[512];
+};
+
 // ---- C functions ----
 
 KIV_AGENT_API int Init(const KivInitInfo* info);
@@ -1018,3 +1059,9 @@ KIV_AGENT_API int SetConfSettings(int32_t type, bool isOpen);
 KIV_AGENT_API int ForceCancelConf(const char* confId);
 KIV_AGENT_API int JoinConfByNonce(const KivJoinConfByNonceInfo* info);
 KIV_AGENT_API int ExtendConfDuration(const KivExtendConfDurationInfo* info);
+
+KIV_AGENT_API int StartP2pConf(const KivStartP2pConfInfo* info);
+KIV_AGENT_API int ShowToast(const KivToastInfo* info);
+KIV_AGENT_API int SetAnnotationWindow(const KivAnnoWndInfo* info);
+KIV_AGENT_API int StartAnnotation(const KivAnnoWndInfo* info);
+KIV_AGENT_API int SaveAnnotation(const KivAnnotationSaveConfigInfo* info);

@@ -643,6 +643,47 @@ TEST_F(AgentApiTest, MeetingControlCommandsReachTheHost) {
     EXPECT_EQ(c.code, 2);
 }
 
+TEST_F(AgentApiTest, PointToPointCallSwitchesFeaturesFirst) {
+    StartAgent();
+    KivStartP2pConfInfo p2p{};
+    Put(p2p.callerInfo.nickName, "Me");
+    Put(p2p.calleeInfo.nickName, "You");
+    Put(p2p.calleeInfo.uuid, "u-9");
+    p2p.calleeInfo.attendeeType = 2;
+    p2p.mediaType = 1;
+    ASSERT_EQ(StartP2pConf(&p2p), 0);
+    // The two feature commands are queued before the call and answered first.
+    Json::Value f1 = Sent("OnEnableFeature");
+    Json::Value f2 = Sent("OnEnableFeature");
+    EXPECT_EQ(f1["param"], Parse(R"({"type":4,"isEnable":true})"));
+    EXPECT_EQ(f2["param"], Parse(R"({"type":5,"isEnable":true})"));
+    const Json::Value call = Sent("OnStartP2pConfResult");
+    EXPECT_EQ(call, Parse(R"({"description":"StartP2pConf","cmd":1130,"param":{"callType":1,"callerName":"Me",
+        "callerAliasCN":"","callerAliasEN":"","callerExtendedField":"","calleeName":"You","calleeAliasCN":"",
+        "calleeAliasEN":"","calleeExtendedField":"","calleeNumber":"","calleeThirdUserId":"","calleeuuid":"u-9",
+        "calleeOrgId":"","calleeType":2,"isGuestJoinConfWithoutPwd":false,"callInRestriction":0,"customInfo":""}})"))
+        << call.toStyledString();
+    EXPECT_EQ(StartP2pConf(nullptr), 2);
+
+    KivToastInfo toast{};
+    Put(toast.content, "hi");
+    toast.duration = 3;
+    KivAnnoWndInfo wnd{0x123456789ull};
+    KivAnnotationSaveConfigInfo save{};
+    Put(save.path, "/tmp/a.png");
+    ExpectSent({
+        {"ShowToast", [&] { return ShowToast(&toast); }, "OnShowToastResult",
+         R"({"description":"ShowToast","cmd":1148,"param":{"toastInfo":{"content":"hi","duration":3}}})"},
+        {"SetAnnotationWindow", [&] { return SetAnnotationWindow(&wnd); }, "OnSetAnnotationWindowResult",
+         R"({"description":"SetAnnotationWindow","cmd":1136,"param":{"annoWndInfo":{"renderHandle":4886718345}}})"},
+        {"StartAnnotation", [&] { return StartAnnotation(&wnd); }, "OnStartAnnotationResult",
+         R"({"description":"StartAnnotation","cmd":1137,"param":{"annoWndInfo":{"renderHandle":4886718345}}})"},
+        {"SaveAnnotation", [&] { return SaveAnnotation(&save); }, "OnSaveAnnotationResult",
+         R"({"description":"SaveAnnotation","cmd":1138,"param":{"configInfo":{"path":"/tmp/a.png"}}})"},
+    });
+    EXPECT_EQ(ShowToast(nullptr), 2);
+}
+
 TEST_F(AgentApiTest, HostWideSwitchesReachTheHost) {
     StartAgent();
     KivCpuThresholdInfo cpu{80, 30, 50};

@@ -174,6 +174,11 @@ public:
     KIV_REC(OnForceCancelConfResult)
     KIV_REC(OnJoinConfByNonceResult)
     KIV_REC(OnExtendConfDurationResult)
+    KIV_REC_PTR(OnStartP2pConfResult, KivConfInfo)
+    KIV_REC(OnShowToastResult)
+    KIV_REC(OnSetAnnotationWindowResult)
+    KIV_REC(OnStartAnnotationResult)
+    KIV_REC(OnSaveAnnotationResult)
 #define KIV_REC_VAL(Op, T) \
     void Op(int code, const char* msg, T v) override { Rec(#Op, code, msg, std::to_string(v)); }
     KIV_REC_VAL(OnGetSubtitlePageOpenedResult, bool)

@@ -2,7 +2,8 @@
 //
 // The simulator starts on first use with the scenario named by KIV_CORESDK_SCENARIO (a JSON
 // file) or its built-in default, journals every call (to the file named by KIV_CORESDK_JOURNAL
-// as JSON lines when set) and raises callbacks on its own thread. A process that used it calls
+// as JSON lines when set) and raises callbacks on its own thread (KIV_CORESDK_MODE=burst or
+// burst:<threads> raises them from several threads at once). A process that used it calls
 // Shutdown() before it exits; nothing stops the simulator's threads from a static destructor.
 #pragma once
 
@@ -46,7 +47,8 @@ std::vector<CoverageRow> Coverage();  // in kiv_sdk_ext
 // journal and loads the scenario again (from KIV_CORESDK_SCENARIO or the default).
 void Reset();
 
-// Replaces the scenario and resets the state it describes. False (with a message) on bad JSON.
+// Replaces the scenario and resets the state it describes (the SDK stays started and signed in).
+// False (with a message) on bad JSON.
 bool LoadScenario(const std::string& json, std::string* error);
 
 // Chooses how callbacks are raised; Burst uses the given number of threads.

@@ -171,9 +171,28 @@ Simulator& Simulator::Get() {
 }
 
 Simulator::Simulator() : epoch_(std::chrono::steady_clock::now()) {
+    ModeFromEnvironment();
     Json::Value scenario = LoadInitialScenario();
     std::unique_lock<std::mutex> lock(stateMutex_);
     ApplyScenario(scenario);
+}
+
+void Simulator::ModeFromEnvironment() {
+    // KIV_CORESDK_MODE: "serial" (the default), "burst" or "burst:<threads>".
+    mode_ = Mode::Serial;
+    burstThreads_ = 4;
+    const char* mode = std::getenv("KIV_CORESDK_MODE");
+    if (!mode) return;
+    std::string m(mode);
+    if (m.rfind("burst", 0) == 0) {
+        mode_ = Mode::Burst;
+        if (m.size() > 6 && m[5] == ':') {
+            unsigned long n = std::strtoul(m.c_str() + 6, nullptr, 10);
+            if (n >= 1 && n <= 64) burstThreads_ = static_cast<unsigned>(n);
+        }
+    } else if (m != "serial" && !m.empty()) {
+        Log("unknown KIV_CORESDK_MODE, using serial: " + m);
+    }
 }
 
 Json::Value Simulator::LoadInitialScenario() {
@@ -255,6 +274,12 @@ void Simulator::JournalCall(const char* iface, const char* op, Json::Value args,
     std::lock_guard<std::mutex> lock(journalMutex_);
     e.seq = ++journalSeq_;
     WriteJournalLine(e);
+    AppendJournal(std::move(e));
+}
+
+void Simulator::AppendJournal(JournalEntry&& e) {
+    // A long run keeps the newest entries in memory; the journal file keeps them all.
+    if (journal_.size() >= kMaxJournalEntries) journal_.erase(journal_.begin(), journal_.begin() + kMaxJournalEntries / 10);
     journal_.push_back(std::move(e));
 }
 
@@ -344,7 +369,7 @@ void Simulator::Raise(const Json::Value& callback) {
         std::lock_guard<std::mutex> lock(journalMutex_);
         e.seq = ++journalSeq_;
         WriteJournalLine(e);
-        journal_.push_back(e);
+        AppendJournal(JournalEntry(e));
     }
 
     auto it = Raisers().find(name);
@@ -392,7 +417,7 @@ void Simulator::Reset() {
         StopThreads(lock);
         queue_.clear();
         virtualNowMs_ = 0;
-        mode_ = Mode::Serial;
+        ModeFromEnvironment();
     }
     receivers_.Clear();
     {
@@ -411,7 +436,14 @@ bool Simulator::LoadScenario(const std::string& json, std::string* error) {
         return false;
     }
     std::lock_guard<std::mutex> lock(stateMutex_);
+    // The SDK stays started and signed in: those are the caller's doing, not the scenario's.
+    bool initialized = state_.initialized;
+    bool loggedIn = state_.loggedIn;
+    std::string account = state_.account;
     ApplyScenario(v);
+    state_.initialized = initialized;
+    state_.loggedIn = loggedIn;
+    state_.account = account;
     return true;
 }
 

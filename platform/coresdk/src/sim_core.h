@@ -140,6 +140,10 @@ private:
     void ApplyScenario(const Json::Value& scenario);  // under StateLock()
     Json::Value LoadInitialScenario();
     void WriteJournalLine(const JournalEntry& entry);
+    void AppendJournal(JournalEntry&& entry);  // under journalMutex_
+    void ModeFromEnvironment();                // under queueMutex_ (or before any thread runs)
+
+    static constexpr std::size_t kMaxJournalEntries = 200000;
 
     std::mutex stateMutex_;
     State state_;

@@ -1,6 +1,9 @@
 // Which receiver a callback reaches, and where the scenario comes from.
 #include <cstdio>
 #include <fstream>
+#include <condition_variable>
+#include <mutex>
+#include <set>
 
 #include "test_support.h"
 
@@ -121,6 +124,58 @@ TEST_F(RoutingTest, NothingIsRaisedBeforeTheSdkIsStarted) {
     EXPECT_EQ(KivPrivateNativeSDK::InitPrivate(nullptr), KIVSDK::KIVSDK_ERR_PARAM);
     EXPECT_EQ(kivsim::Advance(0), 0u);
     EXPECT_TRUE(log_.Events().empty());
+}
+
+}  // namespace
+}  // namespace coresdk_test
+
+namespace coresdk_test {
+namespace {
+
+// Holds each callback until three run at once, which only several threads can do.
+class MeetingReceiver : public IKivConfStateNotifyCallbackRecorder {
+public:
+    using IKivConfStateNotifyCallbackRecorder::IKivConfStateNotifyCallbackRecorder;
+    void OnConfIsLockedChanged(int value) override {
+        std::unique_lock<std::mutex> lock(mutex_);
+        ++inside_;
+        cv_.notify_all();
+        if (cv_.wait_for(lock, std::chrono::seconds(5), [&] { return inside_ >= 3; })) together_ = true;
+        threads_.insert(std::this_thread::get_id());
+        (void)value;
+    }
+    bool Together() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return together_;
+    }
+    std::size_t Threads() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return threads_.size();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable cv_;
+    int inside_ = 0;
+    bool together_ = false;
+    std::set<std::thread::id> threads_;
+};
+
+TEST(CoreSdkMode, EnvironmentChoosesBurstModeWithItsThreadCount) {
+    ::setenv("KIV_CORESDK_MODE", "burst:3", 1);
+    kivsim::Reset();
+    ::unsetenv("KIV_CORESDK_MODE");
+    EventLog log;
+    MeetingReceiver state(log);
+    KIVSDK::KivNativeSDK::GetConfStateApi()->SetNotifyCallback(&state);
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(kivsim::ScheduleCallback(
+            R"({"callback": "IKivConfStateNotifyCallback.OnConfIsLockedChanged", "args": [1]})", nullptr));
+    }
+    ASSERT_TRUE(kivsim::WaitIdle(10000));
+    EXPECT_TRUE(state.Together());
+    EXPECT_EQ(state.Threads(), 3u);
+    kivsim::Reset();
 }
 
 }  // namespace

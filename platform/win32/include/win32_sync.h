@@ -68,6 +68,9 @@ WIN32_EXPORT HANDLE CreateEventW(LPSECURITY_ATTRIBUTES lpEventAttributes, BOOL b
                                  LPCWSTR lpName);
 WIN32_EXPORT BOOL SetEvent(HANDLE hEvent);
 WIN32_EXPORT BOOL ResetEvent(HANDLE hEvent);
+// Releases the threads waiting at this moment (all of them for a manual-reset event, one
+// for an auto-reset event) and leaves the event reset; with nobody waiting it only resets.
+WIN32_EXPORT BOOL PulseEvent(HANDLE hEvent);
 
 // Mutexes. A named mutex is seen by every process of the user: the second creator gets
 // the existing one and ERROR_ALREADY_EXISTS. Ownership is tracked within the process.

@@ -29,6 +29,19 @@ public:
     // event, semaphore unit, mutex ownership) and reports an abandoned mutex.
     virtual bool Signaled(DWORD tid) const = 0;
     virtual bool Acquire(DWORD tid) { (void)tid; return false; }
+    // A wait starts and ends (dispatcher lock held). The token it gets back is passed to
+    // the *Since calls, so an object can tell waits that began before an event of its own
+    // (a pulse) from later ones.
+    virtual uint64_t BeginWait() { return 0; }
+    virtual void EndWait() {}
+    virtual bool SignaledSince(DWORD tid, uint64_t token) const {
+        (void)token;
+        return Signaled(tid);
+    }
+    virtual bool AcquireSince(DWORD tid, uint64_t token) {
+        (void)token;
+        return Acquire(tid);
+    }
     // A wait-all that did not complete gives back what Signaled reserved.
     virtual void Unreserve() {}
     // State changed by other processes raises no notification: waits must poll.

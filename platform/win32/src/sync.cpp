@@ -27,11 +27,36 @@ public:
         if (!manual_) set_ = false;
         return false;
     }
+    uint64_t BeginWait() override {
+        ++waiting_;
+        return pulses_;
+    }
+    void EndWait() override { --waiting_; }
+    // A pulse releases the waits that began before it: all of them for a manual-reset
+    // event, one for an auto-reset event.
+    bool SignaledSince(DWORD, uint64_t token) const override {
+        return set_ || (token != pulses_ && (manual_ || pulseWakes_ > 0));
+    }
+    bool AcquireSince(DWORD tid, uint64_t token) override {
+        if (set_) return Acquire(tid);
+        if (token != pulses_ && !manual_ && pulseWakes_ > 0) --pulseWakes_;
+        return false;
+    }
     void Set(bool on) { set_ = on; }
+    void Pulse() {
+        set_ = false;
+        if (waiting_ == 0) return;
+        ++pulses_;
+        pulseWakes_ = manual_ ? 0 : 1;
+    }
 
 private:
     const bool manual_;
-    bool set_;  // guarded by the dispatcher lock
+    // Guarded by the dispatcher lock.
+    bool set_;
+    size_t waiting_ = 0;
+    uint64_t pulses_ = 0;
+    unsigned pulseWakes_ = 0;
 };
 
 class SemaphoreObj : public KernelObject {
@@ -304,28 +329,31 @@ DWORD WaitObjects(DWORD count, const HANDLE* handles, bool waitAll, DWORD ms) {
     for (auto& o : objects) {
         if (o->NeedsPolling()) poll = kCrossProcessPollMs;
     }
+    std::vector<uint64_t> tokens;
+    for (auto& o : objects) tokens.push_back(o->BeginWait());
     auto ready = [&] {
         if (waitAll) {
-            for (auto& o : objects) {
-                if (!o->Signaled(tid)) {
+            for (DWORD i = 0; i < count; ++i) {
+                if (!objects[i]->SignaledSince(tid, tokens[i])) {
                     for (auto& r : objects) r->Unreserve();
                     return false;
                 }
             }
             bool abandoned = false;
-            for (auto& o : objects) abandoned = o->Acquire(tid) || abandoned;
+            for (DWORD i = 0; i < count; ++i) abandoned = objects[i]->AcquireSince(tid, tokens[i]) || abandoned;
             result = abandoned ? WAIT_ABANDONED_0 : WAIT_OBJECT_0;
             return true;
         }
         for (DWORD i = 0; i < count; ++i) {
-            if (objects[i]->Signaled(tid)) {
-                result = (objects[i]->Acquire(tid) ? WAIT_ABANDONED_0 : WAIT_OBJECT_0) + i;
+            if (objects[i]->SignaledSince(tid, tokens[i])) {
+                result = (objects[i]->AcquireSince(tid, tokens[i]) ? WAIT_ABANDONED_0 : WAIT_OBJECT_0) + i;
                 return true;
             }
         }
         return false;
     };
     win32::WaitUntilPolling(lock, d.cv, deadline, ready, poll);
+    for (auto& o : objects) o->EndWait();
     return result;
 }
 
@@ -456,6 +484,16 @@ static BOOL SetEventState(HANDLE hEvent, bool on) {
 }
 
 BOOL SetEvent(HANDLE hEvent) { return SetEventState(hEvent, true); }
+
+BOOL PulseEvent(HANDLE hEvent) {
+    auto e = Lookup<EventObj>(hEvent, ObjType::Event);
+    if (!e) return FALSE;
+    auto& d = Dispatch();
+    std::lock_guard<std::mutex> g(d.mu);
+    e->Pulse();
+    d.cv.notify_all();
+    return TRUE;
+}
 
 BOOL ResetEvent(HANDLE hEvent) { return SetEventState(hEvent, false); }
 

@@ -93,6 +93,47 @@ TEST(Sync, ManualResetEventWakesEveryWaiter) {
     EXPECT_EQ(woken.load(), 4);
 }
 
+struct PulseCase {
+    const char* name;
+    BOOL manual;
+    int waiters;
+    int released;
+};
+
+class Pulse : public ::testing::TestWithParam<PulseCase> {};
+
+TEST_P(Pulse, ReleasesOnlyThoseAlreadyWaiting) {
+    const auto& c = GetParam();
+    const size_t before = win32::BlockedWaiterCount();
+    HANDLE ev = CreateEventW(nullptr, c.manual, FALSE, nullptr);
+    EXPECT_TRUE(PulseEvent(ev));  // nobody waits: nothing is kept for later
+    EXPECT_EQ(WaitForSingleObject(ev, 0), WAIT_TIMEOUT);
+    std::atomic<int> released{0};
+    std::vector<std::thread> threads;
+    for (int i = 0; i < c.waiters; ++i) threads.emplace_back([&] {
+        if (WaitForSingleObject(ev, INFINITE) == WAIT_OBJECT_0) ++released;
+    });
+    ASSERT_TRUE(win32::WaitForBlockedWaiters(before + static_cast<size_t>(c.waiters)));
+    EXPECT_TRUE(PulseEvent(ev));
+    ASSERT_TRUE(win32::WaitForBlockedWaiters(before + static_cast<size_t>(c.waiters - c.released)));
+    while (released.load() < c.released) Sleep(1);
+    EXPECT_EQ(win32::BlockedWaiterCount(), before + static_cast<size_t>(c.waiters - c.released));
+    EXPECT_EQ(WaitForSingleObject(ev, 0), WAIT_TIMEOUT) << "reset after the pulse";
+    // Let the rest go (an auto-reset event lets one through per set).
+    while (released.load() < c.waiters) {
+        SetEvent(ev);
+        Sleep(1);
+    }
+    for (auto& t : threads) t.join();
+    EXPECT_EQ(released.load(), c.waiters);
+    CloseHandle(ev);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Pulse,
+                         ::testing::Values(PulseCase{"manual_releases_all", TRUE, 3, 3},
+                                           PulseCase{"auto_releases_one", FALSE, 3, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(Sync, WaitForMultipleReportsTheFirstSignaledIndex) {
     Handle a(CreateEventW(nullptr, FALSE, FALSE, nullptr));
     Handle b(CreateEventW(nullptr, FALSE, FALSE, nullptr));

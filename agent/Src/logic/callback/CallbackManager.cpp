@@ -136,6 +136,9 @@ KIV_CODE_MSG_HANDLER(OnSetAnnotationWindowResult, OnSetAnnotationWindowResult)
 KIV_CODE_MSG_HANDLER(OnStartAnnotationResult, OnStartAnnotationResult)
 KIV_CODE_MSG_HANDLER(OnSaveAnnotationResult, OnSaveAnnotationResult)
 
+KIV_RESERVED_HANDLER(OnStartCtdCallResult, OnStartCtdCallResult)
+KIV_RESERVED_HANDLER(OnCreateConfForTandelResult, OnCreateConfForTandelResult, nullptr)
+
 void FillTable() {
     auto& t = Table();
     t[1001] = &CallbackManager::OnInitResult;
@@ -146,6 +149,8 @@ void FillTable() {
     t[1008] = &OnCreateConfResult;
     t[1053] = &OnGetUserStateResult;
     t[1006] = &OnSetProxyInfoResult;
+    t[1038] = &OnStartCtdCallResult;
+    t[1042] = &OnCreateConfForTandelResult;
     t[1130] = &OnStartP2pConfResult;
     t[1148] = &OnShowToastResult;
     t[1136] = &OnSetAnnotationWindowResult;

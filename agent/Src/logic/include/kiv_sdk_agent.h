@@ -933,6 +933,69 @@ struct KivAnnotationSaveConfigInfo {
     char path[512];
 };
 
+struct KivCtdConfAttendeeInfo {
+    char number[128];
+    char name[256];
+    char aliasCN[256];
+    char aliasEN[256];
+    char extendedField[2048];
+    char email[256];
+    char sms[128];
+    char accountId[128];
+    char userUuid[256];
+};
+
+struct KivCtdCallParam {
+    KivCtdConfAttendeeInfo caller;
+    KivCtdConfAttendeeInfo callee;
+    char applicationsAttribute[2048];
+};
+
+struct KivTandelConfParam {
+    char subject[385];
+    char groupUri[128];
+    uint8_t multiStreamFlag;
+    uint32_t mediaType;
+    uint32_t language;
+    uint32_t confEncryptMode;
+    uint32_t userType;
+    uint32_t numOfAttendee;
+    uint8_t reserved1[8];
+    char timeZone[32];
+    uint8_t noPassword;
+    uint32_t reserved2;
+    uint32_t recordType;
+    uint8_t recordAuxStream;
+    uint8_t recordOperationMode;
+    uint8_t vmrFlag;
+    char vmrId[129];
+    uint8_t isGuestFreePwd;
+    uint8_t isSendNotify;
+    uint8_t isSendSms;
+    uint8_t reserved3;
+    uint8_t supportTerminal;
+    uint32_t callInRestriction;
+    uint8_t reserved4[28];
+    char applicationsAttribute[2048];
+    uint8_t reserved5[64];
+    uint32_t confResType;
+};
+
+struct KivTandelAttendeeInfo {
+    char number[128];
+    char name[256];
+    char email[256];
+    char sms[128];
+    char accountId[128];
+    char userUuid[256];
+    uint8_t isMute;
+    uint8_t isAutoInvite;
+    uint32_t role;
+    uint32_t type;
+    uint8_t reserved[256];
+    uint8_t isHidePhone;
+};
+
 // ---- C functions ----
 
 KIV_AGENT_API int Init(const KivInitInfo* info);
@@ -1065,3 +1128,7 @@ KIV_AGENT_API int ShowToast(const KivToastInfo* info);
 KIV_AGENT_API int SetAnnotationWindow(const KivAnnoWndInfo* info);
 KIV_AGENT_API int StartAnnotation(const KivAnnoWndInfo* info);
 KIV_AGENT_API int SaveAnnotation(const KivAnnotationSaveConfigInfo* info);
+
+KIV_AGENT_API int StartCtdCall(const KivCtdCallParam* param);
+KIV_AGENT_API int CreateConfForTandel(const KivTandelConfParam* param, const KivTandelAttendeeInfo* attendees,
+                                      uint32_t count);

@@ -1,10 +1,13 @@
-// Entering a meeting without a signed-in account, with the phone-verification steps.
+// Entering a meeting without a signed-in account, with the phone-verification steps; CTD
+// calls and meetings created for the collaboration client share their frame.
 
 #include "../callback/CallbackManager.h"
 #include "CommandFrame.h"
 #include "Message.h"
 #include "Util.h"
 #include "kiv_sdk_agent.h"
+
+#include <utility>
 
 namespace kivsdkagent {
 namespace {
@@ -125,6 +128,80 @@ int JoinConfByConfDetail(const KivJoinConfByConfDetailParam* param) {
                         p["confType"] = param->confType;
                         p["isStopConflictConf"] = param->isStopConflictConf;
                         p["supportTerminal"] = static_cast<unsigned>(param->supportTerminal);
+                    });
+}
+
+int StartCtdCall(const KivCtdCallParam* param) {
+    static const Entry e{"kivsdkagent::StartCtdCall", "StartCtdCall", 1038, true, true, 1,
+                         "StartCtdCall paramter is NULL", "StartCtdCall end with ret = %d"};
+    return RunEntry(e, !param, KIV_REPORT_R(OnStartCtdCallResult), [param](Json::Value& p) {
+        p["applicationsAttribute"] = Field(param->applicationsAttribute);
+        for (const auto& [key, who] : {std::pair{"caller", &param->caller}, std::pair{"callee", &param->callee}}) {
+            Json::Value& o = p[key];
+            o["number"] = Field(who->number);
+            o["name"] = Field(who->name);
+            o["aliasCN"] = Field(who->aliasCN);
+            o["aliasEN"] = Field(who->aliasEN);
+            o["extendedField"] = Field(who->extendedField);
+            o["email"] = Field(who->email);
+            o["sms"] = Field(who->sms);
+            o["accountId"] = Field(who->accountId);
+            o["userUuid"] = Field(who->userUuid);
+        }
+    });
+}
+
+int CreateConfForTandel(const KivTandelConfParam* param, const KivTandelAttendeeInfo* attendees, uint32_t count) {
+    static const Entry e{"kivsdkagent::CreateConfForTandel", "CreateConfForTandel", 1042, true, false, 1,
+                         "CreateConfForTandel paramter is NULL", "CreateConfForTandel end with ret = %d"};
+    return RunEntry(e, !param || param->subject[0] == '\0', KIV_REPORT_R(OnCreateConfForTandelResult, nullptr),
+                    [param, attendees, count](Json::Value& root) {
+                        // Flags travel as their byte values, never as JSON booleans.
+                        Json::Value& p = root["CreateConfForTandel"];
+                        p["subject"] = Field(param->subject);
+                        p["groupUri"] = Field(param->groupUri);
+                        p["multiStreamFlag"] = static_cast<unsigned>(param->multiStreamFlag);
+                        p["mediaType"] = param->mediaType;
+                        p["language"] = param->language;
+                        p["confEncryptMode"] = param->confEncryptMode;
+                        p["userType"] = param->userType;
+                        p["numOfAttendee"] = param->numOfAttendee;
+                        p["noPassword"] = static_cast<unsigned>(param->noPassword);
+                        p["recordType"] = param->recordType;
+                        p["recordAuxStream"] = static_cast<unsigned>(param->recordAuxStream);
+                        p["recordOperationMode"] = static_cast<unsigned>(param->recordOperationMode);
+                        p["applicationsAttribute"] = Field(param->applicationsAttribute);
+                        p["confResType"] = param->confResType;
+                        Json::Value& ex = p["exConfigInfo"];
+                        ex["supportTerminal"] = static_cast<unsigned>(param->supportTerminal);
+                        ex["isSendNotify"] = static_cast<unsigned>(param->isSendNotify);
+                        ex["isSendSms"] = static_cast<unsigned>(param->isSendSms);
+                        ex["isGuestFreePwd"] = static_cast<unsigned>(param->isGuestFreePwd);
+                        ex["callInRestriction"] = param->callInRestriction;
+                        p["timeZone"] = Field(param->timeZone);
+                        p["vmrFlag"] = static_cast<unsigned>(param->vmrFlag);
+                        p["vmrId"] = Field(param->vmrId);
+                        if (count == 0 || !attendees) return;
+                        Json::Value& list = p["attendees"];
+                        for (uint32_t i = 0; i < count; ++i) {
+                            const KivTandelAttendeeInfo& a = attendees[i];
+                            AGENT_LOG_FN(e.fn, kLogInfo, "CreateConfForTandel begin,name = %s, number =%s",
+                                         Util::MaskString(Field(a.name), false, true).c_str(),
+                                         Util::MaskString(Field(a.number), true, false).c_str());
+                            Json::Value o;
+                            o["number"] = Field(a.number);
+                            o["name"] = Field(a.name);
+                            o["userUuid"] = Field(a.userUuid);
+                            o["accountId"] = Field(a.accountId);
+                            o["role"] = a.role;
+                            o["isMute"] = static_cast<unsigned>(a.isMute);
+                            o["email"] = Field(a.email);
+                            o["sms"] = Field(a.sms);
+                            o["isHidePhone"] = static_cast<unsigned>(a.isHidePhone);
+                            o["isAutoInvite"] = static_cast<unsigned>(a.isAutoInvite);
+                            o["type"] = a.type;
+                            list.append(o);
+                        }
                     });
 }
 

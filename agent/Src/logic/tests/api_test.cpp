@@ -684,6 +684,52 @@ TEST_F(AgentApiTest, PointToPointCallSwitchesFeaturesFirst) {
     EXPECT_EQ(ShowToast(nullptr), 2);
 }
 
+TEST_F(AgentApiTest, CtdCallAndCollaborationMeetingReachTheHost) {
+    StartAgent();
+    ASSERT_EQ(SetCallbackAndNotifyObj(&cb_, &notify_), 0);
+    KivCtdCallParam ctd{};
+    Put(ctd.caller.number, "100");
+    Put(ctd.callee.name, "Callee");
+    ASSERT_EQ(StartCtdCall(&ctd), 0);
+    const Json::Value call = Sent("OnStartCtdCallResult");
+    EXPECT_EQ(call["opt"].asInt(), 0);
+    EXPECT_EQ(call["param"]["caller"]["number"], "100");
+    EXPECT_EQ(call["param"]["callee"]["name"], "Callee");
+    EXPECT_EQ(call["param"]["callee"].size(), 9u);
+
+    KivTandelConfParam t{};
+    Put(t.subject, "Sync");
+    t.noPassword = 1;
+    t.supportTerminal = 1;
+    t.vmrFlag = 1;
+    KivTandelAttendeeInfo people[2]{};
+    Put(people[0].name, "A");
+    people[0].isMute = 1;
+    people[1].type = 3;
+    ASSERT_EQ(CreateConfForTandel(&t, people, 2), 0);
+    Json::Value got = Sent("OnCreateConfForTandelResult");
+    const Json::Value& c = got["param"]["CreateConfForTandel"];
+    EXPECT_FALSE(got.isMember("opt"));
+    EXPECT_EQ(c["noPassword"].asUInt(), 1u) << "flags go out as numbers";
+    EXPECT_EQ(c["vmrFlag"].asUInt(), 1u);
+    EXPECT_EQ(c["exConfigInfo"], Parse(R"({"supportTerminal":1,"isSendNotify":0,"isSendSms":0,"isGuestFreePwd":0,
+        "callInRestriction":0})"));
+    ASSERT_EQ(c["attendees"].size(), 2u);
+    EXPECT_EQ(c["attendees"][0], Parse(R"({"number":"","name":"A","userUuid":"","accountId":"","role":0,"isMute":1,
+        "email":"","sms":"","isHidePhone":0,"isAutoInvite":0,"type":0})"));
+    EXPECT_EQ(c["attendees"][1]["type"].asUInt(), 3u);
+    ASSERT_EQ(CreateConfForTandel(&t, people, 0), 0);
+    got = Sent("OnCreateConfForTandelResult");
+    EXPECT_FALSE(got["param"]["CreateConfForTandel"].isMember("attendees"));
+
+    KivTandelConfParam noSubject{};
+    EXPECT_EQ(CreateConfForTandel(&noSubject, nullptr, 0), 0);
+    SinkCall bad;
+    ASSERT_TRUE(cb_.log.WaitFor("OnCreateConfForTandelResult", &bad, 1));
+    EXPECT_EQ(bad.code, 2);
+    EXPECT_EQ(bad.extra, "null");
+}
+
 TEST_F(AgentApiTest, HostWideSwitchesReachTheHost) {
     StartAgent();
     KivCpuThresholdInfo cpu{80, 30, 50};

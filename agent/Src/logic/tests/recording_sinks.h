@@ -179,6 +179,8 @@ public:
     KIV_REC(OnSetAnnotationWindowResult)
     KIV_REC(OnStartAnnotationResult)
     KIV_REC(OnSaveAnnotationResult)
+    KIV_REC(OnStartCtdCallResult)
+    KIV_REC_PTR(OnCreateConfForTandelResult, KivConfInfo)
 #define KIV_REC_VAL(Op, T) \
     void Op(int code, const char* msg, T v) override { Rec(#Op, code, msg, std::to_string(v)); }
     KIV_REC_VAL(OnGetSubtitlePageOpenedResult, bool)

@@ -139,6 +139,11 @@ KIV_CODE_MSG_HANDLER(OnSaveAnnotationResult, OnSaveAnnotationResult)
 KIV_RESERVED_HANDLER(OnStartCtdCallResult, OnStartCtdCallResult)
 KIV_RESERVED_HANDLER(OnCreateConfForTandelResult, OnCreateConfForTandelResult, nullptr)
 
+KIV_CODE_MSG_NULL_HANDLER(OnGetRenderWindowInfoListResult, OnGetRenderWindowInfoListResult, nullptr)
+KIV_CODE_MSG_NULL_HANDLER(OnGetMainWindowInfoResult, OnGetMainWindowInfoResult, nullptr)
+KIV_CODE_MSG_HANDLER(OnGeneralWatchResult, OnGeneralWatchResult)
+KIV_CODE_MSG_HANDLER(OnUpdateCustomButtonInfoResult, OnUpdateCustomButtonInfoResult)
+
 void FillTable() {
     auto& t = Table();
     t[1001] = &CallbackManager::OnInitResult;
@@ -149,6 +154,10 @@ void FillTable() {
     t[1008] = &OnCreateConfResult;
     t[1053] = &OnGetUserStateResult;
     t[1006] = &OnSetProxyInfoResult;
+    t[1073] = &OnGetRenderWindowInfoListResult;
+    t[1149] = &OnGetMainWindowInfoResult;
+    t[1135] = &OnGeneralWatchResult;
+    t[1077] = &OnUpdateCustomButtonInfoResult;
     t[1038] = &OnStartCtdCallResult;
     t[1042] = &OnCreateConfForTandelResult;
     t[1130] = &OnStartP2pConfResult;

@@ -996,6 +996,32 @@ struct KivTandelAttendeeInfo {
     uint8_t isHidePhone;
 };
 
+struct KivWndPadding {
+    int32_t left;
+    int32_t top;
+    int32_t right;
+    int32_t bottom;
+};
+
+struct KivWatchWndInfo {
+    int32_t userId;
+    uint64_t renderHandle;
+    int32_t wndType;
+    KivWndPadding padding;
+};
+
+struct KivWatchListInfo {
+    uint32_t watchListSize;
+    const KivWatchWndInfo* watchList;
+};
+
+struct KivCustomButtonInfo {
+    int32_t buttonPos;
+    char buttonKey[256];
+    char buttonTitle[256];
+    char buttonImg[512];
+};
+
 // ---- C functions ----
 
 KIV_AGENT_API int Init(const KivInitInfo* info);
@@ -1132,3 +1158,10 @@ KIV_AGENT_API int SaveAnnotation(const KivAnnotationSaveConfigInfo* info);
 KIV_AGENT_API int StartCtdCall(const KivCtdCallParam* param);
 KIV_AGENT_API int CreateConfForTandel(const KivTandelConfParam* param, const KivTandelAttendeeInfo* attendees,
                                       uint32_t count);
+
+KIV_AGENT_API int GetAttendeeList();
+KIV_AGENT_API int GetAudienceList();
+KIV_AGENT_API int GetRenderWindowInfoList();
+KIV_AGENT_API int GetMainWindowInfo();
+KIV_AGENT_API int GeneralWatch(const KivWatchListInfo* info);
+KIV_AGENT_API int UpdateCustomButtonInfo(const KivCustomButtonInfo* info);

@@ -730,6 +730,42 @@ TEST_F(AgentApiTest, CtdCallAndCollaborationMeetingReachTheHost) {
     EXPECT_EQ(bad.extra, "null");
 }
 
+TEST_F(AgentApiTest, WindowAndWatchCommandsReachTheHost) {
+    StartAgent();
+    KivWatchWndInfo watch[1]{};
+    watch[0].userId = 7;
+    watch[0].renderHandle = 99;
+    watch[0].padding = {1, 2, 3, 4};
+    KivWatchListInfo list{1, watch};
+    KivWatchListInfo empty{0, watch};
+    KivCustomButtonInfo button{};
+    Put(button.buttonKey, "k");
+    button.buttonPos = 2;
+    ExpectSent({
+        {"GetRenderWindowInfoList", [] { return GetRenderWindowInfoList(); }, "OnGetRenderWindowInfoListResult",
+         R"({"description":"GetRenderWindowInfoList","cmd":1073})"},
+        {"GetMainWindowInfo", [] { return GetMainWindowInfo(); }, "OnGetMainWindowInfoResult",
+         R"({"description":"GetMainWindowInfo","cmd":1149,"param":null})"},
+        {"GeneralWatch", [&] { return GeneralWatch(&list); }, "OnGeneralWatchResult",
+         R"({"description":"GeneralWatch","cmd":1135,"param":{"watchListInfo":{"watchListSize":1,"watchList":[
+             {"userId":7,"renderHandle":99,"wndType":0,"padding":{"left":1,"top":2,"right":3,"bottom":4}}]}}})"},
+        {"GeneralWatch empty", [&] { return GeneralWatch(&empty); }, "OnGeneralWatchResult",
+         R"({"description":"GeneralWatch","cmd":1135,"param":{"watchListInfo":{"watchListSize":0,"watchList":null}}})"},
+        {"UpdateCustomButtonInfo", [&] { return UpdateCustomButtonInfo(&button); }, "OnUpdateCustomButtonInfoResult",
+         R"({"description":"UpdateCustomButtonInfo","cmd":1077,"param":{"buttonPos":2,"buttonKey":"k",
+             "buttonTitle":"","buttonImg":""}})"},
+    });
+    EXPECT_EQ(GeneralWatch(nullptr), 2);
+    KivCustomButtonInfo noKey{};
+    EXPECT_EQ(UpdateCustomButtonInfo(&noKey), 0);
+    SinkCall c;
+    ASSERT_TRUE(cb_.log.WaitFor("OnUpdateCustomButtonInfoResult", &c, 1));
+    EXPECT_EQ(c.code, 2);
+    // The list queries are answered by the full handler set; they are accepted here.
+    EXPECT_EQ(GetAttendeeList(), 0);
+    EXPECT_EQ(GetAudienceList(), 0);
+}
+
 TEST_F(AgentApiTest, HostWideSwitchesReachTheHost) {
     StartAgent();
     KivCpuThresholdInfo cpu{80, 30, 50};
@@ -898,6 +934,18 @@ TEST_F(AgentApiTest, RefusedSendsReportCommonFailureWithTheEchoedValue) {
         {"GetConfSettings", [] { return GetConfSettings(5); }, 0, "OnGetConfSettingsResult", "5/0"},
     };
     for (const auto& r : controls) expectOneFailure(r);
+    const Row lists[] = {
+        {"GetAttendeeList", [] { return GetAttendeeList(); }, 0, "OnGetAttendeeListResult", "0"},
+        {"GetAudienceList", [] { return GetAudienceList(); }, 0, "OnGetAudienceListResult", "0"},
+    };
+    for (const auto& r : lists) {  // an empty list, without code or message
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(r.call(), r.ret);
+        auto calls = cb_.log.Take();
+        ASSERT_EQ(calls.size(), 1u);
+        EXPECT_EQ(calls[0].op, r.op);
+        EXPECT_EQ(calls[0].extra, r.extra);
+    }
     EXPECT_EQ(GetDeviceInfo(7), 0);  // no list operation for an unknown kind
     EXPECT_TRUE(cb_.log.Take().empty());
     KivShowConfToolbarOption show{true};

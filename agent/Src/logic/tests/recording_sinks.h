@@ -181,6 +181,16 @@ public:
     KIV_REC(OnSaveAnnotationResult)
     KIV_REC(OnStartCtdCallResult)
     KIV_REC_PTR(OnCreateConfForTandelResult, KivConfInfo)
+    KIV_REC_PTR(OnGetRenderWindowInfoListResult, KivHwndListInfo)
+    KIV_REC_PTR(OnGetMainWindowInfoResult, KivMainWindowInfo)
+    KIV_REC(OnGeneralWatchResult)
+    KIV_REC(OnUpdateCustomButtonInfoResult)
+    void OnGetAttendeeListResult(const KivAttendeeInfo* l, unsigned n) override {
+        Rec("OnGetAttendeeListResult", 0, "", l ? "list" : std::to_string(n));
+    }
+    void OnGetAudienceListResult(const KivAttendeeInfo* l, unsigned n) override {
+        Rec("OnGetAudienceListResult", 0, "", l ? "list" : std::to_string(n));
+    }
 #define KIV_REC_VAL(Op, T) \
     void Op(int code, const char* msg, T v) override { Rec(#Op, code, msg, std::to_string(v)); }
     KIV_REC_VAL(OnGetSubtitlePageOpenedResult, bool)

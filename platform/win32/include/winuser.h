@@ -222,6 +222,20 @@ WIN32_EXPORT LONG_PTR SetWindowLongPtrW(HWND hWnd, int nIndex, LONG_PTR dwNewLon
 WIN32_EXPORT BOOL ShowWindow(HWND hWnd, int nCmdShow);
 WIN32_EXPORT BOOL SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, int cy, UINT uFlags);
 WIN32_EXPORT BOOL EnumThreadWindows(DWORD dwThreadId, WNDENUMPROC lpfn, LPARAM lParam);
+// Top-level windows of this process only.
+WIN32_EXPORT BOOL EnumWindows(WNDENUMPROC lpEnumFunc, LPARAM lParam);
+WIN32_EXPORT BOOL IsWindowVisible(HWND hWnd);
+WIN32_EXPORT BOOL UpdateWindow(HWND hWnd);
+WIN32_EXPORT HWND GetParent(HWND hWnd);
+WIN32_EXPORT BOOL GetWindowRect(HWND hWnd, LPRECT lpRect);
+WIN32_EXPORT BOOL GetClientRect(HWND hWnd, LPRECT lpRect);
+WIN32_EXPORT BOOL SetWindowTextA(HWND hWnd, LPCSTR lpString);
+WIN32_EXPORT BOOL SetWindowTextW(HWND hWnd, LPCWSTR lpString);
+WIN32_EXPORT int GetWindowTextA(HWND hWnd, LPSTR lpString, int nMaxCount);
+WIN32_EXPORT int GetWindowTextW(HWND hWnd, LPWSTR lpString, int nMaxCount);
+WIN32_EXPORT int GetWindowTextLengthA(HWND hWnd);
+WIN32_EXPORT int GetClassNameA(HWND hWnd, LPSTR lpClassName, int nMaxCount);
+WIN32_EXPORT int GetClassNameW(HWND hWnd, LPWSTR lpClassName, int nMaxCount);
 WIN32_EXPORT HWND FindWindowA(LPCSTR lpClassName, LPCSTR lpWindowName);
 WIN32_EXPORT HWND FindWindowW(LPCWSTR lpClassName, LPCWSTR lpWindowName);
 WIN32_EXPORT HWND FindWindowExA(HWND hWndParent, HWND hWndChildAfter, LPCSTR lpszClass, LPCSTR lpszWindow);
@@ -277,6 +291,9 @@ WIN32_EXPORT DWORD GetCopyDataSenderProcessId(void);
 #define FindWindowEx FindWindowExW
 #define GetWindowLongPtr GetWindowLongPtrW
 #define SetWindowLongPtr SetWindowLongPtrW
+#define SetWindowText SetWindowTextW
+#define GetWindowText GetWindowTextW
+#define GetClassName GetClassNameW
 #define WNDCLASSEX WNDCLASSEXW
 #else
 #define RegisterClassEx RegisterClassExA
@@ -293,5 +310,8 @@ WIN32_EXPORT DWORD GetCopyDataSenderProcessId(void);
 #define FindWindowEx FindWindowExA
 #define GetWindowLongPtr GetWindowLongPtrA
 #define SetWindowLongPtr SetWindowLongPtrA
+#define SetWindowText SetWindowTextA
+#define GetWindowText GetWindowTextA
+#define GetClassName GetClassNameA
 #define WNDCLASSEX WNDCLASSEXA
 #endif

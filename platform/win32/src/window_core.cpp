@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <cwchar>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -47,6 +48,7 @@ struct Window {
     uint32_t parent = 0;
     bool messageOnly = false;
     bool visible = false;
+    RECT rect{};
     bool destroying = false;
     bool published = false;
     HINSTANCE instance = nullptr;
@@ -600,6 +602,8 @@ HWND CreateCore(DWORD exStyle, const Ch* className, const Ch* windowName, DWORD 
     w->exstyle = static_cast<LONG>(exStyle);
     w->instance = inst;
     w->visible = (style & WS_VISIBLE) != 0;
+    const int left = x == CW_USEDEFAULT ? 0 : x, top = y == CW_USEDEFAULT ? 0 : y;
+    w->rect = RECT{left, top, left + (cx == CW_USEDEFAULT ? 0 : cx), top + (cy == CW_USEDEFAULT ? 0 : cy)};
     w->ctrlId = reinterpret_cast<LONG_PTR>(menu);
     {
         std::lock_guard lk(reg.mu);
@@ -768,6 +772,32 @@ LONG_PTR SetLongCore(HWND hwnd, int index, LONG_PTR value) {
     return old;
 }
 
+// Calls `fn` for each live top-level window that `pick` accepts, until it returns FALSE.
+// FALSE when it did, or when nothing was picked and `falseWhenNone`.
+template <class Pick>
+BOOL EnumerateTopLevel(Pick pick, WNDENUMPROC fn, LPARAM lp, bool falseWhenNone) {
+    if (!fn) return FALSE;
+    std::vector<uint32_t> ids;
+    {
+        auto& reg = Reg();
+        std::lock_guard lk(reg.mu);
+        for (auto& [id, w] : reg.windows)
+            if (!w->parent && !w->messageOnly && !w->destroying && pick(*w)) ids.push_back(id);
+    }
+    if (ids.empty() && falseWhenNone) return FALSE;
+    for (uint32_t id : ids) {
+        if (!FindLocal(id)) continue;
+        bool more = true;
+        try {
+            more = fn(ToHwnd(id), lp) != FALSE;
+        } catch (...) {
+            more = false;
+        }
+        if (!more) return FALSE;
+    }
+    return TRUE;
+}
+
 }  // namespace
 
 void ProcessPendingSent() { ProcessSent(MyQueue()); }
@@ -918,39 +948,145 @@ BOOL ShowWindow(HWND hwnd, int cmd) {
     return was;
 }
 
-BOOL SetWindowPos(HWND hwnd, HWND, int, int, int, int, UINT flags) {
+BOOL SetWindowPos(HWND hwnd, HWND, int x, int y, int cx, int cy, UINT flags) {
     auto w = FindLocal(H(hwnd));
     if (!w) {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return FALSE;
     }
     std::lock_guard lk(Reg().mu);
+    RECT& r = w->rect;
+    if (!(flags & SWP_NOMOVE)) {
+        r = RECT{x, y, x + (r.right - r.left), y + (r.bottom - r.top)};
+    }
+    if (!(flags & SWP_NOSIZE)) {
+        r.right = r.left + cx;
+        r.bottom = r.top + cy;
+    }
     if (flags & SWP_HIDEWINDOW) w->visible = false;
     if (flags & SWP_SHOWWINDOW) w->visible = true;
     return TRUE;
 }
 
-BOOL EnumThreadWindows(DWORD tid, WNDENUMPROC fn, LPARAM lp) {
-    if (!fn) return FALSE;
-    std::vector<uint32_t> ids;
-    {
-        auto& reg = Reg();
-        std::lock_guard lk(reg.mu);
-        for (auto& [id, w] : reg.windows)
-            if (w->tid == tid && !w->parent && !w->messageOnly && !w->destroying) ids.push_back(id);
+BOOL IsWindowVisible(HWND hwnd) {
+    auto w = FindLocal(H(hwnd));
+    if (!w) return FALSE;
+    std::lock_guard lk(Reg().mu);
+    return w->visible ? TRUE : FALSE;
+}
+
+BOOL UpdateWindow(HWND hwnd) { return FindLocal(H(hwnd)) ? TRUE : FALSE; }
+
+HWND GetParent(HWND hwnd) {
+    auto w = FindLocal(H(hwnd));
+    if (!w) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return nullptr;
     }
-    if (ids.empty()) return FALSE;
-    for (uint32_t id : ids) {
-        if (!FindLocal(id)) continue;
-        bool more = true;
-        try {
-            more = fn(ToHwnd(id), lp) != FALSE;
-        } catch (...) {
-            more = false;
-        }
-        if (!more) return FALSE;
+    return w->parent ? ToHwnd(w->parent) : nullptr;
+}
+
+BOOL GetWindowRect(HWND hwnd, LPRECT rect) {
+    auto w = FindLocal(H(hwnd));
+    if (!w || !rect) {
+        SetLastError(w ? ERROR_INVALID_PARAMETER : ERROR_INVALID_WINDOW_HANDLE);
+        return FALSE;
+    }
+    std::lock_guard lk(Reg().mu);
+    *rect = w->rect;
+    return TRUE;
+}
+
+BOOL GetClientRect(HWND hwnd, LPRECT rect) {
+    RECT r;
+    if (!GetWindowRect(hwnd, &r)) return FALSE;
+    *rect = RECT{0, 0, r.right - r.left, r.bottom - r.top};
+    return TRUE;
+}
+
+BOOL EnumWindows(WNDENUMPROC fn, LPARAM lp) {
+    return EnumerateTopLevel([](const Window&) { return true; }, fn, lp, false);
+}
+
+BOOL SetWindowTextA(HWND hwnd, LPCSTR text) {
+    const uint32_t id = H(hwnd);
+    auto w = FindLocal(id);
+    if (!w) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return FALSE;
+    }
+    bool wasPublished;
+    std::string title;
+    {
+        std::lock_guard lk(Reg().mu);
+        w->title = text ? text : "";
+        title = w->title;
+        wasPublished = w->published;
+        w->published = false;
+    }
+    // Other processes find the window under its new name.
+    if (wasPublished) Unpublish(id);
+    if (!title.empty() && Publish(id, w->tid, w->messageOnly, w->cls, title)) {
+        std::lock_guard lk(Reg().mu);
+        w->published = true;
     }
     return TRUE;
+}
+
+BOOL SetWindowTextW(HWND hwnd, LPCWSTR text) { return SetWindowTextA(hwnd, Narrow(text).c_str()); }
+
+namespace {
+
+// Copies `text` into a caller's buffer of `size` units, cut to fit; the copied length.
+int CopyOut(const std::string& text, LPSTR buf, int size) {
+    if (!buf || size <= 0) return 0;
+    const size_t n = std::min(text.size(), static_cast<size_t>(size - 1));
+    std::memcpy(buf, text.data(), n);
+    buf[n] = '\0';
+    return static_cast<int>(n);
+}
+
+int CopyOut(const std::string& text, LPWSTR buf, int size) {
+    if (!buf || size <= 0) return 0;
+    const std::wstring wide = win32::Utf8ToWide(text);
+    const size_t n = std::min(wide.size(), static_cast<size_t>(size - 1));
+    std::wmemcpy(buf, wide.data(), n);
+    buf[n] = L'\0';
+    return static_cast<int>(n);
+}
+
+template <class Ch>
+int TextOf(HWND hwnd, Ch* buf, int size, bool className) {
+    auto w = FindLocal(H(hwnd));
+    if (!w) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        if (buf && size > 0) buf[0] = 0;
+        return 0;
+    }
+    std::string text;
+    {
+        std::lock_guard lk(Reg().mu);
+        text = className ? w->cls : w->title;
+    }
+    return CopyOut(text, buf, size);
+}
+
+}  // namespace
+
+int GetWindowTextA(HWND hwnd, LPSTR buf, int size) { return TextOf(hwnd, buf, size, false); }
+int GetWindowTextW(HWND hwnd, LPWSTR buf, int size) { return TextOf(hwnd, buf, size, false); }
+int GetClassNameA(HWND hwnd, LPSTR buf, int size) { return TextOf(hwnd, buf, size, true); }
+int GetClassNameW(HWND hwnd, LPWSTR buf, int size) { return TextOf(hwnd, buf, size, true); }
+
+int GetWindowTextLengthA(HWND hwnd) {
+    auto w = FindLocal(H(hwnd));
+    if (!w) return 0;
+    std::lock_guard lk(Reg().mu);
+    return static_cast<int>(w->title.size());
+}
+
+BOOL EnumThreadWindows(DWORD tid, WNDENUMPROC fn, LPARAM lp) {
+    return EnumerateTopLevel([tid](const Window& w) { return w.tid == tid; }, fn, lp, true);
 }
 
 HWND FindWindowA(LPCSTR cls, LPCSTR title) { return FindNarrow(nullptr, nullptr, cls, title); }

@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <cstdlib>
 #include <functional>
 #include <future>
@@ -198,6 +200,52 @@ TEST(WindowLookup, FindsMessageOnlyAndTopLevelWindows) {
     DestroyWindow(msgOnly);
     EXPECT_EQ(FindWindowA(TestClass(), "lookup-message-only"), nullptr);
     DestroyWindow(top);
+    TakeLog();
+}
+
+TEST(WindowObjects, GeometryTextClassParentAndVisibility) {
+    HWND top = CreateWindowExA(0, TestClass(), "first title", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 20, 300, 200,
+                               nullptr, nullptr, nullptr, nullptr);
+    HWND child = MakeWindow(top);
+    RECT r{};
+    ASSERT_TRUE(GetWindowRect(top, &r));
+    EXPECT_EQ((std::vector<LONG>{r.left, r.top, r.right, r.bottom}), (std::vector<LONG>{10, 20, 310, 220}));
+    ASSERT_TRUE(SetWindowPos(top, nullptr, 5, 6, 0, 0, SWP_NOSIZE | SWP_NOZORDER));
+    ASSERT_TRUE(GetClientRect(top, &r));
+    EXPECT_EQ((std::vector<LONG>{r.left, r.top, r.right, r.bottom}), (std::vector<LONG>{0, 0, 300, 200}));
+    ASSERT_TRUE(SetWindowPos(top, nullptr, 0, 0, 40, 50, SWP_NOMOVE | SWP_HIDEWINDOW));
+    ASSERT_TRUE(GetWindowRect(top, &r));
+    EXPECT_EQ((std::vector<LONG>{r.left, r.top, r.right, r.bottom}), (std::vector<LONG>{5, 6, 45, 56}));
+    EXPECT_FALSE(IsWindowVisible(top));
+    EXPECT_EQ(GetParent(child), top);
+    EXPECT_EQ(GetParent(top), nullptr);
+
+    char buf[8];
+    EXPECT_EQ(GetWindowTextA(top, buf, sizeof buf), 7);  // cut to the buffer
+    EXPECT_STREQ(buf, "first t");
+    ASSERT_TRUE(SetWindowTextW(top, L"zweiter Titel \u00e4"));
+    wchar_t wbuf[64];
+    EXPECT_EQ(GetWindowTextW(top, wbuf, 64), 15);
+    EXPECT_STREQ(wbuf, L"zweiter Titel \u00e4");
+    EXPECT_EQ(FindWindowA(TestClass(), "zweiter Titel \xc3\xa4"), top);
+    EXPECT_EQ(FindWindowA(TestClass(), "first title"), nullptr);
+    char cls[64];
+    EXPECT_EQ(GetClassNameA(top, cls, sizeof cls), static_cast<int>(std::strlen(TestClass())));
+    EXPECT_STREQ(cls, TestClass());
+
+    std::vector<HWND> seen;
+    EXPECT_TRUE(EnumWindows(
+        [](HWND h, LPARAM lp) -> BOOL {
+            reinterpret_cast<std::vector<HWND>*>(lp)->push_back(h);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&seen)));
+    EXPECT_NE(std::find(seen.begin(), seen.end(), top), seen.end());
+    EXPECT_EQ(std::find(seen.begin(), seen.end(), child), seen.end());
+    DestroyWindow(top);
+    EXPECT_FALSE(GetWindowRect(top, &r));
+    EXPECT_EQ(GetWindowTextA(top, buf, sizeof buf), 0);
+    EXPECT_STREQ(buf, "");
     TakeLog();
 }
 

@@ -538,6 +538,7 @@ struct tagLoginByAccountParam {
 };
 struct tagLoginByMiddleTokenParam {
     char middleToken[2048];
+    char account[256];
 };
 struct tagLoginByAuthCodeParam {
     char authCode[512];
@@ -562,12 +563,19 @@ struct tagLoginBySSOParam {
     char domain[256];
     uint32_t isSignPrivacy;
     uint32_t isSignUserAgreement;
+    uint32_t authServerType;
 };
 struct tagLoginByAppIdParam {
     char appId[256];
     char userId[256];
     char signature[2048];
     int64_t expireTime;
+    char corpId[32];
+    char nonce[128];
+    char userName[256];
+    char email[256];
+    char phoneNumber[32];
+    char deptCode[32];
 };
 struct tagProxyInfo {
     char proxyUri[256];

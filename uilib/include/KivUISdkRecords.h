@@ -545,7 +545,8 @@ struct ConfCommonParam {
     int32_t needPassword;
     char guestPwd[64];
     int32_t confAllowJoinUser;
-    int32_t reserved0[2];
+    int32_t isSendSms;
+    int32_t isSendEmail;
     int32_t isOpenWaitingRoom;
     int32_t reserved1;
     int32_t concurrentParticipants;
@@ -692,26 +693,34 @@ struct JoinConfByConfDetailParam {
 };
 static_assert(sizeof(JoinConfByConfDetailParam) == 3516, "meeting-details record is 3516 bytes");
 
-// Argument of BookConf and StartCtdCall.
+// Argument of BookConf and StartCtdCall. Start time, stamp and length come first; the
+// notification and guest-start switches and the custom data follow the common settings.
 struct BookConfParam {
     char applicationsAttribute[2048];
+    int64_t startTime;
+    int64_t startTimeStamp;
     int32_t confLen;
-    char reserved0[16];
     ConfCommonParam confCommonParam;
+    int32_t isSendCalendarNotify;
     int32_t isDefaultApp;
+    int32_t allowGuestStartConf;
+    int32_t allowGuestStartConfTime;
     char customInfo[2048];
-    int32_t reserved1;
     int32_t forbiddenScreenShots;
 };
 
 struct CycleConfParam {
     uint64_t startDate;
     uint64_t endDate;
+    int64_t startTimeStamp;
+    int64_t endTimeStamp;
     int32_t cycleType;
     uint32_t interval;
     char listPoints[128];
     uint32_t preRemindDays;
+    int32_t reserved;
 };
+static_assert(sizeof(CycleConfParam) == 176, "recurrence record is 176 bytes");
 
 // Argument of BookCycleConf: the booking record followed by the recurrence.
 struct BookCycleConfParam {
@@ -719,10 +728,20 @@ struct BookCycleConfParam {
     CycleConfParam cycleParam;
 };
 
-// Argument of EditConf.
+// Argument of EditConf: the booking layout with the meeting's id after the application data.
 struct EditConfParam {
+    char applicationsAttribute[2048];
     char confId[16];
-    BookConfParam book;
+    int64_t startTime;
+    int64_t startTimeStamp;
+    int32_t confLen;
+    ConfCommonParam confCommonParam;
+    int32_t isSendCalendarNotify;
+    int32_t isDefaultApp;
+    int32_t allowGuestStartConf;
+    int32_t allowGuestStartConfTime;
+    char customInfo[2048];
+    int32_t forbiddenScreenShots;
 };
 
 // Argument of StartP2pConf and StartCall.
@@ -1055,10 +1074,10 @@ struct AcceptConfParam {
     bool isAudioAccept;
 };
 
-// Argument of ModifyCycleConf: the recurring meeting and its new recurrence.
+// Argument of ModifyCycleConf: the edited recurring meeting and its new recurrence.
 struct ModifyCycleConfParam {
-    char confId[16];
-    BookCycleConfParam cycleConf;
+    EditConfParam edit;
+    CycleConfParam cycleParam;
 };
 
 // Argument of ModifySubCycleConf.

@@ -339,6 +339,65 @@ TEST_F(Commands, LoginKindIsKeptEvenWhenTheCommandIsRefused) {
     EXPECT_EQ(HostValues::Instance().LoginKind(), 5u);
 }
 
+TEST_F(Commands, AppIdSignInHandsEveryUserDetailToTheLibrary) {
+    const std::string appId = "app-7";
+    HostValues::Instance().SetApp(&appId, nullptr);
+    Send(1004, Parse(R"({"authType":1,"appIdAuthInfo":{"thirdUserId":"u-1","signature":"sig","nonce":"n-42",
+        "userName":"Ann","email":"ann@example.com","phoneNumber":"+100","deptCode":"D9","corpId":"corp-3",
+        "expireTime":4102444800}})"));
+    ASSERT_EQ(ui_.journal.Count("LoginByAppIdPrivate"), 1u);
+    EXPECT_TRUE(Replies().empty());
+    const Json::Value r = ui_.journal.CallsOf("LoginByAppIdPrivate")[0].args[0];
+    EXPECT_EQ(r["appId"].asString(), "app-7");
+    EXPECT_EQ(r["userId"].asString(), "u-1");
+    EXPECT_EQ(r["expireTime"].asInt64(), 4102444800);
+    EXPECT_EQ(r["corpId"].asString(), "corp-3");
+    EXPECT_EQ(r["nonce"].asString(), "n-42");
+    EXPECT_EQ(r["userName"].asString(), "Ann");
+    EXPECT_EQ(r["email"].asString(), "ann@example.com");
+    EXPECT_EQ(r["phoneNumber"].asString(), "+100");
+    EXPECT_EQ(r["deptCode"].asString(), "D9");
+}
+
+TEST_F(Commands, AppIdSignInWithADetailTooWideForItsFieldIsNotHandedOn) {
+    struct Case {
+        const char* key;
+        size_t width;
+    };
+    const Case cases[] = {{"corpId", 32}, {"nonce", 128}, {"userName", 256},
+                          {"email", 256}, {"phoneNumber", 32}, {"deptCode", 32}};
+    for (const Case& c : cases) {
+        for (const size_t length : {c.width - 1, c.width}) {
+            Clear();
+            Json::Value p = Parse(R"({"authType":1,"appIdAuthInfo":{"thirdUserId":"u","signature":"s","nonce":"n",
+                "userName":"a","email":"e","phoneNumber":"1","deptCode":"d","corpId":"c","expireTime":1}})");
+            p["appIdAuthInfo"][c.key] = std::string(length, 'x');
+            Send(1004, p);
+            if (length < c.width) {
+                ASSERT_EQ(ui_.journal.Count("LoginByAppIdPrivate"), 1u) << c.key;
+                EXPECT_EQ(ui_.journal.CallsOf("LoginByAppIdPrivate")[0].args[0][c.key].asString(),
+                          std::string(length, 'x'))
+                    << c.key;
+            } else {
+                EXPECT_EQ(ui_.journal.Count("LoginByAppIdPrivate"), 0u) << c.key;
+                EXPECT_EQ(OnlyReply()["result"]["code"].asInt(), 1) << c.key;
+            }
+        }
+    }
+}
+
+TEST_F(Commands, SingleSignOnHandsTheAuthorisationServerType) {
+    Send(1079, Parse(R"({"ssoInfo":{"domain":"corp.example","code":"c0de","authServerType":3}})"));
+    ASSERT_EQ(ui_.journal.Count("LoginBySSO"), 1u);
+    const Json::Value r = ui_.journal.CallsOf("LoginBySSO")[0].args[0];
+    EXPECT_EQ(r["domain"].asString(), "corp.example");
+    EXPECT_EQ(r["authServerType"].asUInt(), 3u);
+    Clear();
+    Send(1079, Parse(R"({"ssoInfo":{"domain":"corp.example","code":"c0de","authServerType":-3}})"));
+    EXPECT_EQ(ui_.journal.Count("LoginBySSO"), 0u);
+    EXPECT_EQ(OnlyReply()["result"]["code"].asInt(), 1);
+}
+
 TEST_F(Commands, LogPathReopensTheHostLogInTheNewFolder) {
     char dir[] = "/tmp/kivsdk-logpath-XXXXXX";
     ASSERT_NE(mkdtemp(dir), nullptr);

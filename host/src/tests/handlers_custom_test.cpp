@@ -121,6 +121,68 @@ TEST_F(Customise, BookingFillsTheRecordAndKeepsOnlyCompleteAttendees) {
     EXPECT_EQ(ui_.journal.CallsOf("BookConf")[0].args[1].asInt(), 1);
 }
 
+// Start, stamp, notification switches and guest-start rights reach the library in each
+// of the four scheduling records.
+TEST_F(Customise, SchedulingRecordsCarryStartNotificationAndGuestRights) {
+    struct Case {
+        int cmd;
+        const char* op;
+    };
+    const Case cases[] = {{1024, "BookConf"}, {1026, "EditConf"}, {1082, "BookCycleConf"}, {1083, "ModifyCycleConf"}};
+    for (const Case& c : cases) {
+        Clear();
+        Json::Value p = Booking();
+        p["confId"] = "998877";
+        p["isLiveOn"] = false;
+        p["forbiddenScreenShots"] = false;
+        p["startTime"] = Json::Int64(4102444800123);
+        p["startTimeStamp"] = Json::Int64(4102444800);
+        p["isSmsOn"] = true;
+        p["isMailOn"] = true;
+        p["isEmailCalendarOn"] = true;
+        p["allowGuestStartConf"] = true;
+        p["allowGuestStartConfTime"] = 15;
+        p["cycleParam"] = Parse(R"({"startTimeStamp":1700000000000,"endTimeStamp":1800000000000,"cycleType":2})");
+        Send(c.cmd, p);
+        ASSERT_EQ(ui_.journal.Count(c.op), 1u) << c.op;
+        EXPECT_TRUE(Replies().empty()) << c.op;
+        const Json::Value r = ui_.journal.CallsOf(c.op)[0].args[0];
+        EXPECT_EQ(r["startTime"].asInt64(), 4102444800123) << c.op;
+        EXPECT_EQ(r["startTimeStamp"].asInt64(), 4102444800) << c.op;
+        EXPECT_EQ(r["confLen"].asInt(), 60) << c.op;
+        EXPECT_EQ(r["isSendSms"].asInt(), 1) << c.op;
+        EXPECT_EQ(r["isSendEmail"].asInt(), 1) << c.op;
+        EXPECT_EQ(r["isSendCalendarNotify"].asInt(), 1) << c.op;
+        EXPECT_EQ(r["allowGuestStartConf"].asInt(), 1) << c.op;
+        EXPECT_EQ(r["allowGuestStartConfTime"].asInt(), 15) << c.op;
+        if (c.cmd == 1026 || c.cmd == 1083) {
+            EXPECT_EQ(r["confId"].asString(), "998877") << c.op;
+        }
+        if (c.cmd >= 1082) {
+            EXPECT_EQ(r["cycleParam"]["startTimeStamp"].asInt64(), 1700000000000) << c.op;
+            EXPECT_EQ(r["cycleParam"]["endTimeStamp"].asInt64(), 1800000000000) << c.op;
+            EXPECT_EQ(r["cycleParam"]["cycleType"].asInt(), 2) << c.op;
+        }
+    }
+}
+
+// Switches that are off, and guest rights the recurring commands read leniently, stay 0.
+TEST_F(Customise, SchedulingSwitchesOffAndMistypedGuestRightsStayZero) {
+    Json::Value p = Booking();
+    p["isEmailCalendarOn"] = false;
+    p["allowGuestStartConf"] = "yes";
+    p["allowGuestStartConfTime"] = "15";
+    Send(1082, p);
+    ASSERT_EQ(ui_.journal.Count("BookCycleConf"), 1u);
+    const Json::Value r = ui_.journal.CallsOf("BookCycleConf")[0].args[0];
+    EXPECT_EQ(r["startTime"].asInt64(), 1700000000);
+    EXPECT_EQ(r["startTimeStamp"].asInt64(), 0);
+    EXPECT_EQ(r["isSendSms"].asInt(), 0);
+    EXPECT_EQ(r["isSendCalendarNotify"].asInt(), 0);
+    EXPECT_EQ(r["allowGuestStartConf"].asInt(), 0);
+    EXPECT_EQ(r["allowGuestStartConfTime"].asInt(), 0);
+}
+
 TEST_F(Customise, BookingWithAMistypedRequiredKeyIsRefused) {
     for (const char* key : {"startTime", "isEmailCalendarOn", "subject"}) {
         Clear();

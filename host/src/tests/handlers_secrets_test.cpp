@@ -124,6 +124,7 @@ TEST_F(Secrets, TokenSignInGetsThePlainTokenAndTheRecordIsWipedBeforeTheReply) {
     param["token"] = Protect("middle-token-0123456789");
     Send(1019, param);
     EXPECT_EQ(Text(ui_.login.token.middleToken), "middle-token-0123456789");
+    EXPECT_EQ(Text(ui_.login.token.account), "bob");
     EXPECT_TRUE(wipedBeforeReply);
     const auto replies = Replies();
     ASSERT_EQ(replies.size(), 1u);

@@ -96,6 +96,18 @@ TEST(InterfaceLayout, FixedRecordOffsets) {
     EXPECT_EQ(offsetof(KIV_SDK_NAMESPACE::P2PConfParam, calleeType), 6956u);
     EXPECT_EQ(offsetof(KIV_SDK_NAMESPACE::P2PConfParam, callType), 6992u);
     EXPECT_EQ(offsetof(KIV_SDK_NAMESPACE::P2PConfParam, customInfo), 7012u);
+    EXPECT_EQ(offsetof(KIV_SDK_NAMESPACE::BookConfParam, startTime), 2048u);
+    EXPECT_EQ(offsetof(KIV_SDK_NAMESPACE::BookConfParam, startTimeStamp), 2056u);
+    EXPECT_EQ(offsetof(KIV_SDK_NAMESPACE::BookConfParam, confLen), 2064u);
+    EXPECT_EQ(offsetof(KIV_SDK_NAMESPACE::EditConfParam, confId), 2048u);
+    EXPECT_EQ(offsetof(KIV_SDK_NAMESPACE::EditConfParam, startTime), 2064u);
+    EXPECT_EQ(offsetof(KIV_SDK_NAMESPACE::EditConfParam, startTimeStamp), 2072u);
+    EXPECT_EQ(offsetof(KIV_SDK_NAMESPACE::EditConfParam, confLen), 2080u);
+    EXPECT_EQ(offsetof(KIV_SDK_NAMESPACE::CycleConfParam, startTimeStamp), 16u);
+    EXPECT_EQ(offsetof(KIV_SDK_NAMESPACE::CycleConfParam, endTimeStamp), 24u);
+    EXPECT_EQ(offsetof(KIV_SDK_NAMESPACE::CycleConfParam, cycleType), 32u);
+    EXPECT_EQ(offsetof(KIV_SDK_NAMESPACE::CycleConfParam, listPoints), 40u);
+    EXPECT_EQ(offsetof(KIV_SDK_NAMESPACE::CycleConfParam, preRemindDays), 168u);
     EXPECT_EQ(offsetof(tagCtdCallNumberInfo, callBackNumber), 260u);
     EXPECT_EQ(offsetof(UTEventInfo, args), 784u);
     EXPECT_EQ(offsetof(UTEventInfo, maxIntervalMs), 8976u);

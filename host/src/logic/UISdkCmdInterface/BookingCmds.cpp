@@ -45,9 +45,8 @@ void AssembConfCommonParam(const Json::Value& p, KIV_SDK_NAMESPACE::ConfCommonPa
     c.confMediaType = p["confType"].asInt() == 0 ? 0 : 1;
     c.needPassword = PlainBool(p["isNeedConfPwd"]) ? 1 : 0;
     c.confAllowJoinUser = p["callInRestrictionType"].asInt();
-    // Sms and mail notification switches have no place in the library's record.
-    (void)PlainBool(p["isSmsOn"]);
-    (void)PlainBool(p["isMailOn"]);
+    c.isSendSms = PlainBool(p["isSmsOn"]) ? 1 : 0;
+    c.isSendEmail = PlainBool(p["isMailOn"]) ? 1 : 0;
     c.isAutoRecord = PlainBool(p["isAutoRecordOn"]) ? 1 : 0;
     c.recordMode = PlainBool(p["isRecordOn"]) || PlainBool(p["isAutoRecordOn"]) ? kRecordBit : 0;
     c.timezone = p["timeZone"].asInt();
@@ -122,14 +121,26 @@ void AssembCommonAttendeeList(const Json::Value& p, KIV_SDK_NAMESPACE::ConfCommo
     owner = std::move(records);
 }
 
-// The booking record of the four commands; `edit` adds the live bit to the record type.
-void FillBooking(const Json::Value& p, KIV_SDK_NAMESPACE::BookConfParam& book, bool edit, Attendees& owner) {
+// The booking or editing record of the four commands; `edit` adds the live bit to the
+// record type, `recurring` reads the guest-start rights leniently.
+template <typename Record>
+void FillBooking(const Json::Value& p, Record& book, bool edit, bool recurring, Attendees& owner) {
+    book.startTime = p["startTime"].asInt64();
+    book.startTimeStamp = p["startTimeStamp"].asInt64();
     book.confLen = p["duration"].asInt();
+    book.isSendCalendarNotify = PlainBool(p["isEmailCalendarOn"]) ? 1 : 0;
+    if (recurring) {
+        book.allowGuestStartConf = PublicUtil::GetJsonBool(p["allowGuestStartConf"], false) ? 1 : 0;
+        book.allowGuestStartConfTime = PublicUtil::GetJsonInt(p["allowGuestStartConfTime"], 0);
+    } else {
+        book.allowGuestStartConf = PlainBool(p["allowGuestStartConf"]) ? 1 : 0;
+        book.allowGuestStartConfTime = static_cast<int32_t>(p["allowGuestStartConfTime"].asUInt());
+    }
     book.forbiddenScreenShots = PlainBool(p["forbiddenScreenShots"]) ? 1 : 0;
-    if (!edit && p["applicationsAttribute"].isString()) {
+    if (!edit && !recurring && p["applicationsAttribute"].isString()) {
         const int ret = Copy(book.applicationsAttribute, p["applicationsAttribute"].asString());
         if (ret != 0) CMD_LOG_ERROR("BookConf", "strcpy_s error! ret: %d", ret);
-    } else if (edit) {
+    } else if (edit || recurring) {
         PublicUtil::GetJsonStringToBuffer(book.applicationsAttribute, sizeof(book.applicationsAttribute),
                                           p["applicationsAttribute"]);
     }
@@ -148,6 +159,8 @@ void FillCycle(const Json::Value& p, KIV_SDK_NAMESPACE::CycleConfParam& cycle) {
     if (!in.isObject()) return;
     cycle.startDate = static_cast<uint64_t>(PublicUtil::GetJsonInt64(in["startDate"], 0));
     cycle.endDate = static_cast<uint64_t>(PublicUtil::GetJsonInt64(in["endDate"], 0));
+    cycle.startTimeStamp = PublicUtil::GetJsonInt64(in["startTimeStamp"], 0);
+    cycle.endTimeStamp = PublicUtil::GetJsonInt64(in["endTimeStamp"], 0);
     cycle.cycleType = PublicUtil::GetJsonInt(in["cycleType"], 0);
     cycle.interval = static_cast<uint32_t>(PublicUtil::GetJsonInt(in["interval"], 0));
     cycle.preRemindDays = static_cast<uint32_t>(PublicUtil::GetJsonInt(in["preRemindDays"], 0));
@@ -191,7 +204,7 @@ int UISdkCmdInterface::BookConf(const Json::Value& param) {
         LogEntry(kFn, param);
         KIV_SDK_NAMESPACE::BookConfParam record{};
         Attendees attendees;
-        FillBooking(param, record, false, attendees);
+        FillBooking(param, record, false, false, attendees);
         INativeConfService* conf = host::UiConf();
         const int ret = conf != nullptr ? conf->BookConf(&record, ExcludeSelf(param)) : 1;
         record.confCommonParam.attendees = nullptr;
@@ -224,10 +237,10 @@ int UISdkCmdInterface::EditConf(const Json::Value& param) {
         const int ret0 = Copy(record.confId, PlainText(param["confId"]));
         if (ret0 != 0) CMD_LOG_ERROR("EditConf", "strcpy_s error");
         Attendees attendees;
-        FillBooking(param, record.book, true, attendees);
+        FillBooking(param, record, true, false, attendees);
         INativeConfService* conf = host::UiConf();
         const int ret = conf != nullptr ? conf->EditConf(&record, ExcludeSelf(param)) : 1;
-        record.book.confCommonParam.attendees = nullptr;
+        record.confCommonParam.attendees = nullptr;
         attendees.reset();
         Wipe(&record, sizeof(record));
         AnswerBooking(1026, kFn, ret);
@@ -243,7 +256,7 @@ int UISdkCmdInterface::BookCycleConf(const Json::Value& param) {
         if (IsEmpty(param)) return RefuseEmpty(1082, kFn);
         KIV_SDK_NAMESPACE::BookCycleConfParam record{};
         Attendees attendees;
-        FillBooking(param, record.book, false, attendees);
+        FillBooking(param, record.book, false, true, attendees);
         FillCycle(param, record.cycleParam);
         INativeConfService* conf = host::UiConf();
         const int ret = conf != nullptr ? conf->BookCycleConf(&record, ExcludeSelf(param)) : 1;
@@ -263,14 +276,14 @@ int UISdkCmdInterface::ModifyCycleConf(const Json::Value& param) {
         CMD_LOG_INFO("ModifyCycleConf", "input from users");
         if (IsEmpty(param)) return RefuseEmpty(1083, kFn);
         KIV_SDK_NAMESPACE::ModifyCycleConfParam record{};
-        const int ret0 = Copy(record.confId, PlainText(param["confId"]));
+        const int ret0 = Copy(record.edit.confId, PlainText(param["confId"]));
         if (ret0 != 0) CMD_LOG_ERROR("ModifyCycleConf", "strcpy_s error");
         Attendees attendees;
-        FillBooking(param, record.cycleConf.book, true, attendees);
-        FillCycle(param, record.cycleConf.cycleParam);
+        FillBooking(param, record.edit, true, true, attendees);
+        FillCycle(param, record.cycleParam);
         INativeConfService* conf = host::UiConf();
         const int ret = conf != nullptr ? conf->ModifyCycleConf(&record) : 1;
-        record.cycleConf.book.confCommonParam.attendees = nullptr;
+        record.edit.confCommonParam.attendees = nullptr;
         attendees.reset();
         // The guest password travels in this record too.
         Wipe(&record, sizeof(record));

@@ -88,17 +88,20 @@ int LoginByAppid(const Json::Value& param) {
     const std::string appId = HostValues::Instance().AppId();
     int failures = 0;
     Fit(appId, kAppIdWidth, failures);
-    Fit(info["corpId"].asString(), kCorpIdWidth, failures);
     Fit(info["signature"].asString(), kSignatureWidth, failures);
-    Fit(info["nonce"].asString(), kNonceWidth, failures);
-    Fit(info["userName"].asString(), kUserNameWidth, failures);
-    Fit(info["email"].asString(), kEmailWidth, failures);
-    Fit(info["phoneNumber"].asString(), kPhoneWidth, failures);
-    Fit(info["deptCode"].asString(), kDeptWidth, failures);
     KivHostSdk::tagLoginByAppIdParam record{};
+    static_assert(sizeof(record.corpId) == kCorpIdWidth && sizeof(record.nonce) == kNonceWidth &&
+                  sizeof(record.userName) == kUserNameWidth && sizeof(record.email) == kEmailWidth &&
+                  sizeof(record.phoneNumber) == kPhoneWidth && sizeof(record.deptCode) == kDeptWidth);
     failures += Copy(record.appId, appId);
     failures += Copy(record.signature, info["signature"].asString());
     failures += Copy(record.userId, info["thirdUserId"].asString());
+    failures += Copy(record.corpId, info["corpId"].asString());
+    failures += Copy(record.nonce, info["nonce"].asString());
+    failures += Copy(record.userName, info["userName"].asString());
+    failures += Copy(record.email, info["email"].asString());
+    failures += Copy(record.phoneNumber, info["phoneNumber"].asString());
+    failures += Copy(record.deptCode, info["deptCode"].asString());
     if (failures != 0) {
         CMD_LOG_ERROR("LoginByAppid", "secfunc fail, ret : %d", failures);
         return 1;
@@ -162,11 +165,11 @@ int UISdkCmdInterface::loginByToken(const Json::Value& param) {
         const std::string protectedAccount = param["account"].asString();
         CMD_LOG_INFO("LoginByMiddleToken", "input from users, account = %s",
                      PublicUtil::MaskAccount(protectedAccount).c_str());
-        char account[kTokenAccountWidth] = {};
         KivHostSdk::tagLoginByMiddleTokenParam record{};
-        int ret = Decrypt(protectedAccount, account, sizeof(account));
-        Wipe(account, sizeof(account));
+        static_assert(sizeof(record.account) == kTokenAccountWidth);
+        int ret = Decrypt(protectedAccount, record.account, sizeof(record.account));
         if (ret != 0) {
+            Wipe(&record, sizeof(record));
             CMD_LOG_INFO("LoginByMiddleToken", "Decrypt account failed, ret=%d", ret);
             Reply(1019, 1, 1, ret);
             return 1;
@@ -212,6 +215,7 @@ int UISdkCmdInterface::LoginSSO(const Json::Value& param) {
             Fit(code, kSsoCodeWidth, failures);
             failures += Copy(record.domain, domain);
             failures += Copy(record.ssoCode, code);
+            record.authServerType = info["authServerType"].asUInt();
             if (failures != 0) {
                 CMD_LOG_ERROR("LoginBySSO", "secfunc fail, ret : %d", failures);
                 ret = 1;

@@ -1,0 +1,39 @@
+#include "infra/constants/lookup_tables.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(LookupTablesTest, DiallingCodesInLookupOrder) {
+    EXPECT_EQ(ui_tables::DiallingCodes().size(), 170u);
+    EXPECT_EQ(ui_tables::FirstDiallingCodeIn("+8613800000000"), "+86");
+    EXPECT_EQ(ui_tables::FirstDiallingCodeIn("+12125550100"), "+1");
+    EXPECT_EQ(ui_tables::FirstDiallingCodeIn("+12845551234"), "+1284") << "listed before canada";
+    EXPECT_EQ(ui_tables::FirstDiallingCodeIn("0123"), "");
+}
+
+TEST(LookupTablesTest, TimeZonesAndStates) {
+    EXPECT_EQ(ui_tables::TimeZoneNumberOfBias(-345), 49);
+    EXPECT_EQ(ui_tables::TimeZoneNumberOfBias(-765), 0);
+    EXPECT_EQ(ui_tables::TimeZoneNumberOfBias(0), 25);
+    EXPECT_EQ(ui_tables::AttendeeCallStateKey(99), L"ATTENDEE_STATE_NOT_JOINED");
+    EXPECT_EQ(ui_tables::AttendeeCallStateKey(0), L"");
+    EXPECT_EQ(ui_tables::AttendeeCallStateKey(20), L"ATTENDEE_STATE_FIRBIT_CALLING_FROM_EXTERN");
+}
+
+TEST(LookupTablesTest, SchemesReasonsAndTranslations) {
+    EXPECT_FALSE(ui_tables::IsWebUrl("ftp://host/file"));
+    EXPECT_TRUE(ui_tables::IsWebUrl("www.example.com/live"));
+    EXPECT_TRUE(ui_tables::IsWebUrl("https://example.com"));
+    EXPECT_FALSE(ui_tables::IsWebUrl("HTTPS://example.com")) << "the comparison is case-sensitive";
+    EXPECT_EQ(ui_tables::ProjectionEndReason(414100083), 414100074);
+    EXPECT_EQ(ui_tables::ProjectionEndReason(414100086), 414100086);
+    for (const auto& [host, meeting] : ui_tables::SubtitleLanguageHostToMeeting()) {
+        EXPECT_EQ(ui_tables::SubtitleLanguageMeetingToHost().at(meeting), host);
+    }
+    EXPECT_EQ(ui_tables::MonthNumber("Sep"), 9);
+    EXPECT_EQ(ui_tables::MonthDisplayNames()[8], L"Sept");
+    EXPECT_EQ(ui_tables::TrackingFilterIntervalMs("anything"), 60000);
+}
+
+}  // namespace

@@ -144,6 +144,16 @@ KIV_CODE_MSG_NULL_HANDLER(OnGetMainWindowInfoResult, OnGetMainWindowInfoResult, 
 KIV_CODE_MSG_HANDLER(OnGeneralWatchResult, OnGeneralWatchResult)
 KIV_CODE_MSG_HANDLER(OnUpdateCustomButtonInfoResult, OnUpdateCustomButtonInfoResult)
 
+KIV_CODE_MSG_HANDLER(OnShowSettingWindowResult, OnShowSettingWindowResult)
+KIV_CODE_MSG_HANDLER(OnDisableVoicePromptsResult, OnDisableVoicePromptsResult)
+KIV_CODE_MSG_HANDLER(OnUploadSelfAvatarResult, OnUploadSelfAvatarResult)
+KIV_CODE_MSG_HANDLER(OnDeleteSelfAvatarResult, OnDeleteSelfAvatarResult)
+KIV_CODE_MSG_HANDLER(OnAgreeVoiceprintStatementResult, OnAgreeVoiceprintStatementResult)
+KIV_CODE_MSG_HANDLER(OnConfigVoiceprintRecordWindowResult, OnConfigVoiceprintRecordWindowResult)
+KIV_CODE_MSG_HANDLER(OnShowVoiceprintRecordWindowResult, OnShowVoiceprintRecordWindowResult)
+KIV_CODE_MSG_NULL_HANDLER(OnGetUserSavePathResult, OnGetUserSavePathResult, nullptr)
+KIV_CODE_MSG_HANDLER(OnSetLogPathResult, OnSetLogPathResult)
+
 void FillTable() {
     auto& t = Table();
     t[1001] = &CallbackManager::OnInitResult;
@@ -154,6 +164,15 @@ void FillTable() {
     t[1008] = &OnCreateConfResult;
     t[1053] = &OnGetUserStateResult;
     t[1006] = &OnSetProxyInfoResult;
+    t[1088] = &OnShowSettingWindowResult;
+    t[1109] = &OnDisableVoicePromptsResult;
+    t[1117] = &OnUploadSelfAvatarResult;
+    t[1132] = &OnDeleteSelfAvatarResult;
+    t[1125] = &OnAgreeVoiceprintStatementResult;
+    t[1127] = &OnConfigVoiceprintRecordWindowResult;
+    t[1128] = &OnShowVoiceprintRecordWindowResult;
+    t[1129] = &OnGetUserSavePathResult;
+    t[1134] = &OnSetLogPathResult;
     t[1073] = &OnGetRenderWindowInfoListResult;
     t[1149] = &OnGetMainWindowInfoResult;
     t[1135] = &OnGeneralWatchResult;

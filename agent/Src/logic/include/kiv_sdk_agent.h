@@ -1022,6 +1022,34 @@ struct KivCustomButtonInfo {
     char buttonImg[512];
 };
 
+struct KivShowSettingWindowInfo {
+    bool isShow;
+    int32_t defaultPage;
+};
+
+struct KivVoicePromptsInfo {
+    bool isDisableMutePrompt;
+};
+
+struct KivSelfAvatarInfo {
+    char path[512];
+};
+
+struct KivVoiceprintRecordReadingText {
+    char content[256];
+    char title[32];
+    int32_t language;
+};
+
+struct KivVoiceprintRecordWindowConfig {
+    const KivVoiceprintRecordReadingText* readingTextList;
+    uint32_t readingTextListLength;
+};
+
+struct KivLogPathInfo {
+    char path[512];
+};
+
 // ---- C functions ----
 
 KIV_AGENT_API int Init(const KivInitInfo* info);
@@ -1165,3 +1193,14 @@ KIV_AGENT_API int GetRenderWindowInfoList();
 KIV_AGENT_API int GetMainWindowInfo();
 KIV_AGENT_API int GeneralWatch(const KivWatchListInfo* info);
 KIV_AGENT_API int UpdateCustomButtonInfo(const KivCustomButtonInfo* info);
+
+KIV_AGENT_API int ShowSettingWindow(const KivShowSettingWindowInfo* info);
+KIV_AGENT_API int DisableVoicePrompts(const KivVoicePromptsInfo* info);
+KIV_AGENT_API int UploadSelfAvatar(const KivSelfAvatarInfo* info);
+KIV_AGENT_API int DeleteSelfAvatar();
+KIV_AGENT_API int AgreeVoiceprintStatement(bool isAgreed);
+KIV_AGENT_API int ConfigVoiceprintRecordWindow(const KivVoiceprintRecordWindowConfig* config);
+KIV_AGENT_API int ShowVoiceprintRecordWindow(bool isShow);
+KIV_AGENT_API int GetUserSavePath(int32_t pathType);
+// Moves the agent's own log at once and asks the host to move its log.
+KIV_AGENT_API int SetLogPath(const KivLogPathInfo* info);

@@ -766,6 +766,56 @@ TEST_F(AgentApiTest, WindowAndWatchCommandsReachTheHost) {
     EXPECT_EQ(GetAudienceList(), 0);
 }
 
+TEST_F(AgentApiTest, ProfileCommandsReachTheHostAndTheLogMoves) {
+    StartAgent();
+    KivShowSettingWindowInfo settings{true, 3};
+    KivVoicePromptsInfo prompts{true};
+    KivSelfAvatarInfo avatar{};
+    Put(avatar.path, "/tmp/me.png");
+    KivVoiceprintRecordReadingText texts[1]{};
+    Put(texts[0].title, "t");
+    Put(texts[0].content, "read me");
+    texts[0].language = 1;
+    KivVoiceprintRecordWindowConfig voice{texts, 1};
+    KivLogPathInfo logPath{};
+    Put(logPath.path, (dir_ / "newlog").string());
+    const std::string setLogPathRequest = R"({"description":"SetLogPath","cmd":1134,"param":{"logPathInfo":{"path":")" +
+                                          (dir_ / "newlog").string() + R"("}}})";
+    ExpectSent({
+        {"ShowSettingWindow", [&] { return ShowSettingWindow(&settings); }, "OnShowSettingWindowResult",
+         R"({"description":"ShowSettingWindow","cmd":1088,"param":{"isShow":true,"defaultPage":3}})"},
+        {"DisableVoicePrompts", [&] { return DisableVoicePrompts(&prompts); }, "OnDisableVoicePromptsResult",
+         R"({"description":"DisableVoicePrompts","cmd":1109,"param":{"isDisableMutePrompt":true}})"},
+        {"UploadSelfAvatar", [&] { return UploadSelfAvatar(&avatar); }, "OnUploadSelfAvatarResult",
+         R"({"description":"UploadSelfAvatar","cmd":1117,"param":{"selfAvatarInfo":{"path":"/tmp/me.png"}}})"},
+        {"DeleteSelfAvatar", [] { return DeleteSelfAvatar(); }, "OnDeleteSelfAvatarResult",
+         R"({"description":"DeleteSelfAvatar","cmd":1132,"param":null})"},
+        {"AgreeVoiceprintStatement", [] { return AgreeVoiceprintStatement(true); }, "OnAgreeVoiceprintStatementResult",
+         R"({"description":"AgreeVoiceprintStatement","cmd":1125,"param":{"isAgreed":true}})"},
+        {"ConfigVoiceprintRecordWindow", [&] { return ConfigVoiceprintRecordWindow(&voice); },
+         "OnConfigVoiceprintRecordWindowResult",
+         R"({"description":"ConfigVoiceprintRecordWindow","cmd":1127,"param":{"configInfo":{"readingTextListLength":1,
+             "readingTextList":[{"title":"t","content":"read me","language":1}]}}})"},
+        {"ShowVoiceprintRecordWindow", [] { return ShowVoiceprintRecordWindow(false); },
+         "OnShowVoiceprintRecordWindowResult",
+         R"({"description":"ShowVoiceprintRecordWindow","cmd":1128,"param":{"isShow":false}})"},
+        {"GetUserSavePath", [] { return GetUserSavePath(2); }, "OnGetUserSavePathResult",
+         R"({"description":"GetUserSavePath","cmd":1129,"param":{"pathType":2}})"},
+        {"SetLogPath", [&] { return SetLogPath(&logPath); }, "OnSetLogPathResult",
+         setLogPathRequest.c_str()},
+    });
+    EXPECT_TRUE(fs::is_directory(dir_ / "newlog"));
+    KivSelfAvatarInfo noPath{};
+    EXPECT_EQ(UploadSelfAvatar(&noPath), 2);
+    EXPECT_EQ(UploadSelfAvatar(nullptr), 2);
+    KivLogPathInfo noLog{};
+    EXPECT_EQ(SetLogPath(&noLog), 2);
+    EXPECT_EQ(ShowSettingWindow(nullptr), 0);
+    SinkCall c;
+    ASSERT_TRUE(cb_.log.WaitFor("OnShowSettingWindowResult", &c, 1));
+    EXPECT_EQ(c.code, 2);
+}
+
 TEST_F(AgentApiTest, HostWideSwitchesReachTheHost) {
     StartAgent();
     KivCpuThresholdInfo cpu{80, 30, 50};

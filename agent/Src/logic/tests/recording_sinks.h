@@ -191,6 +191,15 @@ public:
     void OnGetAudienceListResult(const KivAttendeeInfo* l, unsigned n) override {
         Rec("OnGetAudienceListResult", 0, "", l ? "list" : std::to_string(n));
     }
+    KIV_REC(OnShowSettingWindowResult)
+    KIV_REC(OnDisableVoicePromptsResult)
+    KIV_REC(OnUploadSelfAvatarResult)
+    KIV_REC(OnDeleteSelfAvatarResult)
+    KIV_REC(OnAgreeVoiceprintStatementResult)
+    KIV_REC(OnConfigVoiceprintRecordWindowResult)
+    KIV_REC(OnShowVoiceprintRecordWindowResult)
+    KIV_REC_PTR(OnGetUserSavePathResult, KivUserSavePathInfo)
+    KIV_REC(OnSetLogPathResult)
 #define KIV_REC_VAL(Op, T) \
     void Op(int code, const char* msg, T v) override { Rec(#Op, code, msg, std::to_string(v)); }
     KIV_REC_VAL(OnGetSubtitlePageOpenedResult, bool)

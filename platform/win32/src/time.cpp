@@ -51,9 +51,10 @@ struct WaiterRegistry {
     }
 };
 
+// Never destroyed: threads may still be waiting while the process runs its exit handlers.
 WaiterRegistry& Registry() {
-    static WaiterRegistry registry;
-    return registry;
+    static WaiterRegistry* registry = new WaiterRegistry;
+    return *registry;
 }
 
 }  // namespace

@@ -5,6 +5,21 @@
 // as JSON lines when set) and raises callbacks on its own thread (KIV_CORESDK_MODE=burst or
 // burst:<threads> raises them from several threads at once). A process that used it calls
 // Shutdown() before it exits; nothing stops the simulator's threads from a static destructor.
+//
+// Scenario (JSON object; every member optional):
+//   "self":       {"userId", "name", "number", "isMute"}   the local user
+//   "accounts":   ["name", ...]    accounts that may sign in (absent: any account)
+//   "meetings":   [{"confId", "subject", "mediaType", "selfRole",
+//                   "attendees": [{"userId", "name", "number", "role", "isMute", "cameraOn"}]}]
+//   "devices":    {"mics"|"speakers"|"cameras": [{"deviceId", "name"}]}
+//   "configCache": {"key": "value"}  (KIV_CORESDK_CACHE names a file that keeps the cache)
+//   "operations": {"Interface.Operation": {"result": code, "delayMs": n, "callbacks": [callback]}}
+// A rule with a non-zero result answers with it, changes nothing and raises only its callbacks;
+// otherwise the simulated service acts, its result stands unless the rule gives one, and the
+// rule's callbacks (when given) replace the service's. A callback is
+//   {"callback": "Interface.Operation", "args": [...], "delayMs": n, "target": "local|special|normal"}
+// with records as JSON objects of their fields, lists as {"count": n, "items": [...]}, and null
+// for a null text or record.
 #pragma once
 
 #include <cstddef>

@@ -180,3 +180,28 @@ TEST(CoreSdkMode, EnvironmentChoosesBurstModeWithItsThreadCount) {
 
 }  // namespace
 }  // namespace coresdk_test
+
+namespace coresdk_test {
+namespace {
+
+TEST(CoreSdkSetup, SetUpFunctionsAreJournaledWithTheirArguments) {
+    kivsim::Reset();
+    KIVSDK::tagLogParam log{};
+    log.level = 2;
+    std::snprintf(log.path, sizeof(log.path), "%s", "/tmp/logs/");
+    EXPECT_EQ(KIVSDK::KivPrivateNativeSDK::SetLog(&log), 0);
+    KIVSDK::KivPrivateNativeSDK::SetCfgClientType("desktop");
+    EXPECT_EQ(kiv_media_set_audio_rawdata_output_config(3u), 0);
+    auto journal = kivsim::Journal();
+    ASSERT_EQ(journal.size(), 3u);
+    EXPECT_EQ(journal[0].op, "SetLog");
+    EXPECT_NE(journal[0].args.find("/tmp/logs/"), std::string::npos);
+    EXPECT_EQ(journal[1].op, "SetCfgClientType");
+    EXPECT_NE(journal[1].args.find("desktop"), std::string::npos);
+    EXPECT_EQ(journal[2].op, "kiv_media_set_audio_rawdata_output_config");
+    EXPECT_EQ(journal[2].args, R"({"config":3})");
+    kivsim::Reset();
+}
+
+}  // namespace
+}  // namespace coresdk_test

@@ -154,6 +154,11 @@ KIV_CODE_MSG_HANDLER(OnShowVoiceprintRecordWindowResult, OnShowVoiceprintRecordW
 KIV_CODE_MSG_NULL_HANDLER(OnGetUserSavePathResult, OnGetUserSavePathResult, nullptr)
 KIV_CODE_MSG_HANDLER(OnSetLogPathResult, OnSetLogPathResult)
 
+KIV_RESERVED_HANDLER(OnEnableCAVerificationResult, OnEnableCAVerificationResult)
+KIV_RESERVED_HANDLER(OnSetOtherNumberResult, OnSetOtherNumberResult)
+KIV_RESERVED_HANDLER(OnGetConfPstnAccessNumberResult, OnGetConfPstnAccessNumberResult, "")
+KIV_RESERVED_HANDLER(OnRemoveDeviceBindingResult, OnRemoveDeviceBindingResult)
+
 void FillTable() {
     auto& t = Table();
     t[1001] = &CallbackManager::OnInitResult;
@@ -164,6 +169,10 @@ void FillTable() {
     t[1008] = &OnCreateConfResult;
     t[1053] = &OnGetUserStateResult;
     t[1006] = &OnSetProxyInfoResult;
+    t[1043] = &OnEnableCAVerificationResult;
+    t[1047] = &OnSetOtherNumberResult;
+    t[1052] = &OnGetConfPstnAccessNumberResult;
+    t[1070] = &OnRemoveDeviceBindingResult;
     t[1088] = &OnShowSettingWindowResult;
     t[1109] = &OnDisableVoicePromptsResult;
     t[1117] = &OnUploadSelfAvatarResult;

@@ -1050,6 +1050,17 @@ struct KivLogPathInfo {
     char path[512];
 };
 
+struct KivNumber {
+    char number[128];
+};
+
+struct KivOtherNumberInfo {
+    const KivNumber* otherNumbers;
+    uint32_t numberCount;
+    char sipNumber[128];
+    int32_t hideType;
+};
+
 // ---- C functions ----
 
 KIV_AGENT_API int Init(const KivInitInfo* info);
@@ -1204,3 +1215,10 @@ KIV_AGENT_API int ShowVoiceprintRecordWindow(bool isShow);
 KIV_AGENT_API int GetUserSavePath(int32_t pathType);
 // Moves the agent's own log at once and asks the host to move its log.
 KIV_AGENT_API int SetLogPath(const KivLogPathInfo* info);
+
+KIV_AGENT_API int EnableCAVerification(bool isVerify);
+KIV_AGENT_API int SetOtherNumber(const KivOtherNumberInfo* info);
+KIV_AGENT_API int GetConfPstnAccessNumber();
+KIV_AGENT_API int RemoveDeviceBinding();
+KIV_AGENT_API int SetClientType(int32_t clientType);
+KIV_AGENT_API int SetCfgClientType(const char* cfgClientType);

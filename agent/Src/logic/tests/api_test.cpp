@@ -816,6 +816,37 @@ TEST_F(AgentApiTest, ProfileCommandsReachTheHostAndTheLogMoves) {
     EXPECT_EQ(c.code, 2);
 }
 
+TEST_F(AgentApiTest, AccountAndNumberCommandsReachTheHost) {
+    StartAgent();
+    ASSERT_EQ(SetCallbackAndNotifyObj(&cb_, &notify_), 0);
+    KivNumber numbers[2]{};
+    Put(numbers[0].number, "111");
+    Put(numbers[1].number, "222");
+    KivOtherNumberInfo two{numbers, 2, {}, 1};
+    Put(two.sipNumber, "sip1");
+    KivOtherNumberInfo none{nullptr, 3, {}, 0};
+    ExpectSent({
+        {"EnableCAVerification", [] { return EnableCAVerification(false); }, "OnEnableCAVerificationResult",
+         R"({"description":"EnableCAVerification","cmd":1043,"param":{"isVerify":false}})"},
+        {"SetOtherNumber", [&] { return SetOtherNumber(&two); }, "OnSetOtherNumberResult",
+         R"({"description":"SetOtherNumber","cmd":1047,"param":{"otherNumbers":{"numberArray":[{"number":"111"},
+             {"number":"222"}]},"sipNumber":"sip1","numberCount":2,"hideType":1}})"},
+        {"SetOtherNumber none", [&] { return SetOtherNumber(&none); }, "OnSetOtherNumberResult",
+         R"({"description":"SetOtherNumber","cmd":1047,"param":{"otherNumbers":null,"sipNumber":"","numberCount":3,
+             "hideType":0}})"},
+        {"GetConfPstnAccessNumber", [] { return GetConfPstnAccessNumber(); }, "OnGetConfPstnAccessNumberResult",
+         R"({"description":"GetConfPstnAccessNumber","cmd":1052,"param":null})"},
+        {"RemoveDeviceBinding", [] { return RemoveDeviceBinding(); }, "OnRemoveDeviceBindingResult",
+         R"({"description":"RemoveDeviceBinding","cmd":1070,"param":null})"},
+    });
+    EXPECT_EQ(SetClientType(2), 0);
+    EXPECT_EQ(SetCfgClientType("cfg"), 0);
+    EXPECT_EQ(SetOtherNumber(nullptr), 0);
+    SinkCall c;
+    ASSERT_TRUE(cb_.log.WaitFor("OnSetOtherNumberResult", &c, 1));
+    EXPECT_EQ(c.code, 2);
+}
+
 TEST_F(AgentApiTest, HostWideSwitchesReachTheHost) {
     StartAgent();
     KivCpuThresholdInfo cpu{80, 30, 50};
@@ -1287,6 +1318,14 @@ TEST_F(AgentApiTest, CommandsBeforeInitAnswerReturn90004) {
         [] { return GetAttendeeList(); },      [] { return GetAudienceList(); },
         [] { return GetRenderWindowInfoList(); }, [] { return GetMainWindowInfo(); },
         [] { return GeneralWatch(nullptr); },  [] { return UpdateCustomButtonInfo(nullptr); },
+        [] { return ShowSettingWindow(nullptr); }, [] { return DisableVoicePrompts(nullptr); },
+        [] { return UploadSelfAvatar(nullptr); }, [] { return DeleteSelfAvatar(); },
+        [] { return AgreeVoiceprintStatement(true); }, [] { return ConfigVoiceprintRecordWindow(nullptr); },
+        [] { return ShowVoiceprintRecordWindow(true); }, [] { return GetUserSavePath(1); },
+        [] { return SetLogPath(nullptr); },    [] { return EnableCAVerification(true); },
+        [] { return SetOtherNumber(nullptr); }, [] { return GetConfPstnAccessNumber(); },
+        [] { return RemoveDeviceBinding(); },  [] { return SetClientType(1); },
+        [] { return SetCfgClientType(nullptr); },
     };
     // With both sinks installed (some commands check a sink first) but the Init answer not yet in;
     // the initialised check comes before any argument check.

@@ -200,6 +200,14 @@ public:
     KIV_REC(OnShowVoiceprintRecordWindowResult)
     KIV_REC_PTR(OnGetUserSavePathResult, KivUserSavePathInfo)
     KIV_REC(OnSetLogPathResult)
+    KIV_REC(OnEnableCAVerificationResult)
+    KIV_REC(OnSetOtherNumberResult)
+    void OnGetConfPstnAccessNumberResult(int code, const char* msg, const char* number) override {
+        Rec("OnGetConfPstnAccessNumberResult", code, msg, number ? number : "<null>");
+    }
+    KIV_REC(OnRemoveDeviceBindingResult)
+    KIV_REC(OnSetClientTypeResult)
+    KIV_REC(OnSetCfgClientTypeResult)
 #define KIV_REC_VAL(Op, T) \
     void Op(int code, const char* msg, T v) override { Rec(#Op, code, msg, std::to_string(v)); }
     KIV_REC_VAL(OnGetSubtitlePageOpenedResult, bool)

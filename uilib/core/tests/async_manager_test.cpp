@@ -87,6 +87,26 @@ TEST_F(AsyncManagerTest, PostedTasksRunInOrderOnTheUiThread) {
     EXPECT_FALSE(wrongThread);
 }
 
+TEST_F(AsyncManagerTest, PostRefusedByAFullQueueFreesItsTask) {
+    TestUiThread ui;
+    ASSERT_TRUE(ui.started());
+    auto* manager = AsyncManager::GetInstance();
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    ASSERT_NE(manager->PostTask([released] { released.wait(); }), 0);
+    auto token = std::make_shared<int>(0);
+    std::atomic<int> ran{0};
+    int posted = 0;
+    while (manager->PostTask([token, &ran] { ++ran; }) != 0) {
+        ++posted;
+    }
+    // The refused copy is gone at once: only the posted ones still hold the token.
+    EXPECT_EQ(token.use_count(), posted + 1);
+    release.set_value();
+    ASSERT_TRUE(WaitFor([&] { return ran.load() == posted; }));
+    EXPECT_TRUE(WaitFor([&] { return token.use_count() == 1; }));
+}
+
 TEST_F(AsyncManagerTest, SendTaskOnTheUiThreadRunsAtOnce) {
     TestUiThread ui;
     ASSERT_TRUE(ui.started());

@@ -626,17 +626,34 @@ struct JoinConfParam {
 };
 static_assert(sizeof(JoinConfParam) == 3448, "join-by-id record is 3448 bytes");
 
+// Authentication of an integrating application's guest, inside the guest-join record.
+struct AppAuthInfo {
+    char appId[64];
+    char userId[256];
+    char corpId[64];
+    int64_t expireTime;
+    char nonce[128];
+    char signature[256];
+};
+static_assert(sizeof(AppAuthInfo) == 776, "application authentication is 776 bytes");
+
 // Argument of AnonymousJoinConf and AnonymousJoinConfById.
 struct AnonymousJoinConfParam {
     char confId[16];
     char name[256];
-    char reserved0[520];
+    char aliasCN[256];
+    char aliasEN[256];
+    int32_t isCamOn;
+    int32_t isMicOn;
     int32_t isOpenSpk;
-    char reserved1[2576];
+    char corpTrustAppId[512];
+    char extendedField[2048];
+    char reserved1[16];
     char password[64];
     char reserved2[4];
     char confRandom[128];
-    char reserved3[784];
+    AppAuthInfo authInfo;
+    char reserved3[8];
     int32_t isAnonymousById;
     char reserved4[4];
 };
@@ -644,7 +661,7 @@ static_assert(sizeof(AnonymousJoinConfParam) == 4360, "anonymous-join record is 
 
 // Argument of JoinConfByLink and JoinConfByVerifyLink.
 struct JoinConfByLinkParam {
-    char reserved0[16];
+    char confId[16];
     char siteUrl[776];
     int32_t isOpenSpk;
     char reserved1[2576];
@@ -659,12 +676,14 @@ static_assert(sizeof(JoinConfByLinkParam) == 4188, "link record is 4188 bytes");
 struct JoinConfByRandomParam {
     char confId[16];
     char name[256];
-    char reserved0[520];
+    char reserved0[512];
+    int32_t isCamOn;
+    int32_t isMicOn;
     int32_t isOpenSpk;
     char reserved1[2840];
     char random[128];
     int32_t isLoginedJoin;
-    char reserved2[256];
+    char domain[256];
 };
 static_assert(sizeof(JoinConfByRandomParam) == 4024, "random-join record is 4024 bytes");
 

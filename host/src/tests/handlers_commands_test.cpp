@@ -431,6 +431,36 @@ TEST_F(Commands, SignatureJoinRefusesAMissingAuthenticationKey) {
     EXPECT_EQ(ui_.journal.Count("AnonymousJoinConf"), 0u);
 }
 
+TEST_F(Commands, SignatureJoinHandsAliasesExtensionAndTheApplicationAuthentication) {
+    const std::string appId = "app-9";
+    HostValues::Instance().SetApp(&appId, nullptr);
+    Send(1123, Parse(R"({"confId":"1","password":"","name":"n","aliasCN":"cn","aliasEN":"en","extendedField":"ext",
+        "confRandom":"r","isCloseSpk":false,"appAuthInfo":{"corpId":"c","userId":"u","signature":"s",
+        "nonce":"nn","expireTime":4102444800}})"));
+    ASSERT_EQ(ui_.journal.Count("AnonymousJoinConf"), 1u);
+    const auto& g = ui_.conf.guest;
+    EXPECT_EQ(Text(g.aliasCN), "cn");
+    EXPECT_EQ(Text(g.aliasEN), "en");
+    EXPECT_EQ(Text(g.extendedField), "ext");
+    EXPECT_EQ(Text(g.authInfo.appId), "app-9");
+    EXPECT_EQ(Text(g.authInfo.userId), "u");
+    EXPECT_EQ(Text(g.authInfo.corpId), "c");
+    EXPECT_EQ(g.authInfo.expireTime, 4102444800);
+    EXPECT_EQ(Text(g.authInfo.nonce), "nn");
+    EXPECT_EQ(Text(g.authInfo.signature), "s");
+}
+
+TEST_F(Commands, LinkJoinsHandTheMeetingId) {
+    Send(1020, Parse(R"({"random":"r","siteUrl":"https://m.example/j","name":"n","aliasCN":"","aliasEN":"",
+        "extendedField":"","idPrefix":"","isCloseSpk":false,"confId":"445566","isOfflineJoin":false})"));
+    ASSERT_EQ(ui_.journal.Count("JoinConfByLink"), 1u);
+    EXPECT_EQ(ui_.journal.CallsOf("JoinConfByLink")[0].args[0]["confId"].asString(), "445566");
+    Send(1035, Parse(R"({"siteUrl":"https://m.example/j","random":"r","nickName":"n","confIdPrefix":"",
+        "confId":"778899","isOfflineJoin":false})"));
+    ASSERT_EQ(ui_.journal.Count("JoinConfByVerifyLink"), 1u);
+    EXPECT_EQ(ui_.journal.CallsOf("JoinConfByVerifyLink")[0].args[0]["confId"].asString(), "778899");
+}
+
 TEST_F(Commands, CallTypeOutsideAudioAndVideoIsAParameterError) {
     Send(1040, Parse(R"({"callType":2})"));
     EXPECT_EQ(OnlyReply()["result"]["code"].asInt(), 2);

@@ -87,6 +87,16 @@ INSTANTIATE_TEST_SUITE_P(
                   [](const CapturingConf& c) { return Text(c.guest.name); }},
         WidthCase{"GuestPassword", 1009, false, "password", 64, "AnonymousJoinConf", "strcpy fail",
                   [](const CapturingConf& c) { return Text(c.guest.password); }},
+        WidthCase{"GuestAliasCN", 1009, false, "aliasCN", 256, "AnonymousJoinConf", "strcpy fail",
+                  [](const CapturingConf& c) { return Text(c.guest.aliasCN); }},
+        WidthCase{"GuestAliasEN", 1009, false, "aliasEN", 256, "AnonymousJoinConf", "strcpy fail",
+                  [](const CapturingConf& c) { return Text(c.guest.aliasEN); }},
+        WidthCase{"GuestExtendedField", 1009, false, "extendedField", 2048, "AnonymousJoinConf", "strcpy fail",
+                  [](const CapturingConf& c) { return Text(c.guest.extendedField); }},
+        WidthCase{"GuestCorpTrustAppId", 1009, false, "corpTrustAppId", 512, "AnonymousJoinConf", "strcpy fail",
+                  [](const CapturingConf& c) { return Text(c.guest.corpTrustAppId); }},
+        WidthCase{"RandomDomain", 1045, false, "domain", 256, "JoinConfByRandom", "secure function return error",
+                  [](const CapturingConf& c) { return Text(c.random.domain); }},
         WidthCase{"RandomConfId", 1045, false, "confId", 16, "JoinConfByRandom", "secure function return error",
                   [](const CapturingConf& c) { return Text(c.random.confId); }},
         WidthCase{"RandomCode", 1045, false, "random", 128, "JoinConfByRandom", "secure function return error",
@@ -229,6 +239,25 @@ TEST_F(JoinById, MissingPrefixOrNumericFlagIsACommonFailure) {
     Send(1009, p);
     EXPECT_EQ(OnlyReply()["result"]["code"].asInt(), 1);
     EXPECT_EQ(ui_.journal.Count("AnonymousJoinConf"), 0u);
+}
+
+TEST_F(JoinById, RandomCodeJoinHandsCameraAndMicrophoneSwitches) {
+    struct Case {
+        const char* extra;
+        int cam;
+        int mic;
+    };
+    const Case cases[] = {{"", 0, 0}, {R"("isCamOn":true,"isMicOn":false,)", 1, 0},
+                          {R"("isCamOn":false,"isMicOn":true,)", 0, 1}, {R"("isCamOn":1,"isMicOn":1,)", 1, 1}};
+    for (const Case& c : cases) {
+        Clear();
+        Send(1045, Parse(std::string("{") + c.extra +
+                         R"("confId":"123","random":"r","name":"n","domain":"d.example","isOpenSpk":true})"));
+        ASSERT_EQ(ui_.journal.Count("JoinConfByRandom"), 1u) << c.extra;
+        EXPECT_EQ(ui_.conf.random.isCamOn, c.cam) << c.extra;
+        EXPECT_EQ(ui_.conf.random.isMicOn, c.mic) << c.extra;
+        EXPECT_EQ(Text(ui_.conf.random.domain), "d.example") << c.extra;
+    }
 }
 
 TEST_F(JoinById, GuestJoinHandsTheNetworkSettingsFirst) {

@@ -78,6 +78,14 @@ TEST(InterfaceLayout, FixedRecordOffsets) {
     EXPECT_EQ(offsetof(KIV_SDK_NAMESPACE::AttendeeBaseInfo, extendedField), 2040u);
     EXPECT_EQ(offsetof(KIV_SDK_NAMESPACE::AttendeeBaseInfo, orgId), 4096u);
     EXPECT_EQ(offsetof(KIV_SDK_NAMESPACE::JoinConfParam, isStopConflictConf), 3408u);
+    EXPECT_EQ(offsetof(KIV_SDK_NAMESPACE::AnonymousJoinConfParam, aliasCN), 272u);
+    EXPECT_EQ(offsetof(KIV_SDK_NAMESPACE::AnonymousJoinConfParam, aliasEN), 528u);
+    EXPECT_EQ(offsetof(KIV_SDK_NAMESPACE::AnonymousJoinConfParam, isCamOn), 784u);
+    EXPECT_EQ(offsetof(KIV_SDK_NAMESPACE::AnonymousJoinConfParam, corpTrustAppId), 796u);
+    EXPECT_EQ(offsetof(KIV_SDK_NAMESPACE::AnonymousJoinConfParam, extendedField), 1308u);
+    EXPECT_EQ(offsetof(KIV_SDK_NAMESPACE::AnonymousJoinConfParam, authInfo), 3568u);
+    EXPECT_EQ(offsetof(KIV_SDK_NAMESPACE::AnonymousJoinConfParam, authInfo.expireTime), 3952u);
+    EXPECT_EQ(offsetof(KIV_SDK_NAMESPACE::AnonymousJoinConfParam, authInfo.signature), 4088u);
     EXPECT_EQ(offsetof(KIV_SDK_NAMESPACE::AnonymousJoinConfParam, isOpenSpk), 792u);
     EXPECT_EQ(offsetof(KIV_SDK_NAMESPACE::AnonymousJoinConfParam, password), 3372u);
     EXPECT_EQ(offsetof(KIV_SDK_NAMESPACE::AnonymousJoinConfParam, confRandom), 3440u);
@@ -85,6 +93,11 @@ TEST(InterfaceLayout, FixedRecordOffsets) {
     EXPECT_EQ(offsetof(KIV_SDK_NAMESPACE::JoinConfByLinkParam, isOpenSpk), 792u);
     EXPECT_EQ(offsetof(KIV_SDK_NAMESPACE::JoinConfByLinkParam, nickName), 3372u);
     EXPECT_EQ(offsetof(KIV_SDK_NAMESPACE::JoinConfByLinkParam, isVerifyLink), 4144u);
+    EXPECT_EQ(offsetof(KIV_SDK_NAMESPACE::JoinConfByLinkParam, siteUrl), 16u);
+    EXPECT_EQ(offsetof(KIV_SDK_NAMESPACE::JoinConfByRandomParam, isCamOn), 784u);
+    EXPECT_EQ(offsetof(KIV_SDK_NAMESPACE::JoinConfByRandomParam, isMicOn), 788u);
+    EXPECT_EQ(offsetof(KIV_SDK_NAMESPACE::JoinConfByRandomParam, isOpenSpk), 792u);
+    EXPECT_EQ(offsetof(KIV_SDK_NAMESPACE::JoinConfByRandomParam, domain), 3768u);
     EXPECT_EQ(offsetof(KIV_SDK_NAMESPACE::JoinConfByRandomParam, random), 3636u);
     EXPECT_EQ(offsetof(KIV_SDK_NAMESPACE::JoinConfByRandomParam, isLoginedJoin), 3764u);
     EXPECT_EQ(offsetof(KIV_SDK_NAMESPACE::JoinConfByNonceParam, isOpenSpk), 792u);

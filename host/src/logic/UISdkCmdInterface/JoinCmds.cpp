@@ -70,13 +70,13 @@ int UISdkCmdInterface::joinConfByLink(const Json::Value& param) {
         record.isOpenSpk = isCloseSpk ? 0 : 1;
         int failures = Copy(record.siteUrl, siteUrl);
         failures += Copy(record.nickName, name);
+        failures += Copy(record.confId, confId);
         // Fields the library's link record does not carry are still held to their widths.
         Fit(param["random"].asString(), 128, failures);
         Fit(param["aliasCN"].asString(), 256, failures);
         Fit(param["aliasEN"].asString(), 256, failures);
         Fit(param["extendedField"].asString(), 2048, failures);
         Fit(idPrefix, 32, failures);
-        Fit(confId, 16, failures);
         if (failures != 0) CMD_LOG_ERROR("joinConfByLink", "secure function return error.");
         INativeConfService* conf = Conf();
         AnswerJoin(1020, kFn, "failed, ret = %d", conf != nullptr ? conf->JoinConfByLink(&record) : 1);
@@ -114,9 +114,9 @@ int UISdkCmdInterface::joinConfByVerifyLink(const Json::Value& param) {
         record.isVerifyLink = 1;
         int failures = Copy(record.siteUrl, siteUrl);
         failures += Copy(record.nickName, nickName);
+        failures += Copy(record.confId, confId);
         Fit(param["random"].asString(), 128, failures);
         Fit(param["confIdPrefix"].asString(), 32, failures);
-        Fit(confId, 16, failures);
         if (failures != 0) CMD_LOG_ERROR("joinConfByVerifyLink", "secure function fail, ret : %d", failures);
         INativeConfService* conf = Conf();
         const int ret = conf != nullptr ? conf->JoinConfByVerifyLink(&record) : 1;
@@ -333,9 +333,16 @@ int UISdkCmdInterface::AnonymousJoinConfBySignature(const Json::Value& param) {
         failures += Copy(record.name, name);
         failures += Copy(record.confRandom, confRandom);
         record.isOpenSpk = param["isCloseSpk"].asBool() ? 0 : 1;
-        Fit(param["aliasCN"].asString(), 256, failures);
-        Fit(param["aliasEN"].asString(), 256, failures);
-        Fit(extendedField, 2048, failures);
+        failures += Copy(record.aliasCN, param["aliasCN"].asString());
+        failures += Copy(record.aliasEN, param["aliasEN"].asString());
+        failures += Copy(record.extendedField, extendedField);
+        KIV_SDK_NAMESPACE::AppAuthInfo& authInfo = record.authInfo;
+        failures += Copy(authInfo.appId, appId);
+        failures += Copy(authInfo.userId, auth["userId"].asString());
+        failures += Copy(authInfo.corpId, auth["corpId"].asString());
+        authInfo.expireTime = auth["expireTime"].asInt64();
+        failures += Copy(authInfo.nonce, auth["nonce"].asString());
+        failures += Copy(authInfo.signature, auth["signature"].asString());
         if (failures != 0) CMD_LOG_ERROR("AnonymousJoinConfBySignature", "secure function fail, ret : %d", failures);
         INativeConfService* conf = Conf();
         const int ret = conf != nullptr ? conf->AnonymousJoinConf(&record) : 1;

@@ -120,14 +120,10 @@ int UISdkCmdInterface::joinMeetingById(const Json::Value& param) {
             failures += Copy(record.name, name);
             failures += Copy(record.password, param["password"].asString());
             record.isOpenSpk = isOpenSpk ? 1 : 0;
-            // The guest record has no fields for aliases, extended field and trust id;
-            // they are checked for width so that a misfit is logged as for the other join.
-            int unused = 0;
-            Fit(aliasCN, 256, unused);
-            Fit(aliasEN, 256, unused);
-            Fit(extendedField, 2048, unused);
-            Fit(corpTrustAppId, 512, unused);
-            failures += unused;
+            failures += Copy(record.aliasCN, aliasCN);
+            failures += Copy(record.aliasEN, aliasEN);
+            failures += Copy(record.extendedField, extendedField);
+            failures += Copy(record.corpTrustAppId, corpTrustAppId);
             if (failures != 0) CMD_LOG_ERROR("joinMeetingById", "strcpy fail, ret : %d", failures);
             ret = conf->AnonymousJoinConf(&record);
             if (Wipe(&record, sizeof(record)) != 0) CMD_LOG_ERROR("joinMeetingById", "memset_s failed!");
@@ -165,13 +161,9 @@ int UISdkCmdInterface::joinMeetingByRandom(const Json::Value& param) {
         failures += Copy(record.random, param["random"].asString());
         record.isOpenSpk = isOpenSpk ? 1 : 0;
         record.isLoginedJoin = hasLogin ? 1 : 0;
-        // Camera and microphone flags and the domain have no field in this record; they
-        // are read so that a value of the wrong kind is answered like any other.
-        (void)param["isCamOn"].asBool();
-        (void)param["isMicOn"].asBool();
-        int unused = 0;
-        Fit(domain, 256, unused);
-        failures += unused;
+        record.isCamOn = param["isCamOn"].asBool() ? 1 : 0;
+        record.isMicOn = param["isMicOn"].asBool() ? 1 : 0;
+        failures += Copy(record.domain, domain);
         if (failures != 0) CMD_LOG_ERROR("joinMeetingByRandom", "secure function return error.");
         INativeConfService* conf = host::UiConf();
         if (conf == nullptr) return NoConf(1045);

@@ -83,6 +83,13 @@ inline Json::Value DescribeRecord(const KIV_SDK_NAMESPACE::ModifyCycleConfParam&
     return v;
 }
 
+inline Json::Value DescribeRecord(const KIV_SDK_NAMESPACE::JoinConfByLinkParam& r) {
+    Json::Value v;
+    v["confId"] = FieldText(r.confId);
+    v["siteUrl"] = FieldText(r.siteUrl);
+    return v;
+}
+
 // Sign-in records: the fields that carry no secret.
 inline Json::Value DescribeRecord(const KivHostSdk::tagLoginByAppIdParam& r) {
     Json::Value v;

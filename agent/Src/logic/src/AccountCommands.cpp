@@ -9,6 +9,8 @@
 
 namespace kivsdkagent {
 
+// The flat functions are the library's exports.
+#pragma GCC visibility push(default)
 extern "C" {
 
 int EnableCAVerification(bool isVerify) {
@@ -93,4 +95,5 @@ int SetCfgClientType(const char* cfgClientType) {
 }
 
 }  // extern "C"
+#pragma GCC visibility pop
 }  // namespace kivsdkagent

@@ -56,6 +56,8 @@ unsigned RememberedHostPid() {
     return g_hostPid;
 }
 
+// The flat functions are the library's exports.
+#pragma GCC visibility push(default)
 extern "C" {
 
 int Init(const KivInitInfo* info) {
@@ -224,4 +226,5 @@ int SetCallbackAndNotifyObj(KivAgentCallbackReserved* callback, KivAgentNotifyRe
 }
 
 }  // extern "C"
+#pragma GCC visibility pop
 }  // namespace kivsdkagent

@@ -50,6 +50,8 @@ int RunEntry(const Entry& e, bool argMissing, const Report& report, const std::f
 
 }  // namespace
 
+// The flat functions are the library's exports.
+#pragma GCC visibility push(default)
 extern "C" {
 
 int RequestVerifyCodeOrGetSlider(const KivRequestVerifyCodeOrGetSliderInfo* info) {
@@ -206,4 +208,5 @@ int CreateConfForTandel(const KivTandelConfParam* param, const KivTandelAttendee
 }
 
 }  // extern "C"
+#pragma GCC visibility pop
 }  // namespace kivsdkagent

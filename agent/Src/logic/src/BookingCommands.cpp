@@ -91,6 +91,8 @@ int ConfIdCommand(const char* fn, const char* name, int cmd, const char* confId,
 
 }  // namespace
 
+// The flat functions are the library's exports.
+#pragma GCC visibility push(default)
 extern "C" {
 
 int BookConf(const KivBookConfParam* c) {
@@ -173,4 +175,5 @@ int ChangeVmrInfo(const KivChangeVmrInfoParam* c) {
 }
 
 }  // extern "C"
+#pragma GCC visibility pop
 }  // namespace kivsdkagent

@@ -7,6 +7,8 @@
 #include "kiv_sdk_agent.h"
 
 namespace kivsdkagent {
+// The flat functions are the library's exports.
+#pragma GCC visibility push(default)
 extern "C" {
 
 int ClickAnnotationBtn() {
@@ -102,4 +104,5 @@ int ExtendConfDuration(const KivExtendConfDurationInfo* info) {
 }
 
 }  // extern "C"
+#pragma GCC visibility pop
 }  // namespace kivsdkagent

@@ -11,6 +11,8 @@
 
 namespace kivsdkagent {
 
+// The flat functions are the library's exports.
+#pragma GCC visibility push(default)
 extern "C" {
 
 int Config(const char* configJson) {
@@ -181,4 +183,5 @@ int Logout() {
 }
 
 }  // extern "C"
+#pragma GCC visibility pop
 }  // namespace kivsdkagent

@@ -18,6 +18,8 @@ void NoParam(Json::Value&) {}
 
 }  // namespace
 
+// The flat functions are the library's exports.
+#pragma GCC visibility push(default)
 extern "C" {
 
 int GetProxy() {
@@ -156,4 +158,5 @@ int SetMainVideoViewInfo(const KivMainVideoViewInfo* info) {
 }
 
 }  // extern "C"
+#pragma GCC visibility pop
 }  // namespace kivsdkagent

@@ -16,6 +16,8 @@ int MissingText(const char* fn, int cmd, const Report& report) {
 
 }  // namespace
 
+// The flat functions are the library's exports.
+#pragma GCC visibility push(default)
 extern "C" {
 
 int GetDeviceInfo(int32_t deviceType) {
@@ -87,4 +89,5 @@ int SetWinBoardAudioOptimize(bool isEnable) {
 }
 
 }  // extern "C"
+#pragma GCC visibility pop
 }  // namespace kivsdkagent

@@ -37,6 +37,8 @@ Json::Value AttendeeJson(const KivConfAttendee& a, bool forCreate) {
 
 }  // namespace
 
+// The flat functions are the library's exports.
+#pragma GCC visibility push(default)
 extern "C" {
 
 int CreateConf(const KivCreateConfInfo* info, const KivConfAttendee* attendees, uint32_t count) {
@@ -285,4 +287,5 @@ int SetConfIncomingAnswerResult(int32_t type) {
 }
 
 }  // extern "C"
+#pragma GCC visibility pop
 }  // namespace kivsdkagent

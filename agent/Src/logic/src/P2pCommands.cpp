@@ -8,6 +8,8 @@
 
 namespace kivsdkagent {
 
+// The flat functions are the library's exports.
+#pragma GCC visibility push(default)
 extern "C" {
 
 int StartP2pConf(const KivStartP2pConfInfo* info) {
@@ -91,4 +93,5 @@ int SaveAnnotation(const KivAnnotationSaveConfigInfo* info) {
 }
 
 }  // extern "C"
+#pragma GCC visibility pop
 }  // namespace kivsdkagent

@@ -11,6 +11,8 @@
 
 namespace kivsdkagent {
 
+// The flat functions are the library's exports.
+#pragma GCC visibility push(default)
 extern "C" {
 
 int ShowSettingWindow(const KivShowSettingWindowInfo* info) {
@@ -128,4 +130,5 @@ int SetLogPath(const KivLogPathInfo* info) {
 }
 
 }  // extern "C"
+#pragma GCC visibility pop
 }  // namespace kivsdkagent

@@ -8,6 +8,8 @@
 
 namespace kivsdkagent {
 
+// The flat functions are the library's exports.
+#pragma GCC visibility push(default)
 extern "C" {
 
 int SetCpuThreshold(const KivCpuThresholdInfo* info) {
@@ -94,4 +96,5 @@ int GetDataConfState(void* /*state*/) {
 }
 
 }  // extern "C"
+#pragma GCC visibility pop
 }  // namespace kivsdkagent

@@ -18,6 +18,8 @@ std::string Protect(std::string clear) {
     return out;
 }
 
+// The flat functions are the library's exports.
+#pragma GCC visibility push(default)
 extern "C" {
 
 int ConfigSettingWindow(const KivSettingWindowConfig* c) {
@@ -176,4 +178,5 @@ int AVDeviceCtrl(int32_t deviceType, bool isOpen) {
 }
 
 }  // extern "C"
+#pragma GCC visibility pop
 }  // namespace kivsdkagent

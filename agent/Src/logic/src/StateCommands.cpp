@@ -26,6 +26,8 @@ int EchoCommand(const char* fn, const char* name, int cmd, const char* key, V va
 
 }  // namespace
 
+// The flat functions are the library's exports.
+#pragma GCC visibility push(default)
 extern "C" {
 
 int GetSelfShareState() {
@@ -92,4 +94,5 @@ int ApplyHostRole(const char* password) {
 }
 
 }  // extern "C"
+#pragma GCC visibility pop
 }  // namespace kivsdkagent

@@ -26,6 +26,8 @@ int ListQuery(const char* fn, const char* name, int cmd, void (KivAgentCallback:
 
 }  // namespace
 
+// The flat functions are the library's exports.
+#pragma GCC visibility push(default)
 extern "C" {
 
 int GetAttendeeList() {
@@ -91,4 +93,5 @@ int UpdateCustomButtonInfo(const KivCustomButtonInfo* info) {
 }
 
 }  // extern "C"
+#pragma GCC visibility pop
 }  // namespace kivsdkagent

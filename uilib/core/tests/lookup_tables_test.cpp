@@ -37,3 +37,22 @@ TEST(LookupTablesTest, SchemesReasonsAndTranslations) {
 }
 
 }  // namespace
+
+#include "infra/constants/ui_names.h"
+
+namespace {
+
+TEST(UiNamesTest, SharedSpellings) {
+    EXPECT_STREQ(ui_names::kUtEventCommonUserClick, "ut_event_common_user_click");
+    EXPECT_STREQ(ui_names::kUtModuleParticipant, "MainWindow: Participant");
+    EXPECT_STREQ(ui_names::kFeatureStatusSetWindowDisplayAffinityError, "SetWindowDisplayAffinityError");
+    const auto& medium = ui_names::kSubtitleFonts[1];
+    EXPECT_STREQ(medium.textFont, "system_16");
+    EXPECT_STREQ(medium.nameFont, "system_20");
+    EXPECT_EQ(medium.lineHeight, 30);
+    EXPECT_EQ(medium.windowHeight, 218);
+    EXPECT_EQ(medium.windowWidth, 1000);
+    EXPECT_STREQ(ui_names::kSubtitleRecordFonts[2], "system_16");
+}
+
+}  // namespace

@@ -159,6 +159,10 @@ KIV_RESERVED_HANDLER(OnSetOtherNumberResult, OnSetOtherNumberResult)
 KIV_RESERVED_HANDLER(OnGetConfPstnAccessNumberResult, OnGetConfPstnAccessNumberResult, "")
 KIV_RESERVED_HANDLER(OnRemoveDeviceBindingResult, OnRemoveDeviceBindingResult)
 
+KIV_RESERVED_HANDLER(OnAnonymousJoinConfBySignatureResult, OnAnonymousJoinConfBySignatureResult)
+KIV_RESERVED_HANDLER(OnQueryNonceResult, OnQueryNonceResult, nullptr)
+KIV_RESERVED_HANDLER(OnOptimizeShareSmoothResult, OnOptimizeShareSmoothResult)
+
 void FillTable() {
     auto& t = Table();
     t[1001] = &CallbackManager::OnInitResult;
@@ -169,6 +173,9 @@ void FillTable() {
     t[1008] = &OnCreateConfResult;
     t[1053] = &OnGetUserStateResult;
     t[1006] = &OnSetProxyInfoResult;
+    t[1123] = &OnAnonymousJoinConfBySignatureResult;
+    t[1133] = &OnQueryNonceResult;
+    t[1126] = &OnOptimizeShareSmoothResult;
     t[1043] = &OnEnableCAVerificationResult;
     t[1047] = &OnSetOtherNumberResult;
     t[1052] = &OnGetConfPstnAccessNumberResult;

@@ -1061,6 +1061,57 @@ struct KivOtherNumberInfo {
     int32_t hideType;
 };
 
+struct KivAppAuthInfo {
+    char corpId[64];
+    char userId[129];
+    char signature[256];
+    char nonce[65];
+    int64_t expireTime;
+};
+
+struct KivAnonymousSignatureConfInfo {
+    char confId[16];
+    char password[64];
+    char confRandom[128];
+    char name[256];
+    char aliasCN[256];
+    char aliasEN[256];
+    char extendedField[2048];
+    bool isCloseSpk;
+    KivAppAuthInfo appAuthInfo;
+};
+
+struct KivRecordingConfirmOption {
+    int32_t action;
+    int32_t timeout;
+};
+
+struct KivMsgboxDiminishOption {
+    int32_t type;
+    int32_t timeout;
+};
+
+struct KivToastOption {
+    bool isHide;
+};
+
+struct KivFloatSmallWndOption {
+    bool isDefaultCollapsed;
+};
+
+struct KivCustomizeConfig {
+    uint32_t mask;
+    KivRecordingConfirmOption recordingConfirm;
+    KivMsgboxDiminishOption msgboxDiminish;
+    KivToastOption toastOption;
+    KivFloatSmallWndOption floatSmallWnd;
+};
+
+struct KivShareSmoothConfig {
+    uint32_t threadNum;
+    int32_t customThreadType;
+};
+
 // ---- C functions ----
 
 KIV_AGENT_API int Init(const KivInitInfo* info);
@@ -1222,3 +1273,9 @@ KIV_AGENT_API int GetConfPstnAccessNumber();
 KIV_AGENT_API int RemoveDeviceBinding();
 KIV_AGENT_API int SetClientType(int32_t clientType);
 KIV_AGENT_API int SetCfgClientType(const char* cfgClientType);
+
+KIV_AGENT_API int AnonymousJoinConfBySignature(const KivAnonymousSignatureConfInfo* info);
+KIV_AGENT_API int QueryNonce();
+KIV_AGENT_API int CustomizeConfig(const KivCustomizeConfig* config);
+KIV_AGENT_API int OptimizeShareSmooth(const KivShareSmoothConfig* config);
+KIV_AGENT_API int ApplyVastorJsonConfigFromDB();

@@ -847,6 +847,53 @@ TEST_F(AgentApiTest, AccountAndNumberCommandsReachTheHost) {
     EXPECT_EQ(c.code, 2);
 }
 
+TEST_F(AgentApiTest, SignatureEntryAndConfigurationCommandsReachTheHost) {
+    StartAgent();
+    ASSERT_EQ(SetCallbackAndNotifyObj(&cb_, &notify_), 0);
+    KivAnonymousSignatureConfInfo sig{};
+    Put(sig.confRandom, "rnd");
+    Put(sig.appAuthInfo.signature, "sig");
+    Put(sig.appAuthInfo.nonce, std::string(32, 'n'));
+    sig.appAuthInfo.expireTime = 5;
+    KivShareSmoothConfig smooth{4, 2};
+    ExpectSent({
+        {"AnonymousJoinConfBySignature", [&] { return AnonymousJoinConfBySignature(&sig); },
+         "OnAnonymousJoinConfBySignatureResult",
+         R"({"description":"AnonymousJoinConfBySignature","cmd":1123,"param":{"confId":"","name":"","aliasCN":"",
+             "aliasEN":"","extendedField":"","password":"","confRandom":"rnd","isCloseSpk":false,"appAuthInfo":{
+             "corpId":"","userId":"","signature":"sig","nonce":"nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn","expireTime":5}}})"},
+        {"QueryNonce", [] { return QueryNonce(); }, "OnQueryNonceResult",
+         R"({"description":"QueryNonce","cmd":1133,"param":null})"},
+        {"OptimizeShareSmooth", [&] { return OptimizeShareSmooth(&smooth); }, "OnOptimizeShareSmoothResult",
+         R"({"description":"OptimizeShareSmooth","cmd":1126,"param":{"cfg":{"threadInfo":{"threadNum":4,
+             "customThreadType":2}}}})"},
+    });
+    // The nonce must hold 32 to 64 bytes, and the meeting needs an id or a random code.
+    struct Bad {
+        const char* name;
+        std::function<void(KivAnonymousSignatureConfInfo&)> spoil;
+    } bad[] = {
+        {"short nonce", [](auto& i) { Put(i.appAuthInfo.nonce, std::string(31, 'n')); }},
+        {"no signature", [](auto& i) { Put(i.appAuthInfo.signature, ""); }},
+        {"no meeting", [](auto& i) { Put(i.confRandom, ""); }},
+    };
+    for (const auto& b : bad) {
+        SCOPED_TRACE(b.name);
+        KivAnonymousSignatureConfInfo copy = sig;
+        b.spoil(copy);
+        EXPECT_EQ(AnonymousJoinConfBySignature(&copy), 0);
+        auto calls = cb_.log.Take();
+        ASSERT_EQ(calls.size(), 1u);
+        EXPECT_EQ(calls[0].code, 2);
+    }
+    KivCustomizeConfig cfg{};
+    cfg.toastOption.isHide = true;
+    EXPECT_EQ(CustomizeConfig(&cfg), 0);
+    EXPECT_EQ(CustomizeConfig(nullptr), 2);
+    EXPECT_EQ(ApplyVastorJsonConfigFromDB(), 0);
+    EXPECT_EQ(OptimizeShareSmooth(nullptr), 2);
+}
+
 TEST_F(AgentApiTest, HostWideSwitchesReachTheHost) {
     StartAgent();
     KivCpuThresholdInfo cpu{80, 30, 50};
@@ -1325,7 +1372,9 @@ TEST_F(AgentApiTest, CommandsBeforeInitAnswerReturn90004) {
         [] { return SetLogPath(nullptr); },    [] { return EnableCAVerification(true); },
         [] { return SetOtherNumber(nullptr); }, [] { return GetConfPstnAccessNumber(); },
         [] { return RemoveDeviceBinding(); },  [] { return SetClientType(1); },
-        [] { return SetCfgClientType(nullptr); },
+        [] { return SetCfgClientType(nullptr); }, [] { return AnonymousJoinConfBySignature(nullptr); },
+        [] { return QueryNonce(); },           [] { return CustomizeConfig(nullptr); },
+        [] { return OptimizeShareSmooth(nullptr); }, [] { return ApplyVastorJsonConfigFromDB(); },
     };
     // With both sinks installed (some commands check a sink first) but the Init answer not yet in;
     // the initialised check comes before any argument check.

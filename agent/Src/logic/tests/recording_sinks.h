@@ -208,6 +208,9 @@ public:
     KIV_REC(OnRemoveDeviceBindingResult)
     KIV_REC(OnSetClientTypeResult)
     KIV_REC(OnSetCfgClientTypeResult)
+    KIV_REC(OnAnonymousJoinConfBySignatureResult)
+    KIV_REC_PTR(OnQueryNonceResult, KivQueryNonceResult)
+    KIV_REC(OnOptimizeShareSmoothResult)
 #define KIV_REC_VAL(Op, T) \
     void Op(int code, const char* msg, T v) override { Rec(#Op, code, msg, std::to_string(v)); }
     KIV_REC_VAL(OnGetSubtitlePageOpenedResult, bool)

@@ -8,8 +8,10 @@
 #include <json/json.h>
 
 #include "duilib/timer_manager.h"
+#include "controller/native_controller.h"
 #include "infra/async/async_manager.h"
 #include "infra/log/ui_logger.h"
+#include "state/conf_state.h"
 #include "win32_time.h"
 #include "win32_ui.h"
 #include "windows.h"
@@ -59,6 +61,20 @@ NativeMainWnd::~NativeMainWnd() {
     if (m_hWnd != nullptr && IsWindow(m_hWnd)) {
         SetWindowLongPtrW(m_hWnd, GWLP_USERDATA, 0);
     }
+}
+
+NativeMainWndServices NativeMainWnd::LibraryServices() {
+    NativeMainWndServices services;
+    services.storeMainWindow = [](HWND hwnd) { NativeController::SetMainHwnd(hwnd); };
+    services.queryConfigCache = [](const std::string& key) {
+        std::string value;
+        NativeController::QuerySingleConfigCacheByKey(key, value);
+        return value;
+    };
+    services.publishState = [](int32_t id, intptr_t value) {
+        ConfState::GetInstance()->PublishState(static_cast<ConfState::STATEID>(id), value);
+    };
+    return services;
 }
 
 std::string NativeMainWnd::EndReasonKey(int32_t code) const {
@@ -147,6 +163,11 @@ LRESULT NativeMainWnd::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam,
             return OnInitTimer(wParam, lParam);
         case WM_NATIVE_RUN_CALLBACK:
             return OnRunCallback(wParam);
+        case WM_NATIVE_QUERY_OTHER_IN_DB: {
+            const auto* key = reinterpret_cast<const std::string*>(wParam);
+            auto* value = reinterpret_cast<std::string*>(lParam);
+            return key == nullptr || value == nullptr ? 0 : NativeController::QueryOtherInDataBase(*key, *value);
+        }
         case WM_NATIVE_SET_CONF_SERVICE_CBK:
             return OnSetNativeConfServiceCbk(wParam);
         case WM_NATIVE_SET_UISDK_CBK:

@@ -18,6 +18,7 @@ enum NativeMainWndMessage : UINT {
     WM_NATIVE_DESTROY_ALL = 2075,
     WM_NATIVE_INIT_TIMER = 2099,
     WM_NATIVE_RUN_CALLBACK = 2156,
+    WM_NATIVE_QUERY_OTHER_IN_DB = 2229,
     WM_NATIVE_SET_CONF_SERVICE_CBK = 2211,
     WM_NATIVE_SET_UISDK_CBK = 2359,
     WM_NATIVE_STOP_PROXY_TIMER = 2383,
@@ -88,6 +89,9 @@ public:
     static constexpr int32_t kStateMonitorChanged = 136;
 
     explicit NativeMainWnd(NativeMainWndServices services = {});
+    // The entries that units of this library already answer (controller, meeting state);
+    // the UI thread's owner adds its own before creating the window.
+    static NativeMainWndServices LibraryServices();
     ~NativeMainWnd() override;
     NativeMainWnd(const NativeMainWnd&) = delete;
     NativeMainWnd& operator=(const NativeMainWnd&) = delete;

@@ -378,6 +378,23 @@ TEST_F(NativeMainWndTest, AlwaysDualScreenIsStoredWithoutAFrame) {
     EXPECT_EQ(CountOf("display event 0"), 1u);
 }
 
+TEST_F(NativeMainWndTest, QueryOtherInDbWithAMissingPointerChangesNothing) {
+    CreateWindowOnUiThread();
+    std::string key = "IsDualScreenShare";
+    std::string value = "untouched";
+    EXPECT_EQ(Send(WM_NATIVE_QUERY_OTHER_IN_DB, 0, reinterpret_cast<LPARAM>(&value)), 0);
+    EXPECT_EQ(Send(WM_NATIVE_QUERY_OTHER_IN_DB, reinterpret_cast<WPARAM>(&key), 0), 0);
+    EXPECT_EQ(value, "untouched");
+}
+
+TEST(NativeMainWndServicesTest, LibraryServicesAnswerWhatTheLibraryAlreadyHas) {
+    const NativeMainWndServices services = NativeMainWnd::LibraryServices();
+    EXPECT_TRUE(services.storeMainWindow);
+    EXPECT_TRUE(services.queryConfigCache);
+    EXPECT_TRUE(services.publishState);
+    EXPECT_FALSE(services.signalCreated) << "the manager's own";
+}
+
 TEST_F(NativeMainWndTest, UnlistedPrivateIdsGetDefaultProcessing) {
     CreateWindowOnUiThread();
     EXPECT_EQ(Send(2030, 5, 6), 0);

@@ -67,6 +67,8 @@ struct Ports {
     TokenProtectorPort* tokens = nullptr;
     UiPort* ui = nullptr;
     SleepPort* sleep = nullptr;
+    // Why no UI library is bound, for the start-up log; null when none was looked for.
+    const char* uiLoadError = nullptr;
     // Ends the process at once; null ends it with _exit.
     void (*endProcess)(int code) = nullptr;
 };

@@ -148,6 +148,11 @@ int RunHost(const std::string& commandText) {
     PublicUtil::CreateDirectories(cmd.logDir);
     HostLog::Open(cmd.logDir, LogFileName(), LogLevelToPrintLevel(cmd.logLevel));
     HOST_LOG_INFO("wWinMain", "app start");
+    // Without the UI library the host still answers the agent: every command that needs
+    // the library reports its failure instead of leaving the agent waiting.
+    if (const char* uiError = host::CurrentPorts().uiLoadError) {
+        HOST_LOG_ERROR("wWinMain", "load UI library failed: %s", uiError);
+    }
     const bool uiSdkModel = IsUISdkModel(commandText);
     if (uiSdkModel) {
         HOST_LOG_INFO("wWinMain", "it's UI SDK model, start UISdkMsgAgent, pId = %s", cmd.agentPid.c_str());

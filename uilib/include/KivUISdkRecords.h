@@ -870,7 +870,11 @@ struct DeviceVolumeParam {
 // Argument of SetRawDataExternalConfig.
 struct RawDataExternalConfig {
     uint32_t isEnable;
-    char key[256];
+    char key[256];  // path of the application's encryption library
+    char audioEncrtptFuncName[128];
+    char audioDecrtptFuncName[128];
+    char videoEncrtptFuncName[128];
+    char videoDecrtptFuncName[128];
 };
 
 // Argument of SetDeviceConfigForConfIncoming.
@@ -917,6 +921,8 @@ struct InitWinUIParam {
     std::string logPath;
     std::string buildInfo;
     std::string resourcePath;
+    std::string preferredCamera;
+    uint32_t logLevel;  // the host's level, unconverted
 };
 
 struct InitConfLogicParam {
@@ -926,6 +932,11 @@ struct InitConfLogicParam {
     std::string logPath;
     std::string resourcePath;
     int32_t language;
+    int32_t logLevel;  // already in the library's scale
+    int32_t isSupportMultiAppLogin;
+    uint32_t logKeepDays;
+    int32_t enableRtc;
+    int32_t disableImnbr;
 };
 
 // ---- records filled from the host's commands ----
@@ -1126,8 +1137,9 @@ struct CancelSubCycleConfParam {
 
 // Argument of SetCpuThreshold.
 struct CpuThresholdParam {
-    uint32_t cpuThreshold;
-    uint32_t duration;
+    int32_t above;
+    int32_t belowSlow;
+    int32_t belowQuick;
 };
 
 // Arguments of the document operations.

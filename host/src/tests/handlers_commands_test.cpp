@@ -461,6 +461,55 @@ TEST_F(Commands, LinkJoinsHandTheMeetingId) {
     EXPECT_EQ(ui_.journal.CallsOf("JoinConfByVerifyLink")[0].args[0]["confId"].asString(), "778899");
 }
 
+TEST_F(Commands, CpuThresholdHandsAllThreeBoundsWithLenientReads) {
+    struct Case {
+        const char* param;
+        int above;
+        int belowSlow;
+        int belowQuick;
+    };
+    const Case cases[] = {{R"({"above":80,"belowSlow":40,"belowQuick":20})", 80, 40, 20},
+                          {R"({"above":"80","belowQuick":true})", 0, 0, 1},
+                          {R"({"belowQuick":-5.7})", 0, 0, -5}};
+    for (const Case& c : cases) {
+        Clear();
+        Send(1092, Parse(c.param));
+        ASSERT_EQ(ui_.journal.Count("SetCpuThreshold"), 1u) << c.param;
+        const Json::Value r = ui_.journal.CallsOf("SetCpuThreshold")[0].args[0];
+        EXPECT_EQ(r["above"].asInt(), c.above) << c.param;
+        EXPECT_EQ(r["belowSlow"].asInt(), c.belowSlow) << c.param;
+        EXPECT_EQ(r["belowQuick"].asInt(), c.belowQuick) << c.param;
+    }
+}
+
+TEST_F(Commands, RawDataEncryptionHandsTheFunctionNamesWithinTheirWidth) {
+    Json::Value p = Parse(R"({"enableE2EE":true,"libraryPath":"/opt/e2ee.so","audioEncrtptFuncName":"ae",
+        "audioDecrtptFuncName":"ad","videoEncrtptFuncName":"ve","videoDecrtptFuncName":"vd"})");
+    Send(1095, p);
+    ASSERT_EQ(ui_.journal.Count("SetRawDataExternalConfig"), 1u);
+    Json::Value r = ui_.journal.CallsOf("SetRawDataExternalConfig")[0].args[0];
+    EXPECT_EQ(r["isEnable"].asUInt(), 1u);
+    EXPECT_EQ(r["libraryPath"].asString(), "/opt/e2ee.so");
+    EXPECT_EQ(r["audioEncrtptFuncName"].asString(), "ae");
+    EXPECT_EQ(r["audioDecrtptFuncName"].asString(), "ad");
+    EXPECT_EQ(r["videoEncrtptFuncName"].asString(), "ve");
+    EXPECT_EQ(r["videoDecrtptFuncName"].asString(), "vd");
+    for (const char* key : {"audioEncrtptFuncName", "audioDecrtptFuncName", "videoEncrtptFuncName",
+                            "videoDecrtptFuncName"}) {
+        for (const size_t length : {size_t{127}, size_t{128}}) {
+            Clear();
+            Json::Value q = p;
+            q[key] = std::string(length, 'f');
+            const size_t errorsBefore = ErrorLinesWith("secfunc fail");
+            Send(1095, q);
+            ASSERT_EQ(ui_.journal.Count("SetRawDataExternalConfig"), 1u) << key;
+            r = ui_.journal.CallsOf("SetRawDataExternalConfig")[0].args[0];
+            EXPECT_EQ(r[key].asString(), length < 128 ? std::string(length, 'f') : std::string()) << key;
+            EXPECT_EQ(ErrorLinesWith("secfunc fail") - errorsBefore, length < 128 ? 0u : 1u) << key;
+        }
+    }
+}
+
 TEST_F(Commands, CallTypeOutsideAudioAndVideoIsAParameterError) {
     Send(1040, Parse(R"({"callType":2})"));
     EXPECT_EQ(OnlyReply()["result"]["code"].asInt(), 2);

@@ -152,6 +152,39 @@ TEST_F(Startup, LogLevelMapsOntoTheLibraryLevels) {
     EXPECT_EQ(HostValues::Instance().LogLevel(), 2u);
 }
 
+// Log level, camera, multi-application login, log keep days, RTC and IM switches reach
+// the two start records.
+TEST_F(Startup, StartRecordsCarryTheStartSwitches) {
+    struct Case {
+        const char* param;
+        uint32_t hostLevel;
+        int32_t libraryLevel;
+        const char* camera;
+        int32_t multiApp;
+        uint32_t keepDays;
+        int32_t rtc;
+        int32_t noIm;
+    };
+    const Case cases[] = {
+        {R"({"logLevel":1,"preferredCamera":"Cam A","isSupportMultiAppLogin":5,"logKeepDays":30,"enableRtc":true,
+            "disableImnbr":true})",
+         1, 1, "Cam A", 1, 30, 1, 1},
+        {R"({"logLevel":2,"isSupportMultiAppLogin":0,"logKeepDays":-1,"enableRtc":false})", 2, 0, "", 0, 0, 0, 0},
+        {R"({"isSupportMultiAppLogin":"1","logKeepDays":"7","enableRtc":1,"disableImnbr":"true"})", 0, 2, "", 0, 0,
+         0, 0},
+    };
+    for (const Case& c : cases) {
+        InitReply(Parse(c.param));
+        EXPECT_EQ(ui_.conf.winUi.logLevel, c.hostLevel) << c.param;
+        EXPECT_EQ(ui_.conf.winUi.preferredCamera, c.camera) << c.param;
+        EXPECT_EQ(ui_.conf.logic.logLevel, c.libraryLevel) << c.param;
+        EXPECT_EQ(ui_.conf.logic.isSupportMultiAppLogin, c.multiApp) << c.param;
+        EXPECT_EQ(ui_.conf.logic.logKeepDays, c.keepDays) << c.param;
+        EXPECT_EQ(ui_.conf.logic.enableRtc, c.rtc) << c.param;
+        EXPECT_EQ(ui_.conf.logic.disableImnbr, c.noIm) << c.param;
+    }
+}
+
 TEST_F(Startup, FoldersEndInTheSeparator) {
     Json::Value param;
     param["logPath"] = dir_ + "/logs";

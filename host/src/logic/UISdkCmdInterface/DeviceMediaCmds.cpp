@@ -299,7 +299,10 @@ int UISdkCmdInterface::SetRawDataExternalConfig(const Json::Value& param) {
         KIV_SDK_NAMESPACE::RawDataExternalConfig record{};
         record.isEnable = param["enableE2EE"].asBool() ? 1 : 0;
         int failures = Copy(record.key, param["libraryPath"].asString());
-        for (size_t i = 1; i < std::size(names); ++i) Fit(param[names[i]].asString(), 128, failures);
+        failures += Copy(record.audioEncrtptFuncName, param["audioEncrtptFuncName"].asString());
+        failures += Copy(record.audioDecrtptFuncName, param["audioDecrtptFuncName"].asString());
+        failures += Copy(record.videoEncrtptFuncName, param["videoEncrtptFuncName"].asString());
+        failures += Copy(record.videoDecrtptFuncName, param["videoDecrtptFuncName"].asString());
         if (failures != 0) CMD_LOG_ERROR("SetRawDataExternalConfig", "secfunc fail, ret : %d", failures);
         INativeConfService* conf = Conf();
         const int ret = conf != nullptr ? conf->SetRawDataExternalConfig(&record) : 1;
@@ -403,12 +406,10 @@ int UISdkCmdInterface::SetCpuThreshold(const Json::Value& param) {
         UTEvent::ReportCmd(1092);
         if (IsEmpty(param)) return RefuseEmpty(1092, "UISdkCmdInterface::SetCpuThreshold");
         CMD_LOG_INFO("SetCpuThreshold", "input from users");
-        // The library's record keeps one threshold and one duration: the upper bound and
-        // the slow fall below it.
         KIV_SDK_NAMESPACE::CpuThresholdParam record{};
-        record.cpuThreshold = static_cast<uint32_t>(PublicUtil::GetJsonInt(param["above"], 0));
-        record.duration = static_cast<uint32_t>(PublicUtil::GetJsonInt(param["belowSlow"], 0));
-        (void)PublicUtil::GetJsonInt(param["belowQuick"], 0);
+        record.above = PublicUtil::GetJsonInt(param["above"], 0);
+        record.belowSlow = PublicUtil::GetJsonInt(param["belowSlow"], 0);
+        record.belowQuick = PublicUtil::GetJsonInt(param["belowQuick"], 0);
         INativeConfService* conf = Conf();
         const int ret = conf != nullptr ? conf->SetCpuThreshold(&record) : 1;
         if (ret == 0) {

@@ -186,12 +186,13 @@ int UISdkCmdInterface::init(const Json::Value& param) {
         values.SetLogLevel(logLevel);
         const std::string camera =
             Has(param, "preferredCamera", IsString) ? param["preferredCamera"].asString() : std::string();
-        KIV_SDK_NAMESPACE::InitWinUIParam winUi;
+        KIV_SDK_NAMESPACE::InitWinUIParam winUi{};
         winUi.logPath = Fit(logPath, kPathWidth, failures);
         winUi.resourcePath = Fit(userDataPath, kPathWidth, failures);
         winUi.buildInfo = Fit(kivlite::SdkVersion(), kVersionWidth, failures);
         if (!pluginUrl.empty()) winUi.url = Fit(pluginUrl, kUrlWidth, failures);
-        Fit(camera, kNameWidth, failures);
+        winUi.preferredCamera = Fit(camera, kNameWidth, failures);
+        winUi.logLevel = logLevel;
         CMD_LOG_INFO("init", "preferredCamera: %s; log path: %s; user data path: %s", camera.c_str(),
                      PublicUtil::MaskUserPath(logPath).c_str(), PublicUtil::MaskUserPath(userDataPath).c_str());
 
@@ -215,7 +216,7 @@ int UISdkCmdInterface::init(const Json::Value& param) {
                      PublicUtil::MaskUserPath(resourceDir + "callRing" + kHostPathSeparator).c_str());
         CMD_LOG_INFO("init", "default img path: %s",
                      PublicUtil::MaskUserPath(resourceDir + "nativeimg/default_camera.bmp").c_str());
-        KIV_SDK_NAMESPACE::InitConfLogicParam logic;
+        KIV_SDK_NAMESPACE::InitConfLogicParam logic{};
         logic.appId = Fit(values.AppId(), kAppIdWidth, failures);
         logic.appVersion = Fit(values.AppVersion(), kAppVersionWidth, failures);
         logic.userDataPath = Fit(userDataPath, kPathWidth, failures);
@@ -229,6 +230,13 @@ int UISdkCmdInterface::init(const Json::Value& param) {
         const int disableImnbr = Has(param, "disableImnbr", IsBool) && param["disableImnbr"].asBool() ? 1 : 0;
         CMD_LOG_INFO("init", "init conf logic logKeepDays: %u enableRtc: %d disableImnbr: %d", keepDays, enableRtc,
                      disableImnbr);
+        logic.logLevel = static_cast<int32_t>(InterfaceUtil::ConvertLogLevel(logLevel));
+        if (Has(param, "isSupportMultiAppLogin", IsInt)) {
+            logic.isSupportMultiAppLogin = param["isSupportMultiAppLogin"].asInt() != 0 ? 1 : 0;
+        }
+        logic.logKeepDays = keepDays;
+        logic.enableRtc = enableRtc;
+        logic.disableImnbr = disableImnbr;
 
         const int powerBefore = conf->GetPowerBroadcastType();
         const int logicRet = conf->InitConfLogic(&logic);

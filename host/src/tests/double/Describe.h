@@ -90,6 +90,24 @@ inline Json::Value DescribeRecord(const KIV_SDK_NAMESPACE::JoinConfByLinkParam& 
     return v;
 }
 
+inline Json::Value DescribeRecord(const KIV_SDK_NAMESPACE::CpuThresholdParam& r) {
+    Json::Value v;
+    v["above"] = r.above;
+    v["belowSlow"] = r.belowSlow;
+    v["belowQuick"] = r.belowQuick;
+    return v;
+}
+inline Json::Value DescribeRecord(const KIV_SDK_NAMESPACE::RawDataExternalConfig& r) {
+    Json::Value v;
+    v["isEnable"] = r.isEnable;
+    v["libraryPath"] = FieldText(r.key);
+    v["audioEncrtptFuncName"] = FieldText(r.audioEncrtptFuncName);
+    v["audioDecrtptFuncName"] = FieldText(r.audioDecrtptFuncName);
+    v["videoEncrtptFuncName"] = FieldText(r.videoEncrtptFuncName);
+    v["videoDecrtptFuncName"] = FieldText(r.videoDecrtptFuncName);
+    return v;
+}
+
 // Sign-in records: the fields that carry no secret.
 inline Json::Value DescribeRecord(const KivHostSdk::tagLoginByAppIdParam& r) {
     Json::Value v;

@@ -163,6 +163,11 @@ KIV_RESERVED_HANDLER(OnAnonymousJoinConfBySignatureResult, OnAnonymousJoinConfBy
 KIV_RESERVED_HANDLER(OnQueryNonceResult, OnQueryNonceResult, nullptr)
 KIV_RESERVED_HANDLER(OnOptimizeShareSmoothResult, OnOptimizeShareSmoothResult)
 
+KIV_RESERVED_HANDLER(OnAddUserTrackResult, OnAddUserTrackResult)
+KIV_RESERVED_HANDLER(OnStartEventResult, OnStartEventResult)
+KIV_RESERVED_HANDLER(OnFinishEventResult, OnFinishEventResult)
+KIV_RESERVED_HANDLER(OnSubmitNssSurveyResult, OnSubmitNssSurveyResult)
+
 void FillTable() {
     auto& t = Table();
     t[1001] = &CallbackManager::OnInitResult;
@@ -173,6 +178,10 @@ void FillTable() {
     t[1008] = &OnCreateConfResult;
     t[1053] = &OnGetUserStateResult;
     t[1006] = &OnSetProxyInfoResult;
+    t[1120] = &OnAddUserTrackResult;
+    t[1121] = &OnStartEventResult;
+    t[1122] = &OnFinishEventResult;
+    t[1142] = &OnSubmitNssSurveyResult;
     t[1123] = &OnAnonymousJoinConfBySignatureResult;
     t[1133] = &OnQueryNonceResult;
     t[1126] = &OnOptimizeShareSmoothResult;

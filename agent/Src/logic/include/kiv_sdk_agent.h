@@ -1112,6 +1112,25 @@ struct KivShareSmoothConfig {
     int32_t customThreadType;
 };
 
+struct KivUserTrackParam {
+    char eventId[16];
+    char arg1[256];
+    char arg2[256];
+    char arg3[256];
+    char args[8192];
+    uint32_t maxIntervalMs;
+};
+
+struct KivEventKeyInfo {
+    char eventName[256];
+};
+
+struct KivNssSurveyInfo {
+    char confId[16];
+    char subName[128];
+    char subRemark[256];
+};
+
 // ---- C functions ----
 
 KIV_AGENT_API int Init(const KivInitInfo* info);
@@ -1279,3 +1298,8 @@ KIV_AGENT_API int QueryNonce();
 KIV_AGENT_API int CustomizeConfig(const KivCustomizeConfig* config);
 KIV_AGENT_API int OptimizeShareSmooth(const KivShareSmoothConfig* config);
 KIV_AGENT_API int ApplyVastorJsonConfigFromDB();
+
+KIV_AGENT_API int AddUserTrack(const KivUserTrackParam* param);
+KIV_AGENT_API int StartEvent(const KivEventKeyInfo* key);
+KIV_AGENT_API int FinishEvent(const KivEventKeyInfo* key, const KivUserTrackParam* param);
+KIV_AGENT_API int SubmitNssSurvey(const KivNssSurveyInfo* info);

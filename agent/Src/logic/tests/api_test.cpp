@@ -894,6 +894,33 @@ TEST_F(AgentApiTest, SignatureEntryAndConfigurationCommandsReachTheHost) {
     EXPECT_EQ(OptimizeShareSmooth(nullptr), 2);
 }
 
+TEST_F(AgentApiTest, TrackingAndSurveyCommandsReachTheHost) {
+    StartAgent();
+    ASSERT_EQ(SetCallbackAndNotifyObj(&cb_, &notify_), 0);
+    KivUserTrackParam track{};
+    Put(track.eventId, "e1");
+    track.maxIntervalMs = 4294967295u;
+    KivEventKeyInfo key{};
+    Put(key.eventName, "open");
+    KivNssSurveyInfo survey{};
+    Put(survey.confId, "9");
+    ExpectSent({
+        {"AddUserTrack", [&] { return AddUserTrack(&track); }, "OnAddUserTrackResult",
+         R"({"description":"AddUserTrack","cmd":1120,"param":{"eventId":"e1","arg1":"","arg2":"","arg3":"","args":"",
+             "maxIntervalMs":4294967295}})"},
+        {"StartEvent", [&] { return StartEvent(&key); }, "OnStartEventResult",
+         R"({"description":"StartEvent","cmd":1121,"param":{"eventName":"open"}})"},
+        {"FinishEvent", [&] { return FinishEvent(&key, &track); }, "OnFinishEventResult",
+         R"({"description":"FinishEvent","cmd":1122,"param":{"eventName":"open","eventId":"e1","arg1":"","arg2":"",
+             "arg3":"","args":"","maxIntervalMs":4294967295}})"},
+        {"SubmitNssSurvey", [&] { return SubmitNssSurvey(&survey); }, "OnSubmitNssSurveyResult",
+         R"({"description":"SubmitNssSurvey","cmd":1142,"param":{"info":{"confId":"9","subName":"","subRemark":""}}})"},
+    });
+    EXPECT_EQ(FinishEvent(&key, nullptr), 2);
+    EXPECT_EQ(FinishEvent(nullptr, &track), 2);
+    EXPECT_EQ(AddUserTrack(nullptr), 2);
+}
+
 TEST_F(AgentApiTest, HostWideSwitchesReachTheHost) {
     StartAgent();
     KivCpuThresholdInfo cpu{80, 30, 50};
@@ -1375,6 +1402,8 @@ TEST_F(AgentApiTest, CommandsBeforeInitAnswerReturn90004) {
         [] { return SetCfgClientType(nullptr); }, [] { return AnonymousJoinConfBySignature(nullptr); },
         [] { return QueryNonce(); },           [] { return CustomizeConfig(nullptr); },
         [] { return OptimizeShareSmooth(nullptr); }, [] { return ApplyVastorJsonConfigFromDB(); },
+        [] { return AddUserTrack(nullptr); },  [] { return StartEvent(nullptr); },
+        [] { return FinishEvent(nullptr, nullptr); }, [] { return SubmitNssSurvey(nullptr); },
     };
     // With both sinks installed (some commands check a sink first) but the Init answer not yet in;
     // the initialised check comes before any argument check.

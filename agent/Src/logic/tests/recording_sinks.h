@@ -211,6 +211,10 @@ public:
     KIV_REC(OnAnonymousJoinConfBySignatureResult)
     KIV_REC_PTR(OnQueryNonceResult, KivQueryNonceResult)
     KIV_REC(OnOptimizeShareSmoothResult)
+    KIV_REC(OnAddUserTrackResult)
+    KIV_REC(OnStartEventResult)
+    KIV_REC(OnFinishEventResult)
+    KIV_REC(OnSubmitNssSurveyResult)
 #define KIV_REC_VAL(Op, T) \
     void Op(int code, const char* msg, T v) override { Rec(#Op, code, msg, std::to_string(v)); }
     KIV_REC_VAL(OnGetSubtitlePageOpenedResult, bool)

@@ -122,6 +122,9 @@ struct TimeoutCase {
     const char* op;
 };
 
+// Keeps test names stable: the default printer would dump the record's bytes, pointer included.
+void PrintTo(const TimeoutCase& c, std::ostream* os) { *os << c.cmd << "_" << c.op; }
+
 class MessageTimeoutTest : public MessageTest, public ::testing::WithParamInterface<TimeoutCase> {};
 
 TEST_P(MessageTimeoutTest, UnansweredRequestIsAnsweredWith90001AfterItsTimeout) {

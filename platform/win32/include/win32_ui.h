@@ -113,6 +113,25 @@ typedef DWORD LCTYPE;
 WIN32_EXPORT int GetLocaleInfoW(LCID Locale, LCTYPE LCType, LPWSTR lpLCData, int cchData);
 WIN32_EXPORT LCID LocaleNameToLCID(LPCWSTR lpName, DWORD dwFlags);
 
+// Monitors and DPI: a table that tests (and the display detector) set; one 1920x1080 primary
+// monitor at 96 DPI until then.
+#define MONITOR_DEFAULTTONULL 0x00000000
+#define MONITOR_DEFAULTTOPRIMARY 0x00000001
+#define MONITOR_DEFAULTTONEAREST 0x00000002
+#define MONITORINFOF_PRIMARY 0x00000001
+typedef struct tagMONITORINFO {
+    DWORD cbSize;
+    RECT rcMonitor;
+    RECT rcWork;
+    DWORD dwFlags;
+} MONITORINFO, *LPMONITORINFO;
+typedef BOOL(CALLBACK* MONITORENUMPROC)(HMONITOR, HDC, LPRECT, LPARAM);
+WIN32_EXPORT HMONITOR MonitorFromWindow(HWND hwnd, DWORD dwFlags);
+WIN32_EXPORT BOOL GetMonitorInfoW(HMONITOR hMonitor, LPMONITORINFO lpmi);
+WIN32_EXPORT BOOL EnumDisplayMonitors(HDC hdc, const RECT* lprcClip, MONITORENUMPROC lpfnEnum, LPARAM dwData);
+WIN32_EXPORT UINT GetDpiForSystem(void);
+WIN32_EXPORT UINT GetDpiForWindow(HWND hwnd);
+
 #ifdef __cplusplus
 #include <vector>
 
@@ -125,6 +144,16 @@ WIN32_EXPORT void ClearLastInputTick();
 // Windows registered for power-setting or device notifications.
 WIN32_EXPORT std::vector<HWND> PowerSettingRecipients();
 WIN32_EXPORT std::vector<HWND> DeviceNotificationRecipients();
+
+struct MonitorEntry {
+    RECT monitor;
+    RECT work;
+    bool primary;
+    UINT dpi;
+};
+// Replaces the monitor table; an empty list restores the single default monitor.
+WIN32_EXPORT void SetMonitors(const std::vector<MonitorEntry>& monitors);
+WIN32_EXPORT void SetSystemDpi(UINT dpi);
 
 // Delivers a system event the way Windows pushes it: posted to every window registered for it
 // (power settings and devices) or to the given windows (power, display changes).

@@ -7,6 +7,18 @@
 
 namespace {
 
+std::vector<RECT> EnumeratedMonitors() {
+    std::vector<RECT> seen;
+    EnumDisplayMonitors(
+        nullptr, nullptr,
+        [](HMONITOR, HDC, LPRECT rect, LPARAM data) -> BOOL {
+            reinterpret_cast<std::vector<RECT>*>(data)->push_back(*rect);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&seen));
+    return seen;
+}
+
 class MonitorTableTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -57,27 +69,13 @@ TEST_F(MonitorTableTest, OffscreenWindowFollowsTheFlags) {
 }
 
 TEST_F(MonitorTableTest, EnumerationAndSystemDpi) {
-    std::vector<RECT> seen;
-    EnumDisplayMonitors(
-        nullptr, nullptr,
-        [](HMONITOR, HDC, LPRECT rect, LPARAM data) -> BOOL {
-            reinterpret_cast<std::vector<RECT>*>(data)->push_back(*rect);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&seen));
+    std::vector<RECT> seen = EnumeratedMonitors();
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[1].right, 4480);
     win32::SetSystemDpi(120);
     EXPECT_EQ(GetDpiForSystem(), 120u);
     win32::SetMonitors({});
-    seen.clear();
-    EnumDisplayMonitors(
-        nullptr, nullptr,
-        [](HMONITOR, HDC, LPRECT rect, LPARAM data) -> BOOL {
-            reinterpret_cast<std::vector<RECT>*>(data)->push_back(*rect);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&seen));
+    seen = EnumeratedMonitors();
     EXPECT_EQ(seen.size(), 1u) << "the default single monitor";
 }
 

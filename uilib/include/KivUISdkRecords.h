@@ -89,6 +89,9 @@ struct tagConfIncomingInfo {
     std::string schedulerAliasCN;
     std::string schedulerAliasEN;
     std::string schedulerExtendedField;
+    uint32_t confHandle;  // 0 while no call waits
+    int32_t isAudioAccept;
+    int32_t confMediaType;  // 1 video
 };
 
 struct tagKivQueryOtherNumberInfo {

@@ -161,7 +161,12 @@
     X(IKivPrivateConfMgr, SetUploadKeyLog, tagSDKERR, (unsigned int isOpen), (isOpen))                       \
     X(IKivPrivateConfMgr, QueryNonceByType, tagSDKERR, (tagNonceType nonceType), (nonceType))                 \
     X(IKivPrivateConfMgr, RefreshSlider, tagSDKERR, (), ())                                                   \
-    X(IKivPrivateConfMgr, QueryHistoryConfAttendee, tagSDKERR, (const char* confUuid), (confUuid))
+    X(IKivPrivateConfMgr, QueryHistoryConfAttendee, tagSDKERR, (const char* confUuid), (confUuid))            \
+    X(IKivPrivateConfMgr, JoinConfByLink, tagSDKERR, (const tagJoinConfByLinkParam* joinParam), (joinParam))  \
+    X(IKivPrivateConfMgr, JoinConfByRandom, tagSDKERR, (const tagJoinConfByRandomParam* joinParam),           \
+      (joinParam))                                                                                            \
+    X(IKivPrivateConfMgr, JoinConfByNonce, tagSDKERR, (const tagJoinConfByNonceParam* joinParam), (joinParam))\
+    X(IKivPrivateConfMgr, JoinConfDirect, tagSDKERR, (const tagEnterConfParam* enterParam), (enterParam))
 
 #define KIVSDK_OPS_IKivPrivateConfCtrl(X)                                                                     \
     X(IKivPrivateConfCtrl, SetResultCallback, tagSDKERR, (IKivPrivateConfCtrlResultCallback * callback),      \

@@ -415,5 +415,57 @@
         F(U32, hasDeviceHowlingDetection) F(U32, enableDeviceHowlingDetection)
 #define KIVSDK_RECORD_tagCpuAndMemoryParam(F) F(U32, physicalCores) F(U32, logicalProcessors) F(U32, clockMhz) F(TEXT, cpuName, 256)
 #define KIVSDK_RECORD_tagRenameParam(F) F(U32, userId) F(TEXT, name, 256) F(TEXT, aliasCN, 256) F(TEXT, aliasEN, 256)
+// The other ways into a meeting.
+#define KIVSDK_RECORD_tagJoinConfByLinkParam(F) \
+    F(TEXT, confId, 16) \
+    F(TEXT, nickName, 256) \
+    F(TEXT, aliasCN, 256) \
+    F(TEXT, aliasEN, 256) \
+    F(U32, isCamOn) \
+    F(U32, isMicOn) \
+    F(U32, isSpkOn) \
+    F(PAD, reserved1, 512) \
+    F(TEXT, extendedField, 2048) \
+    F(PAD, reserved2, 16) \
+    F(TEXT, siteUrl, 256) \
+    F(U32, confServerPort) \
+    F(PAD, reserved3, 256) \
+    F(SECRET, random, 260) \
+    F(TEXT, confIdPrefix, 40)
+
+#define KIVSDK_RECORD_tagJoinConfByRandomParam(F) \
+    F(PAD, reserved1, 16) \
+    F(TEXT, nickName, 256) \
+    F(PAD, reserved2, 512) \
+    F(U32, isCamOn) \
+    F(U32, isMicOn) \
+    F(PAD, reserved3, 2580) \
+    F(TEXT, siteUrl, 256) \
+    F(U32, confServerPort) \
+    F(PAD, reserved4, 4) \
+    F(SECRET, confPwdMapVal, 388)
+
+#define KIVSDK_RECORD_tagJoinConfByNonceParam(F) \
+    F(TEXT, confId, 16) \
+    F(TEXT, nickName, 256) \
+    F(PAD, reserved1, 512) \
+    F(U32, isCamOn) \
+    F(U32, isMicOn) \
+    F(PAD, reserved2, 2780) \
+    F(SECRET, nonce, 132)
+
+#define KIVSDK_RECORD_tagEnterConfParam(F) \
+    F(TEXT, confId, 16) \
+    F(PAD, reserved1, 768) \
+    F(U32, isOpenCam) \
+    F(U32, isOpenMic) \
+    F(PAD, reserved2, 2708) \
+    F(U32, isVideoConf) \
+    F(U32, stopConflictConf) \
+    F(PAD, reserved3, 4) \
+    F(U32, inviteMode)
+
 #define KIVSDK_MORE_FIELD_RECORDS(X)                                                                       \
-    X(tagUserSettingInfo, UserSettingInfo) X(tagCpuAndMemoryParam, CpuAndMemoryParam) X(tagRenameParam, RenameParam)
+    X(tagUserSettingInfo, UserSettingInfo) X(tagCpuAndMemoryParam, CpuAndMemoryParam) X(tagRenameParam, RenameParam) \
+    X(tagJoinConfByLinkParam, JoinConfByLinkParam) X(tagJoinConfByRandomParam, JoinConfByRandomParam)                \
+    X(tagJoinConfByNonceParam, JoinConfByNonceParam) X(tagEnterConfParam, EnterConfParam)

@@ -85,5 +85,13 @@ static_assert(offsetof(tagAppInfoParamPrivate, buildTime) == 7264);
 static_assert(sizeof(tagAppInfoParamPrivate) == 7792);
 static_assert(offsetof(tagCreateConfInfo, subject) == 2192);
 static_assert(offsetof(tagCreateConfInfo, isCamOpen) == 2748);
+static_assert(sizeof(tagJoinConfByLinkParam) == 4188);
+static_assert(offsetof(tagJoinConfByLinkParam, random) == 3888);
+static_assert(sizeof(tagJoinConfByRandomParam) == 4024);
+static_assert(offsetof(tagJoinConfByRandomParam, confPwdMapVal) == 3636);
+static_assert(sizeof(tagJoinConfByNonceParam) == 3704);
+static_assert(offsetof(tagJoinConfByNonceParam, nonce) == 3572);
+static_assert(sizeof(tagEnterConfParam) == 3516);
+static_assert(offsetof(tagEnterConfParam, isVideoConf) == 3500);
 
 }  // namespace KIVSDK

@@ -217,30 +217,74 @@ Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfMgr_CreateConf, const KIVSDK::t
     return {KIVSDK_SUCCESS, std::move(cbs)};
 }
 
-Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfMgr_JoinConfById, const KIVSDK::tagJoinConfByIdParam* param) {
-    if (param == nullptr) return {KIVSDK_ERR_PARAM, {}};
+namespace {
+// What every way into a meeting has in common once the meeting is named.
+struct JoinRequest {
+    std::string confId;     // empty: resolve by randomCode
+    std::string randomCode;
+    std::string nickName;
+    bool micOn = false;
+    bool camOn = false;
+};
+
+Outcome<tagSDKERR> Join(Simulator& s, const JoinRequest& req) {
     auto lock = s.StateLock();
     State& st = s.state();
     if (!st.initialized) return {KIVSDK_ERR_NOT_INIT, {}};
     if (!st.currentConfId.empty()) return {kErrAlreadyInConf, {}};
-    std::string confId = ReadText(param->confId, sizeof(param->confId));
-    if (confId.empty()) return {KIVSDK_ERR_PARAM, {}};
-    auto it = st.meetings.find(confId);
+    if (req.confId.empty() && req.randomCode.empty()) return {KIVSDK_ERR_PARAM, {}};
+    auto it = st.meetings.end();
+    if (!req.confId.empty()) {
+        it = st.meetings.find(req.confId);
+    } else {
+        it = std::find_if(st.meetings.begin(), st.meetings.end(),
+                          [&](const auto& m) { return !m.second.randomCode.empty() && m.second.randomCode == req.randomCode; });
+    }
     if (it == st.meetings.end()) {
         Json::Value failed(Json::objectValue);
-        failed["confId"] = confId;
+        failed["confId"] = req.confId;
         return {KIVSDK_SUCCESS,
                 {Cb("IKivConfMgrResultCallback.OnJoinConfFailed",
                     {KIVSDK_ERR_CONF_NOT_EXIST, "The conference does not exist.", failed})}};
     }
-    std::string nick = ReadText(param->nickName, sizeof(param->nickName));
-    if (!nick.empty()) st.self.name = nick;
+    if (!req.nickName.empty()) st.self.name = req.nickName;
     st.self.role = it->second.selfRole;
-    st.self.isMute = param->isOpenMic == 0;
-    st.self.cameraOn = param->isOpenCam != 0;
+    st.self.isMute = !req.micOn;
+    st.self.cameraOn = req.camOn;
     st.speakerMuted = false;
-    st.currentConfId = confId;
+    st.currentConfId = it->first;
     return {KIVSDK_SUCCESS, Joined(st, it->second)};
+}
+}  // namespace
+
+Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfMgr_JoinConfById, const KIVSDK::tagJoinConfByIdParam* param) {
+    if (param == nullptr) return {KIVSDK_ERR_PARAM, {}};
+    return Join(s, {ReadText(param->confId, sizeof(param->confId)), "", ReadText(param->nickName, sizeof(param->nickName)),
+                    param->isOpenMic != 0, param->isOpenCam != 0});
+}
+
+Outcome<tagSDKERR> On(Simulator& s, ops::IKivPrivateConfMgr_JoinConfByLink, const KIVSDK::tagJoinConfByLinkParam* param) {
+    if (param == nullptr) return {KIVSDK_ERR_PARAM, {}};
+    return Join(s, {ReadText(param->confId, sizeof(param->confId)), ReadText(param->random, sizeof(param->random)),
+                    ReadText(param->nickName, sizeof(param->nickName)), param->isMicOn != 0, param->isCamOn != 0});
+}
+
+Outcome<tagSDKERR> On(Simulator& s, ops::IKivPrivateConfMgr_JoinConfByRandom, const KIVSDK::tagJoinConfByRandomParam* param) {
+    if (param == nullptr) return {KIVSDK_ERR_PARAM, {}};
+    return Join(s, {"", ReadText(param->confPwdMapVal, sizeof(param->confPwdMapVal)),
+                    ReadText(param->nickName, sizeof(param->nickName)), param->isMicOn != 0, param->isCamOn != 0});
+}
+
+Outcome<tagSDKERR> On(Simulator& s, ops::IKivPrivateConfMgr_JoinConfByNonce, const KIVSDK::tagJoinConfByNonceParam* param) {
+    if (param == nullptr) return {KIVSDK_ERR_PARAM, {}};
+    if (param->nonce[0] == '\0') return {KIVSDK_ERR_PARAM, {}};
+    return Join(s, {ReadText(param->confId, sizeof(param->confId)), "", ReadText(param->nickName, sizeof(param->nickName)),
+                    param->isMicOn != 0, param->isCamOn != 0});
+}
+
+Outcome<tagSDKERR> On(Simulator& s, ops::IKivPrivateConfMgr_JoinConfDirect, const KIVSDK::tagEnterConfParam* param) {
+    if (param == nullptr) return {KIVSDK_ERR_PARAM, {}};
+    return Join(s, {ReadText(param->confId, sizeof(param->confId)), "", "", param->isOpenMic != 0, param->isOpenCam != 0});
 }
 
 Outcome<unsigned int> On(Simulator& s, ops::IKivConfMgr_IsInConf) {

@@ -61,6 +61,10 @@ Outcome<tagSDKERR> On(Simulator& s, ops::IKivLogin_GetLoginStateInfo, KIVSDK::ta
 // Meetings.
 Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfMgr_CreateConf, const KIVSDK::tagCreateConfInfo* info);
 Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfMgr_JoinConfById, const KIVSDK::tagJoinConfByIdParam* param);
+Outcome<tagSDKERR> On(Simulator& s, ops::IKivPrivateConfMgr_JoinConfByLink, const KIVSDK::tagJoinConfByLinkParam* param);
+Outcome<tagSDKERR> On(Simulator& s, ops::IKivPrivateConfMgr_JoinConfByRandom, const KIVSDK::tagJoinConfByRandomParam* param);
+Outcome<tagSDKERR> On(Simulator& s, ops::IKivPrivateConfMgr_JoinConfByNonce, const KIVSDK::tagJoinConfByNonceParam* param);
+Outcome<tagSDKERR> On(Simulator& s, ops::IKivPrivateConfMgr_JoinConfDirect, const KIVSDK::tagEnterConfParam* param);
 Outcome<unsigned int> On(Simulator& s, ops::IKivConfMgr_IsInConf);
 Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfCtrl_LeaveConf);
 Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfCtrl_EndConf);

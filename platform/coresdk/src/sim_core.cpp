@@ -225,6 +225,7 @@ void Simulator::ApplyScenario(const Json::Value& s) {
         meeting.subject = m["subject"].asString();
         meeting.mediaType = m.isMember("mediaType") ? NumberFrom<std::uint32_t>(m["mediaType"]) : KIVSDK::CONF_MEDIA_VIDEO;
         meeting.selfRole = NumberFrom<std::uint32_t>(m["selfRole"]);
+        meeting.randomCode = m["randomCode"].asString();
         for (const Json::Value& a : m["attendees"]) meeting.attendees.push_back(AttendeeFrom(a));
         if (!meeting.confId.empty()) fresh.meetings[meeting.confId] = meeting;
     }

@@ -59,6 +59,7 @@ struct Meeting {
     std::string subject;
     std::uint32_t mediaType = KIVSDK::CONF_MEDIA_VIDEO;
     std::uint32_t selfRole = KIVSDK::CONF_ROLE_ATTENDEE;  // the local user's role on joining
+    std::string randomCode;                               // the code of its link, for a join by code
     std::vector<Attendee> attendees;                      // without the local user
 };
 

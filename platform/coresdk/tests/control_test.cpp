@@ -129,3 +129,94 @@ TEST_F(ControlTest, RemovedAttendeeLeavesTheListAndTheCount) {
 
 }  // namespace
 }  // namespace coresdk_test
+
+namespace coresdk_test {
+namespace {
+
+using KIVSDK::KivPrivateNativeSDK;
+
+struct WayIn {
+    const char* what;
+    std::function<int()> call;
+    int code;
+    const char* firstCallback;  // nullptr: nothing raised
+};
+
+TEST_F(SimTest, OtherWaysIntoAMeeting) {
+    const char* scenario = R"({"meetings": [{"confId": "987654321", "subject": "s", "randomCode": "rc-secret-77",
+                                             "attendees": [{"userId": 2001, "name": "Ada"}]}]})";
+    const WayIn cases[] = {
+        {"link with meeting id",
+         [] {
+             KIVSDK::tagJoinConfByLinkParam p{};
+             std::snprintf(p.confId, sizeof(p.confId), "%s", "987654321");
+             return KivPrivateNativeSDK::GetPrivateConfMgrApi()->JoinConfByLink(&p);
+         },
+         0, "IKivConfMgrResultCallback.OnJoinConfSuccess"},
+        {"link with its code only",
+         [] {
+             KIVSDK::tagJoinConfByLinkParam p{};
+             std::snprintf(p.random, sizeof(p.random), "%s", "rc-secret-77");
+             return KivPrivateNativeSDK::GetPrivateConfMgrApi()->JoinConfByLink(&p);
+         },
+         0, "IKivConfMgrResultCallback.OnJoinConfSuccess"},
+        {"code", [] {
+             KIVSDK::tagJoinConfByRandomParam p{};
+             std::snprintf(p.confPwdMapVal, sizeof(p.confPwdMapVal), "%s", "rc-secret-77");
+             return KivPrivateNativeSDK::GetPrivateConfMgrApi()->JoinConfByRandom(&p);
+         },
+         0, "IKivConfMgrResultCallback.OnJoinConfSuccess"},
+        {"unknown code", [] {
+             KIVSDK::tagJoinConfByRandomParam p{};
+             std::snprintf(p.confPwdMapVal, sizeof(p.confPwdMapVal), "%s", "nope");
+             return KivPrivateNativeSDK::GetPrivateConfMgrApi()->JoinConfByRandom(&p);
+         },
+         0, "IKivConfMgrResultCallback.OnJoinConfFailed"},
+        {"nonce", [] {
+             KIVSDK::tagJoinConfByNonceParam p{};
+             std::snprintf(p.confId, sizeof(p.confId), "%s", "987654321");
+             std::snprintf(p.nonce, sizeof(p.nonce), "%s", "nonce-secret-5");
+             return KivPrivateNativeSDK::GetPrivateConfMgrApi()->JoinConfByNonce(&p);
+         },
+         0, "IKivConfMgrResultCallback.OnJoinConfSuccess"},
+        {"nonce missing", [] {
+             KIVSDK::tagJoinConfByNonceParam p{};
+             std::snprintf(p.confId, sizeof(p.confId), "%s", "987654321");
+             return KivPrivateNativeSDK::GetPrivateConfMgrApi()->JoinConfByNonce(&p);
+         },
+         KIVSDK::KIVSDK_ERR_PARAM, nullptr},
+        {"direct", [] {
+             KIVSDK::tagEnterConfParam p{};
+             std::snprintf(p.confId, sizeof(p.confId), "%s", "987654321");
+             p.isOpenMic = 1;
+             return KivPrivateNativeSDK::GetPrivateConfMgrApi()->JoinConfDirect(&p);
+         },
+         0, "IKivConfMgrResultCallback.OnJoinConfSuccess"},
+        {"direct without record", [] { return KivPrivateNativeSDK::GetPrivateConfMgrApi()->JoinConfDirect(nullptr); },
+         KIVSDK::KIVSDK_ERR_PARAM, nullptr},
+    };
+    for (const WayIn& c : cases) {
+        SCOPED_TRACE(c.what);
+        kivsim::Reset();
+        receivers_.Register();
+        ASSERT_TRUE(kivsim::LoadScenario(scenario, nullptr));
+        KIVSDK::tagAppInfoParamPrivate app{};
+        ASSERT_EQ(KivPrivateNativeSDK::InitPrivate(&app), 0);
+        log_.Clear();
+        EXPECT_EQ(c.call(), c.code);
+        ASSERT_TRUE(kivsim::WaitIdle(5000));
+        auto names = log_.Names();
+        if (c.firstCallback == nullptr) {
+            EXPECT_TRUE(names.empty());
+        } else {
+            ASSERT_FALSE(names.empty());
+            EXPECT_EQ(names[0], c.firstCallback);
+        }
+        for (const kivsim::JournalEntry& e : kivsim::Journal()) {
+            EXPECT_EQ(e.args.find("secret"), std::string::npos) << "codes and nonces stay out of the journal";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace coresdk_test

@@ -183,6 +183,33 @@ TEST_F(Customise, SchedulingSwitchesOffAndMistypedGuestRightsStayZero) {
     EXPECT_EQ(r["allowGuestStartConfTime"].asInt(), 0);
 }
 
+// Optional scheduling values of a kind the plain reads cannot convert go out as 0; the
+// booking itself still goes out.
+TEST_F(Customise, UnconvertibleOptionalSchedulingValuesReadAsZero) {
+    struct Case {
+        const char* key;
+        Json::Value value;
+        const char* field;
+        Json::Int64 expected;
+    };
+    const Case cases[] = {{"startTimeStamp", "soon", "startTimeStamp", 0},
+                          {"startTimeStamp", 1.5e3, "startTimeStamp", 1500},
+                          {"startTimeStamp", true, "startTimeStamp", 1},
+                          {"allowGuestStartConfTime", -4, "allowGuestStartConfTime", 0},
+                          {"allowGuestStartConfTime", "15", "allowGuestStartConfTime", 0},
+                          {"allowGuestStartConfTime", 30, "allowGuestStartConfTime", 30}};
+    for (const Case& c : cases) {
+        Clear();
+        Json::Value p = Booking();
+        p[c.key] = c.value;
+        Send(1024, p);
+        ASSERT_EQ(ui_.journal.Count("BookConf"), 1u) << c.key << " " << c.value.toStyledString();
+        EXPECT_TRUE(Replies().empty()) << c.key;
+        EXPECT_EQ(ui_.journal.CallsOf("BookConf")[0].args[0][c.field].asInt64(), c.expected)
+            << c.key << " " << c.value.toStyledString();
+    }
+}
+
 TEST_F(Customise, BookingWithAMistypedRequiredKeyIsRefused) {
     for (const char* key : {"startTime", "isEmailCalendarOn", "subject"}) {
         Clear();

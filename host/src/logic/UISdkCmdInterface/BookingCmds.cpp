@@ -22,6 +22,14 @@ bool IsInt64(const Json::Value& v) { return v.isNumeric() && v.isInt64(); }
 // Plain reads: the JSON library's own conversions.
 bool PlainBool(const Json::Value& v) { return v.asBool(); }
 std::string PlainText(const Json::Value& v) { return v.isNull() ? std::string() : v.asString(); }
+// A kind the library cannot convert reads as 0 rather than refusing the whole booking.
+uint32_t PlainUInt(const Json::Value& v) { return v.isConvertibleTo(Json::uintValue) ? v.asUInt() : 0; }
+int64_t PlainInt64(const Json::Value& v) {
+    if (v.isNull() || v.isBool() || v.isInt64()) return v.asInt64();
+    constexpr double kLimit = 9223372036854775807.0;
+    if (v.isDouble() && v.asDouble() > -kLimit && v.asDouble() < kLimit) return static_cast<int64_t>(v.asDouble());
+    return 0;
+}
 
 bool KeysOfKinds(const Json::Value& p,
                  std::initializer_list<std::pair<const char*, bool (*)(const Json::Value&)>> keys) {
@@ -125,8 +133,8 @@ void AssembCommonAttendeeList(const Json::Value& p, KIV_SDK_NAMESPACE::ConfCommo
 // record type, `recurring` reads the guest-start rights leniently.
 template <typename Record>
 void FillBooking(const Json::Value& p, Record& book, bool edit, bool recurring, Attendees& owner) {
-    book.startTime = p["startTime"].asInt64();
-    book.startTimeStamp = p["startTimeStamp"].asInt64();
+    book.startTime = PlainInt64(p["startTime"]);
+    book.startTimeStamp = PlainInt64(p["startTimeStamp"]);
     book.confLen = p["duration"].asInt();
     book.isSendCalendarNotify = PlainBool(p["isEmailCalendarOn"]) ? 1 : 0;
     if (recurring) {
@@ -134,7 +142,7 @@ void FillBooking(const Json::Value& p, Record& book, bool edit, bool recurring, 
         book.allowGuestStartConfTime = PublicUtil::GetJsonInt(p["allowGuestStartConfTime"], 0);
     } else {
         book.allowGuestStartConf = PlainBool(p["allowGuestStartConf"]) ? 1 : 0;
-        book.allowGuestStartConfTime = static_cast<int32_t>(p["allowGuestStartConfTime"].asUInt());
+        book.allowGuestStartConfTime = static_cast<int32_t>(PlainUInt(p["allowGuestStartConfTime"]));
     }
     book.forbiddenScreenShots = PlainBool(p["forbiddenScreenShots"]) ? 1 : 0;
     if (!edit && !recurring && p["applicationsAttribute"].isString()) {

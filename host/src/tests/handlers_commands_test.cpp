@@ -364,7 +364,7 @@ TEST_F(Commands, AppIdSignInWithADetailTooWideForItsFieldIsNotHandedOn) {
         const char* key;
         size_t width;
     };
-    const Case cases[] = {{"corpId", 32}, {"nonce", 128}, {"userName", 256},
+    const Case cases[] = {{"corpId", 32}, {"nonce", 128},      {"userName", 256},
                           {"email", 256}, {"phoneNumber", 32}, {"deptCode", 32}};
     for (const Case& c : cases) {
         for (const size_t length : {c.width - 1, c.width}) {
@@ -494,8 +494,8 @@ TEST_F(Commands, RawDataEncryptionHandsTheFunctionNamesWithinTheirWidth) {
     EXPECT_EQ(r["audioDecrtptFuncName"].asString(), "ad");
     EXPECT_EQ(r["videoEncrtptFuncName"].asString(), "ve");
     EXPECT_EQ(r["videoDecrtptFuncName"].asString(), "vd");
-    for (const char* key : {"audioEncrtptFuncName", "audioDecrtptFuncName", "videoEncrtptFuncName",
-                            "videoDecrtptFuncName"}) {
+    for (const char* key :
+         {"audioEncrtptFuncName", "audioDecrtptFuncName", "videoEncrtptFuncName", "videoDecrtptFuncName"}) {
         for (const size_t length : {size_t{127}, size_t{128}}) {
             Clear();
             Json::Value q = p;

@@ -247,8 +247,10 @@ TEST_F(JoinById, RandomCodeJoinHandsCameraAndMicrophoneSwitches) {
         int cam;
         int mic;
     };
-    const Case cases[] = {{"", 0, 0}, {R"("isCamOn":true,"isMicOn":false,)", 1, 0},
-                          {R"("isCamOn":false,"isMicOn":true,)", 0, 1}, {R"("isCamOn":1,"isMicOn":1,)", 1, 1}};
+    const Case cases[] = {{"", 0, 0},
+                          {R"("isCamOn":true,"isMicOn":false,)", 1, 0},
+                          {R"("isCamOn":false,"isMicOn":true,)", 0, 1},
+                          {R"("isCamOn":1,"isMicOn":1,)", 1, 1}};
     for (const Case& c : cases) {
         Clear();
         Send(1045, Parse(std::string("{") + c.extra +

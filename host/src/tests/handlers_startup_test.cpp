@@ -170,8 +170,8 @@ TEST_F(Startup, StartRecordsCarryTheStartSwitches) {
             "disableImnbr":true})",
          1, 1, "Cam A", 1, 30, 1, 1},
         {R"({"logLevel":2,"isSupportMultiAppLogin":0,"logKeepDays":-1,"enableRtc":false})", 2, 0, "", 0, 0, 0, 0},
-        {R"({"isSupportMultiAppLogin":"1","logKeepDays":"7","enableRtc":1,"disableImnbr":"true"})", 0, 2, "", 0, 0,
-         0, 0},
+        {R"({"isSupportMultiAppLogin":"1","logKeepDays":"7","enableRtc":1,"disableImnbr":"true"})", 0, 2, "", 0, 0, 0,
+         0},
     };
     for (const Case& c : cases) {
         InitReply(Parse(c.param));

@@ -254,15 +254,42 @@ INSTANTIATE_TEST_SUITE_P(
         JoinCase{"AnsweredByTheCallback", "join-callback 0 joined\n", "0 "}),
     [](const ::testing::TestParamInfo<JoinCase>& info) { return std::string(info.param.name); });
 
-TEST_F(MeetingRoad, ALibraryWithoutTheGettersFailsInitCleanly) {
-    const AppRun run = RunApplication(KIV_E2E_UI_WITHOUT_GETTERS_DIR, "");
+struct BrokenLibraryCase {
+    const char* name;
+    const char* dir;  // null: a file with the library's name that is not a library at all
+    const char* logged;
+};
+
+void PrintTo(const BrokenLibraryCase& c, std::ostream* out) { *out << c.name; }
+
+class MeetingRoadBrokenLibrary : public MeetingRoad, public ::testing::WithParamInterface<BrokenLibraryCase> {};
+
+// The host still starts, logs why, and answers Init with a failure instead of crashing
+// or leaving the application waiting.
+TEST_P(MeetingRoadBrokenLibrary, InitFailsCleanlyAndExitStillEndsTheHost) {
+    std::string dir;
+    if (GetParam().dir != nullptr) {
+        dir = GetParam().dir;
+    } else {
+        dir = (root_ / "not-a-library").string();
+        fs::create_directories(dir);
+        std::ofstream(fs::path(dir) / "libkiv_doredazer.so") << "plain text\n";
+    }
+    const AppRun run = RunApplication(dir, "");
     ASSERT_EQ(run.lines.count("init"), 1u) << run.output;
     EXPECT_NE(run.lines.at("init").rfind("0 ", 0), 0u) << run.lines.at("init");
     EXPECT_NE(run.lines.at("init"), "timeout");
-    EXPECT_NE(run.hostLog.find("load UI library failed"), std::string::npos) << run.hostLog;
-    EXPECT_NE(run.hostLog.find("does not export the NativeSdk getters"), std::string::npos);
+    EXPECT_NE(run.hostLog.find(std::string("load UI library failed: ") + GetParam().logged), std::string::npos)
+        << run.hostLog;
     EXPECT_TRUE(run.journal.empty());
     ExpectCleanEnd(run);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Loader, MeetingRoadBrokenLibrary,
+    ::testing::Values(BrokenLibraryCase{"WithoutGetters", KIV_E2E_UI_WITHOUT_GETTERS_DIR,
+                                        "libkiv_doredazer.so does not export the NativeSdk getters"},
+                      BrokenLibraryCase{"NotALibrary", nullptr, ""}),
+    [](const ::testing::TestParamInfo<BrokenLibraryCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

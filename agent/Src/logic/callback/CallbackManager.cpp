@@ -58,9 +58,6 @@ KIV_CODE_MSG_HANDLER(OnRenameSelfResult, OnRenameSelfResult)
 KIV_CODE_MSG_HANDLER(OnStartCallResult, OnStartCallResult)
 KIV_CODE_MSG_HANDLER(OnSetCallIncomingAnswerTypeResult, OnSetCallIncomingAnswerTypeResult)
 KIV_CODE_MSG_HANDLER(OnSetConfIncomingAnswerTypeResult, OnSetConfIncomingAnswerTypeResult)
-KIV_CODE_MSG_NULL_HANDLER(OnLoginResult, OnLoginResult, nullptr)
-KIV_CODE_MSG_NULL_HANDLER(OnLogoutResult, OnLogoutResult, nullptr)
-KIV_CODE_MSG_NULL_HANDLER(OnCreateConfResult, OnCreateConfResult, nullptr)
 KIV_CODE_MSG_NULL_HANDLER(OnGetUserStateResult, OnGetUserStateResult, 0)
 KIV_CODE_MSG_NULL_HANDLER(OnBookConfResult, OnBookConfResult, nullptr)
 KIV_CODE_MSG_NULL_HANDLER(OnConfDetail, OnGetConfDetailResult, nullptr)
@@ -71,7 +68,6 @@ KIV_CODE_MSG_HANDLER(OnChangeVmrInfo, OnChangeVmrInfo)
 
 KIV_CODE_MSG_HANDLER(OnSetProxyInfoResult, OnSetProxyInfoResult)
 KIV_CODE_MSG_HANDLER(OnSetServerAddressResult, OnSetServerAddressResult)
-KIV_CODE_MSG_NULL_HANDLER(OnLoginByTokenResult, OnLoginByTokenResult, nullptr)
 KIV_CODE_MSG_HANDLER(OnEnablePairResult, OnEnablePairResult)
 KIV_CODE_MSG_HANDLER(OnJoinConfByLinkResult, OnJoinConfByLinkResult)
 KIV_CODE_MSG_HANDLER(OnSetTransparentWndResult, OnSetTransparentWndResult)
@@ -130,14 +126,12 @@ KIV_RESERVED_HANDLER(OnSetConfSettingsResult, OnSetConfSettingsResult)
 KIV_RESERVED_HANDLER(OnJoinConfByNonceResult, OnJoinConfByNonceResult)
 KIV_RESERVED_HANDLER(OnExtendConfDurationResult, OnExtendConfDurationResult)
 
-KIV_CODE_MSG_NULL_HANDLER(OnStartP2pConfResult, OnStartP2pConfResult, nullptr)
 KIV_CODE_MSG_HANDLER(OnShowToastResult, OnShowToastResult)
 KIV_CODE_MSG_HANDLER(OnSetAnnotationWindowResult, OnSetAnnotationWindowResult)
 KIV_CODE_MSG_HANDLER(OnStartAnnotationResult, OnStartAnnotationResult)
 KIV_CODE_MSG_HANDLER(OnSaveAnnotationResult, OnSaveAnnotationResult)
 
 KIV_RESERVED_HANDLER(OnStartCtdCallResult, OnStartCtdCallResult)
-KIV_RESERVED_HANDLER(OnCreateConfForTandelResult, OnCreateConfForTandelResult, nullptr)
 
 KIV_CODE_MSG_NULL_HANDLER(OnGetRenderWindowInfoListResult, OnGetRenderWindowInfoListResult, nullptr)
 KIV_CODE_MSG_NULL_HANDLER(OnGetMainWindowInfoResult, OnGetMainWindowInfoResult, nullptr)
@@ -171,11 +165,14 @@ KIV_RESERVED_HANDLER(OnSubmitNssSurveyResult, OnSubmitNssSurveyResult)
 void FillTable() {
     auto& t = Table();
     t[1001] = &CallbackManager::OnInitResult;
+    t[1118] = &CallbackManager::OnUnInitResult;
+    t[1078] = &CallbackManager::OnGetSSOAuthorizeUrlResult;
+    t[1079] = &CallbackManager::OnLoginBySSOResult;
     t[1002] = &CallbackManager::OnExitResult;
     t[1003] = &OnConfigResult;
-    t[1004] = &OnLoginResult;
-    t[1005] = &OnLogoutResult;
-    t[1008] = &OnCreateConfResult;
+    t[1004] = &CallbackManager::OnLoginResult;
+    t[1005] = &CallbackManager::OnLogoutResult;
+    t[1008] = &CallbackManager::OnCreateConfResult;
     t[1053] = &OnGetUserStateResult;
     t[1006] = &OnSetProxyInfoResult;
     t[1120] = &OnAddUserTrackResult;
@@ -203,8 +200,8 @@ void FillTable() {
     t[1135] = &OnGeneralWatchResult;
     t[1077] = &OnUpdateCustomButtonInfoResult;
     t[1038] = &OnStartCtdCallResult;
-    t[1042] = &OnCreateConfForTandelResult;
-    t[1130] = &OnStartP2pConfResult;
+    t[1042] = &CallbackManager::OnCreateConfForTandelResult;
+    t[1130] = &CallbackManager::OnStartP2pConfResult;
     t[1148] = &OnShowToastResult;
     t[1136] = &OnSetAnnotationWindowResult;
     t[1137] = &OnStartAnnotationResult;
@@ -245,7 +242,7 @@ void FillTable() {
     t[1192] = &OnRequestLocalRecordPermissionResult;
     t[1193] = &OnApplyHostRoleResult;
     t[1018] = &OnSetServerAddressResult;
-    t[1019] = &OnLoginByTokenResult;
+    t[1019] = &CallbackManager::OnLoginByTokenResult;
     t[1016] = &OnEnablePairResult;
     t[1020] = &OnJoinConfByLinkResult;
     t[1021] = &OnSetTransparentWndResult;

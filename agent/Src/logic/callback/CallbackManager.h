@@ -26,6 +26,17 @@ public:
 
     static void OnInitResult(Json::Value& result);
     static void OnExitResult(Json::Value& result);
+    static void OnUnInitResult(Json::Value& result);
+    static void OnLoginResult(Json::Value& result);
+    static void OnLoginBySSOResult(Json::Value& result);
+    static void OnLogoutResult(Json::Value& result);
+    static void OnLoginByTokenResult(Json::Value& result);
+    static void OnGetSSOAuthorizeUrlResult(Json::Value& result);
+    static void OnCreateConfResult(Json::Value& result);
+    static void OnStartP2pConfResult(Json::Value& result);
+    static void OnCreateConfForTandelResult(Json::Value& result);
+    // True when a creation reply's "data" has every member it must have, with its type.
+    static bool CheckConfInfoData(const Json::Value& data);
 
     // "code" as int and "msg" as UTF-8 text (converted from the ANSI code page when needed).
     static void ReadCodeAndMsg(const Json::Value& result, int& code, std::string& msg);

@@ -30,7 +30,6 @@ struct KivConfConflictInfo;
 struct KivConfDetail;
 struct KivConfEndInfo;
 struct KivConfIncomingInfo;
-struct KivConfInfo;
 struct KivConfListItem;
 struct KivConfListItemForTandel;
 struct KivConfStateInfo;
@@ -51,10 +50,8 @@ struct KivKelvoInfoResult;
 struct KivLocalRecordPermissionInfo;
 struct KivLocalRecordStateInfo;
 struct KivLocalRecordStatusInfo;
-struct KivLoginResult;
 struct KivLoginStateInfo;
 struct KivLoginTokenInfo;
-struct KivLogoutResult;
 struct KivMainWindowInfo;
 struct KivMeetingInfo;
 struct KivNoiseReduceSettings;
@@ -93,6 +90,39 @@ struct KivTargetLanguageTypeList;
 struct KivVideoStreamTypeInfo;
 struct KivVmrInfo;
 struct KivVmrListInfo;
+
+struct KivLoginResult {
+    char uuid[256];
+    char account[128];
+    char thirdAccount[128];
+    bool basicCallAbility;
+    char corpId[64];
+};
+
+struct KivLogoutResult {
+    char uuid[256];
+    char account[128];
+    char thirdAccount[128];
+};
+
+struct KivConfInfo {
+    char url[256];
+    char confId[16];
+    uint32_t confRole;
+    char chairmanPwd[64];
+    char generalPwd[64];
+    char subject[385];
+    char startTime[32];
+    char endTime[32];
+    uint64_t startTimeStamp;
+    uint64_t endTimeStamp;
+    char scheduserName[256];
+    char customInfo[64];
+    bool isWebinar;
+    bool isOtherCorpConf;
+    bool isCreator;
+    bool isInBreakoutSubConf;
+};
 
 struct KivAttendeeInfo {
     char number[128];

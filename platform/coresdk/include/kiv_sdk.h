@@ -24,8 +24,7 @@ namespace KIVSDK {
     public:                                        \
         KIVSDK_OPS_##iface(KIVSDK_OP_DECL)         \
                                                    \
-    protected:                                     \
-        ~iface() = default;                        \
+            protected : ~iface() = default;        \
     };
 KIVSDK_PUBLIC_INTERFACES(KIVSDK_DEFINE_API_INTERFACE)
 KIVSDK_PRIVATE_INTERFACES(KIVSDK_DEFINE_API_INTERFACE)

@@ -18,18 +18,17 @@ constexpr void KivIgnoreArgs(const T&...) {}
 
 // The interfaces hold no data and have no virtual destructor: the SDK never deletes a receiver,
 // and a receiver is never deleted through one of these bases.
-#define KIVSDK_DEFINE_CALLBACK_INTERFACE(iface)                           \
-    class iface {                                                         \
-    public:                                                               \
-        iface() = default;                                                \
-        iface(const iface&) = default;                                    \
-        iface(iface&&) = default;                                         \
-        iface& operator=(const iface&) = default;                         \
-        iface& operator=(iface&&) = default;                              \
-        KIVSDK_CALLBACKS_##iface(KIVSDK_CALLBACK_DECL)                    \
-                                                                          \
-    protected:                                                            \
-        ~iface() = default;                                               \
+#define KIVSDK_DEFINE_CALLBACK_INTERFACE(iface)        \
+    class iface {                                      \
+    public:                                            \
+        iface() = default;                             \
+        iface(const iface&) = default;                 \
+        iface(iface&&) = default;                      \
+        iface& operator=(const iface&) = default;      \
+        iface& operator=(iface&&) = default;           \
+        KIVSDK_CALLBACKS_##iface(KIVSDK_CALLBACK_DECL) \
+                                                       \
+            protected : ~iface() = default;            \
     };
 KIVSDK_CALLBACK_INTERFACES(KIVSDK_DEFINE_CALLBACK_INTERFACE)
 #undef KIVSDK_DEFINE_CALLBACK_INTERFACE

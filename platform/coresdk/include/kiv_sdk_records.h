@@ -29,10 +29,10 @@ struct tagAttendeeBaseInfo;
 KIVSDK_OPAQUE_RECORDS(KIVSDK_DEFINE_OPAQUE)
 #undef KIVSDK_DEFINE_OPAQUE
 
-#define KIVSDK_DEFINE_RECORD(tag, plain)         \
-    struct tag {                                 \
-        KIVSDK_RECORD_##tag(KIVSDK_FIELD_DECL)   \
-    };                                           \
+#define KIVSDK_DEFINE_RECORD(tag, plain)       \
+    struct tag {                               \
+        KIVSDK_RECORD_##tag(KIVSDK_FIELD_DECL) \
+    };                                         \
     typedef tag plain;
 KIVSDK_FIELD_RECORDS(KIVSDK_DEFINE_RECORD)
 KIVSDK_MORE_FIELD_RECORDS(KIVSDK_DEFINE_RECORD)

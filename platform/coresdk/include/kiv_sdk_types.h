@@ -19,21 +19,27 @@ constexpr tagSDKERR KIVSDK_ERR_NOT_IN_CONF = 414100007;
 constexpr tagSDKERR KIVSDK_ERR_NOT_FOUND = 414100008;
 
 // Enumerations travel as 32-bit values; their numbering is the SDK's.
-#define KIVSDK_ENUMERATIONS(X)                                                                                        \
-    X(AnnotationPermission) X(AskHelpStateType) X(BreakoutConfStatus) X(ChatPermission) X(ControlBreakoutType)        \
-    X(OnlyOpenCameraShowState) X(StreamType) X(tagAlgoAbility) X(tagArAssistState) X(tagAudioState) X(tagBgTypeErr)  \
-    X(tagCPUAutoCtrlResult) X(tagCPUTooHighType) X(tagCameraStartErrorType) X(tagCloudLiveStatus)                    \
-    X(tagCloudLiveType) X(tagCloudRecordType) X(tagConfAllowJoinUserType) X(tagConfLiveType)                         \
-    X(tagConfMediaFlowMode) X(tagConfShareMode) X(tagDataConfNotifyMessageType) X(tagDeviceStatus)                    \
-    X(tagForbiddenScreenShotsEnableType) X(tagHowlStatus) X(tagIndependentAnnoStatus)                                \
-    X(tagIntelligentAssistantState) X(tagInterruptSharePermission) X(tagJoinStatusType) X(tagKickoutReason)           \
-    X(tagLeaveConfMode) X(tagLocalRecordingErrorType) X(tagLoginCorpType) X(tagLowNetWorkType) X(tagMultiShareType)   \
-    X(tagNonceType) X(tagQuestionAnswerMode) X(tagSetLanguageChannelType) X(tagShareAudioState)                      \
-    X(tagShareCaptureState) X(tagShareCaptureType) X(tagShareConnectStatus) X(tagShareReconnectState) X(tagShareType) \
-    X(tagShareWatchingStatus) X(tagSharingCodecType) X(tagSharingStopReason) X(tagSimultaneousInterpretType)         \
-    X(tagStartAnnotationResult) X(tagStartAnnotationResultRole) X(tagStopLocalRecordReason) X(tagSummaryState)        \
-    X(tagTMMBRMsgType) X(tagTelCallStatusType) X(tagUserCorpInfoNotifyType) X(tagWaterMarkEnableType)                \
-    X(tagWinClientType) X(tagConfRole) X(tagConfMediaType) X(tagDeviceType)
+#define KIVSDK_ENUMERATIONS(X)                                                                                         \
+    X(AnnotationPermission)                                                                                            \
+    X(AskHelpStateType) X(BreakoutConfStatus) X(ChatPermission) X(ControlBreakoutType) X(OnlyOpenCameraShowState)      \
+        X(StreamType) X(tagAlgoAbility) X(tagArAssistState) X(tagAudioState) X(tagBgTypeErr) X(tagCPUAutoCtrlResult)   \
+            X(tagCPUTooHighType) X(tagCameraStartErrorType) X(tagCloudLiveStatus) X(tagCloudLiveType)                  \
+                X(tagCloudRecordType) X(tagConfAllowJoinUserType) X(tagConfLiveType) X(tagConfMediaFlowMode)           \
+                    X(tagConfShareMode) X(tagDataConfNotifyMessageType) X(tagDeviceStatus)                             \
+                        X(tagForbiddenScreenShotsEnableType) X(tagHowlStatus) X(tagIndependentAnnoStatus) X(           \
+                            tagIntelligentAssistantState) X(tagInterruptSharePermission) X(tagJoinStatusType)          \
+                            X(tagKickoutReason) X(tagLeaveConfMode) X(tagLocalRecordingErrorType) X(tagLoginCorpType)  \
+                                X(tagLowNetWorkType) X(tagMultiShareType) X(tagNonceType) X(tagQuestionAnswerMode)     \
+                                    X(tagSetLanguageChannelType) X(tagShareAudioState) X(tagShareCaptureState)         \
+                                        X(tagShareCaptureType) X(tagShareConnectStatus) X(tagShareReconnectState)      \
+                                            X(tagShareType) X(tagShareWatchingStatus) X(tagSharingCodecType)           \
+                                                X(tagSharingStopReason) X(tagSimultaneousInterpretType)                \
+                                                    X(tagStartAnnotationResult) X(tagStartAnnotationResultRole)        \
+                                                        X(tagStopLocalRecordReason) X(tagSummaryState)                 \
+                                                            X(tagTMMBRMsgType) X(tagTelCallStatusType)                 \
+                                                                X(tagUserCorpInfoNotifyType) X(tagWaterMarkEnableType) \
+                                                                    X(tagWinClientType) X(tagConfRole)                 \
+                                                                        X(tagConfMediaType) X(tagDeviceType)
 
 #define KIVSDK_DECLARE_ENUM(name) typedef int name;
 KIVSDK_ENUMERATIONS(KIVSDK_DECLARE_ENUM)

@@ -46,7 +46,8 @@ void KivPrivateNativeSDK::SetCfgClientType(const char* clientType) {
     kivsim::RunOp<int>(
         "KivPrivateNativeSDK", "SetCfgClientType", "(clientType)",
         [&]() {
-            return kivsim::On(kivsim::Simulator::Get(), kivsim::ops::KivPrivateNativeSDK_SetCfgClientType{}, clientType);
+            return kivsim::On(kivsim::Simulator::Get(), kivsim::ops::KivPrivateNativeSDK_SetCfgClientType{},
+                              clientType);
         },
         clientType);
 }
@@ -57,7 +58,8 @@ extern "C" int kiv_media_set_audio_rawdata_output_config(unsigned int config) {
     return kivsim::RunOp<int>(
         "kiv_media", "kiv_media_set_audio_rawdata_output_config", "(config)",
         [&]() {
-            return kivsim::On(kivsim::Simulator::Get(), kivsim::ops::kiv_media_set_audio_rawdata_output_config{}, config);
+            return kivsim::On(kivsim::Simulator::Get(), kivsim::ops::kiv_media_set_audio_rawdata_output_config{},
+                              config);
         },
         config);
 }

@@ -13,15 +13,13 @@ std::vector<CoverageRow> PublicCoverage();
 
 // No exception leaves an operation: a failure inside the simulator answers with the SDK's
 // general error (or zero for a query).
-#define KIVSIM_OP_IMPL(iface, op, result, params, args)                                                \
+#define KIVSIM_OP_IMPL(iface, op, result, params, args)                                                 \
     result op params override {                                                                         \
         try {                                                                                           \
-            return ::kivsim::RunOp<result>(                                                             \
-                #iface, #op, #args,                                                                     \
-                [&]() {                                                                                 \
-                    return ::kivsim::On(::kivsim::Simulator::Get(),                                     \
-                                        ::kivsim::ops::iface##_##op {} KIVSIM_COMMA_LIST args);         \
-                } KIVSIM_COMMA_LIST args);                                                              \
+            return ::kivsim::RunOp<result>(#iface, #op, #args, [&]() {                                  \
+                return ::kivsim::On(                                                                    \
+                    ::kivsim::Simulator::Get(), ::kivsim::ops::iface##_##op {} KIVSIM_COMMA_LIST args); \
+            } KIVSIM_COMMA_LIST args);                                                                  \
         } catch (...) {                                                                                 \
             return ::kivsim::FailureOf<result>(#result, #iface "." #op);                                \
         }                                                                                               \
@@ -29,19 +27,19 @@ std::vector<CoverageRow> PublicCoverage();
 
 // One row of the coverage list per operation: does the simulated service act on it, or does it
 // only answer what the scenario scripts?
-#define KIVSIM_COVERAGE_ROW(iface, op, result, params, args)                               \
-    {#iface, #op,                                                                         \
-     ::kivsim::HasBehaviour<::kivsim::ops::iface##_##op>(                                  \
+#define KIVSIM_COVERAGE_ROW(iface, op, result, params, args) \
+    {#iface, #op,                                            \
+     ::kivsim::HasBehaviour<::kivsim::ops::iface##_##op>(    \
          static_cast<result (*)(KIVSDK::iface * self KIVSIM_COMMA_LIST params)>(nullptr))},
 
-#define KIVSIM_DEFINE_IMPL(iface, getter)                \
-    class iface##Sim final : public KIVSDK::iface {      \
-    public:                                              \
-        KIVSDK_OPS_##iface(KIVSIM_OP_IMPL)               \
+#define KIVSIM_DEFINE_IMPL(iface, getter)           \
+    class iface##Sim final : public KIVSDK::iface { \
+    public:                                         \
+        KIVSDK_OPS_##iface(KIVSIM_OP_IMPL)          \
     };
 
 #define KIVSIM_DEFINE_GETTER(cls, iface, getter) \
     KIVSDK::iface* KIVSDK::cls::getter() {       \
-        static KIVSDK::sim::iface##Sim instance;      \
+        static KIVSDK::sim::iface##Sim instance; \
         return &instance;                        \
     }

@@ -220,7 +220,7 @@ Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfMgr_CreateConf, const KIVSDK::t
 namespace {
 // What every way into a meeting has in common once the meeting is named.
 struct JoinRequest {
-    std::string confId;     // empty: resolve by randomCode
+    std::string confId;  // empty: resolve by randomCode
     std::string randomCode;
     std::string nickName;
     bool micOn = false;
@@ -237,8 +237,9 @@ Outcome<tagSDKERR> Join(Simulator& s, const JoinRequest& req) {
     if (!req.confId.empty()) {
         it = st.meetings.find(req.confId);
     } else {
-        it = std::find_if(st.meetings.begin(), st.meetings.end(),
-                          [&](const auto& m) { return !m.second.randomCode.empty() && m.second.randomCode == req.randomCode; });
+        it = std::find_if(st.meetings.begin(), st.meetings.end(), [&](const auto& m) {
+            return !m.second.randomCode.empty() && m.second.randomCode == req.randomCode;
+        });
     }
     if (it == st.meetings.end()) {
         Json::Value failed(Json::objectValue);
@@ -259,32 +260,36 @@ Outcome<tagSDKERR> Join(Simulator& s, const JoinRequest& req) {
 
 Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfMgr_JoinConfById, const KIVSDK::tagJoinConfByIdParam* param) {
     if (param == nullptr) return {KIVSDK_ERR_PARAM, {}};
-    return Join(s, {ReadText(param->confId, sizeof(param->confId)), "", ReadText(param->nickName, sizeof(param->nickName)),
-                    param->isOpenMic != 0, param->isOpenCam != 0});
+    return Join(s, {ReadText(param->confId, sizeof(param->confId)), "",
+                    ReadText(param->nickName, sizeof(param->nickName)), param->isOpenMic != 0, param->isOpenCam != 0});
 }
 
-Outcome<tagSDKERR> On(Simulator& s, ops::IKivPrivateConfMgr_JoinConfByLink, const KIVSDK::tagJoinConfByLinkParam* param) {
+Outcome<tagSDKERR> On(Simulator& s, ops::IKivPrivateConfMgr_JoinConfByLink,
+                      const KIVSDK::tagJoinConfByLinkParam* param) {
     if (param == nullptr) return {KIVSDK_ERR_PARAM, {}};
     return Join(s, {ReadText(param->confId, sizeof(param->confId)), ReadText(param->random, sizeof(param->random)),
                     ReadText(param->nickName, sizeof(param->nickName)), param->isMicOn != 0, param->isCamOn != 0});
 }
 
-Outcome<tagSDKERR> On(Simulator& s, ops::IKivPrivateConfMgr_JoinConfByRandom, const KIVSDK::tagJoinConfByRandomParam* param) {
+Outcome<tagSDKERR> On(Simulator& s, ops::IKivPrivateConfMgr_JoinConfByRandom,
+                      const KIVSDK::tagJoinConfByRandomParam* param) {
     if (param == nullptr) return {KIVSDK_ERR_PARAM, {}};
     return Join(s, {"", ReadText(param->confPwdMapVal, sizeof(param->confPwdMapVal)),
                     ReadText(param->nickName, sizeof(param->nickName)), param->isMicOn != 0, param->isCamOn != 0});
 }
 
-Outcome<tagSDKERR> On(Simulator& s, ops::IKivPrivateConfMgr_JoinConfByNonce, const KIVSDK::tagJoinConfByNonceParam* param) {
+Outcome<tagSDKERR> On(Simulator& s, ops::IKivPrivateConfMgr_JoinConfByNonce,
+                      const KIVSDK::tagJoinConfByNonceParam* param) {
     if (param == nullptr) return {KIVSDK_ERR_PARAM, {}};
     if (param->nonce[0] == '\0') return {KIVSDK_ERR_PARAM, {}};
-    return Join(s, {ReadText(param->confId, sizeof(param->confId)), "", ReadText(param->nickName, sizeof(param->nickName)),
-                    param->isMicOn != 0, param->isCamOn != 0});
+    return Join(s, {ReadText(param->confId, sizeof(param->confId)), "",
+                    ReadText(param->nickName, sizeof(param->nickName)), param->isMicOn != 0, param->isCamOn != 0});
 }
 
 Outcome<tagSDKERR> On(Simulator& s, ops::IKivPrivateConfMgr_JoinConfDirect, const KIVSDK::tagEnterConfParam* param) {
     if (param == nullptr) return {KIVSDK_ERR_PARAM, {}};
-    return Join(s, {ReadText(param->confId, sizeof(param->confId)), "", "", param->isOpenMic != 0, param->isOpenCam != 0});
+    return Join(s,
+                {ReadText(param->confId, sizeof(param->confId)), "", "", param->isOpenMic != 0, param->isOpenCam != 0});
 }
 
 Outcome<unsigned int> On(Simulator& s, ops::IKivConfMgr_IsInConf) {
@@ -366,7 +371,8 @@ Outcome<tagSDKERR> FillAttendees(Simulator& s, KIVSDK::KivList<KIVSDK::tagAttend
 }
 }  // namespace
 
-Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfState_GetAttendeeList, KIVSDK::KivList<KIVSDK::tagAttendeeInfo>* list) {
+Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfState_GetAttendeeList,
+                      KIVSDK::KivList<KIVSDK::tagAttendeeInfo>* list) {
     return FillAttendees(s, list);
 }
 
@@ -387,7 +393,6 @@ Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfState_GetAttendeeByUserId, unsi
     }
     return {KIVSDK_ERR_NOT_FOUND, {}};
 }
-
 
 namespace {
 Attendee* FindAttendee(State& st, unsigned int userId) {
@@ -437,7 +442,8 @@ Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfCtrl_AttendeeHandsup, unsigned 
     // Anyone raises or lowers his own hand; only the host lowers another's.
     if (a != &st.self && (isHandsup != 0 || st.self.role == KIVSDK::CONF_ROLE_ATTENDEE)) return {kErrNoPermission, {}};
     a->handsUp = isHandsup != 0;
-    std::vector<Json::Value> cbs{Cb("IKivConfCtrlResultCallback.OnAttendeeHandsupResult", {KIVSDK_SUCCESS, "", isHandsup})};
+    std::vector<Json::Value> cbs{
+        Cb("IKivConfCtrlResultCallback.OnAttendeeHandsupResult", {KIVSDK_SUCCESS, "", isHandsup})};
     if (a == &st.self) cbs.push_back(Cb("IKivConfStateNotifyCallback.OnSelfHandupChanged", {a->handsUp ? 1 : 0}));
     cbs.push_back(Cb("IKivConfStateNotifyCallback.OnAttendeeListChanged", {AttendeeListJson(st)}));
     return {KIVSDK_SUCCESS, std::move(cbs)};
@@ -449,7 +455,8 @@ Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfCtrl_RemoveAttendee, unsigned i
     Meeting* m = Current(st);
     if (!m) return {KIVSDK_ERR_NOT_IN_CONF, {}};
     if (st.self.role == KIVSDK::CONF_ROLE_ATTENDEE) return {kErrNoPermission, {}};
-    auto it = std::find_if(m->attendees.begin(), m->attendees.end(), [&](const Attendee& a) { return a.userId == userId; });
+    auto it =
+        std::find_if(m->attendees.begin(), m->attendees.end(), [&](const Attendee& a) { return a.userId == userId; });
     if (it == m->attendees.end()) return {KIVSDK_ERR_NOT_FOUND, {}};
     m->attendees.erase(it);
     return {KIVSDK_SUCCESS,
@@ -473,7 +480,8 @@ Outcome<tagSDKERR> HostSwitch(Simulator& s, bool State::*flag, unsigned int on, 
 }  // namespace
 
 Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfCtrl_LockConf, unsigned int isLock) {
-    return HostSwitch(s, &State::confLocked, isLock, Cb("IKivConfCtrlResultCallback.OnLockConfResult", {KIVSDK_SUCCESS, ""}),
+    return HostSwitch(s, &State::confLocked, isLock,
+                      Cb("IKivConfCtrlResultCallback.OnLockConfResult", {KIVSDK_SUCCESS, ""}),
                       "IKivConfStateNotifyCallback.OnConfIsLockedChanged");
 }
 
@@ -605,7 +613,8 @@ Outcome<tagSDKERR> On(Simulator& s, ops::IKivPrivateUtils_QueryConfigCacheByKey,
     return {};
 }
 
-Outcome<tagSDKERR> On(Simulator& s, ops::IKivPrivateUtils_SingleAddConfigCache, const KIVSDK::tagUtilsConfigCache* cache) {
+Outcome<tagSDKERR> On(Simulator& s, ops::IKivPrivateUtils_SingleAddConfigCache,
+                      const KIVSDK::tagUtilsConfigCache* cache) {
     if (cache == nullptr) return {KIVSDK_ERR_PARAM, {}};
     std::string key = ReadText(cache->key, sizeof(cache->key));
     if (key.empty()) return {KIVSDK_ERR_PARAM, {}};

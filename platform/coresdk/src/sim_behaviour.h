@@ -12,8 +12,8 @@ using KIVSDK::tagSDKERR;
 // Receiver registration: the first operations of each interface.
 #define KIVSIM_REGISTER(op, type, slot)                                           \
     inline Outcome<tagSDKERR> On(Simulator& s, ops::op, KIVSDK::type* receiver) { \
-        s.receivers().slot.store(receiver);                                      \
-        return {};                                                               \
+        s.receivers().slot.store(receiver);                                       \
+        return {};                                                                \
     }
 KIVSIM_REGISTER(IKivConfMgr_SetResultCallback, IKivConfMgrResultCallback, IKivConfMgrResultCallback)
 KIVSIM_REGISTER(IKivConfMgr_SetNotifyCallback, IKivConfMgrNotifyCallback, IKivConfMgrNotifyCallback)
@@ -28,8 +28,10 @@ KIVSIM_REGISTER(IKivLogin_SetResultCallback, IKivLoginResultCallback, IKivLoginR
 KIVSIM_REGISTER(IKivLogin_SetNotifyCallback, IKivLoginNotifyCallback, IKivLoginNotifyCallback)
 KIVSIM_REGISTER(IKivConfUsg_SetResultCallback, IKivConfUsgResultCallback, usgResult)
 KIVSIM_REGISTER(IKivConfUsg_SetNotifyCallback, IKivConfUsgNotifyCallback, IKivConfUsgNotifyCallback)
-KIVSIM_REGISTER(IKivPrivateConfMgr_SetResultCallback, IKivPrivateConfMgrResultCallback, IKivPrivateConfMgrResultCallback)
-KIVSIM_REGISTER(IKivPrivateConfMgr_SetNotifyCallback, IKivPrivateConfMgrNotifyCallback, IKivPrivateConfMgrNotifyCallback)
+KIVSIM_REGISTER(IKivPrivateConfMgr_SetResultCallback, IKivPrivateConfMgrResultCallback,
+                IKivPrivateConfMgrResultCallback)
+KIVSIM_REGISTER(IKivPrivateConfMgr_SetNotifyCallback, IKivPrivateConfMgrNotifyCallback,
+                IKivPrivateConfMgrNotifyCallback)
 KIVSIM_REGISTER(IKivPrivateConfCtrl_SetResultCallback, IKivPrivateConfCtrlResultCallback,
                 IKivPrivateConfCtrlResultCallback)
 KIVSIM_REGISTER(IKivPrivateConfCtrl_SetNotifyCallback, IKivPrivateConfCtrlNotifyCallback,
@@ -61,9 +63,12 @@ Outcome<tagSDKERR> On(Simulator& s, ops::IKivLogin_GetLoginStateInfo, KIVSDK::ta
 // Meetings.
 Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfMgr_CreateConf, const KIVSDK::tagCreateConfInfo* info);
 Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfMgr_JoinConfById, const KIVSDK::tagJoinConfByIdParam* param);
-Outcome<tagSDKERR> On(Simulator& s, ops::IKivPrivateConfMgr_JoinConfByLink, const KIVSDK::tagJoinConfByLinkParam* param);
-Outcome<tagSDKERR> On(Simulator& s, ops::IKivPrivateConfMgr_JoinConfByRandom, const KIVSDK::tagJoinConfByRandomParam* param);
-Outcome<tagSDKERR> On(Simulator& s, ops::IKivPrivateConfMgr_JoinConfByNonce, const KIVSDK::tagJoinConfByNonceParam* param);
+Outcome<tagSDKERR> On(Simulator& s, ops::IKivPrivateConfMgr_JoinConfByLink,
+                      const KIVSDK::tagJoinConfByLinkParam* param);
+Outcome<tagSDKERR> On(Simulator& s, ops::IKivPrivateConfMgr_JoinConfByRandom,
+                      const KIVSDK::tagJoinConfByRandomParam* param);
+Outcome<tagSDKERR> On(Simulator& s, ops::IKivPrivateConfMgr_JoinConfByNonce,
+                      const KIVSDK::tagJoinConfByNonceParam* param);
 Outcome<tagSDKERR> On(Simulator& s, ops::IKivPrivateConfMgr_JoinConfDirect, const KIVSDK::tagEnterConfParam* param);
 Outcome<unsigned int> On(Simulator& s, ops::IKivConfMgr_IsInConf);
 Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfCtrl_LeaveConf);
@@ -109,6 +114,7 @@ Outcome<tagSDKERR> On(Simulator& s, ops::IKivDeviceMgr_GetSpeakerMute, unsigned 
 // Configuration cache.
 Outcome<tagSDKERR> On(Simulator& s, ops::IKivPrivateUtils_QueryConfigCacheByKey, const char* key, int maxCount,
                       KIVSDK::KivList<KIVSDK::tagUtilsConfigCache>* list);
-Outcome<tagSDKERR> On(Simulator& s, ops::IKivPrivateUtils_SingleAddConfigCache, const KIVSDK::tagUtilsConfigCache* cache);
+Outcome<tagSDKERR> On(Simulator& s, ops::IKivPrivateUtils_SingleAddConfigCache,
+                      const KIVSDK::tagUtilsConfigCache* cache);
 
 }  // namespace kivsim

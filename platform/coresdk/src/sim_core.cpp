@@ -32,7 +32,7 @@ const char* const kDefaultScenario = R"({
 })";
 
 // The slot of each callback interface.
-#define KIVSIM_SLOT_OF(iface)                                                                   \
+#define KIVSIM_SLOT_OF(iface) \
     [[maybe_unused]] std::atomic<KIVSDK::iface*>& SlotOf(Receivers& r, KIVSDK::iface*) { return r.iface; }
 KIVSDK_CALLBACK_INTERFACES(KIVSIM_SLOT_OF)
 #undef KIVSIM_SLOT_OF
@@ -40,16 +40,18 @@ KIVSDK_CALLBACK_INTERFACES(KIVSIM_SLOT_OF)
 // The receiver a callback goes to: video cells by their kind, the public sharing interfaces
 // through the object registered as their private counterpart.
 KIVSDK::IKivVideoInfoNotifyCallback* ReceiverFor(Receivers& r, const std::string& target,
-                                                  KIVSDK::IKivVideoInfoNotifyCallback*) {
+                                                 KIVSDK::IKivVideoInfoNotifyCallback*) {
     if (target == "local") return r.localVideo.load();
     if (target == "special") return r.specialVideo.load();
     return r.normalVideo.load();
 }
-KIVSDK::IKivConfShareNotifyCallback* ReceiverFor(Receivers& r, const std::string&, KIVSDK::IKivConfShareNotifyCallback*) {
+KIVSDK::IKivConfShareNotifyCallback* ReceiverFor(Receivers& r, const std::string&,
+                                                 KIVSDK::IKivConfShareNotifyCallback*) {
     if (auto* p = r.IKivConfShareNotifyCallback.load()) return p;
     return dynamic_cast<KIVSDK::IKivConfShareNotifyCallback*>(r.IKivPrivateConfShareNotifyCallback.load());
 }
-KIVSDK::IKivConfShareResultCallback* ReceiverFor(Receivers& r, const std::string&, KIVSDK::IKivConfShareResultCallback*) {
+KIVSDK::IKivConfShareResultCallback* ReceiverFor(Receivers& r, const std::string&,
+                                                 KIVSDK::IKivConfShareResultCallback*) {
     if (auto* p = r.IKivConfShareResultCallback.load()) return p;
     return dynamic_cast<KIVSDK::IKivConfShareResultCallback*>(r.IKivPrivateConfShareResultCallback.load());
 }
@@ -75,12 +77,12 @@ void Invoke(I* receiver, void (I::*method)(P...), const Json::Value& args, Arena
 using Raiser = std::function<bool(Receivers&, const Json::Value&, const std::string&, Arena&)>;
 
 const std::unordered_map<std::string, Raiser>& Raisers() {
-#define KIVSIM_RAISER(iface, op, body, params, args)                                                  \
+#define KIVSIM_RAISER(iface, op, body, params, args)                                                   \
     {#iface "." #op, [](Receivers& r, const Json::Value& a, const std::string& target, Arena& arena) { \
-         KIVSDK::iface* receiver = ReceiverFor(r, target, static_cast<KIVSDK::iface*>(nullptr));     \
-         if (receiver == nullptr) return false;                                                       \
-         Invoke(receiver, &KIVSDK::iface::op, a, arena);                                              \
-         return true;                                                                                 \
+         KIVSDK::iface* receiver = ReceiverFor(r, target, static_cast<KIVSDK::iface*>(nullptr));       \
+         if (receiver == nullptr) return false;                                                        \
+         Invoke(receiver, &KIVSDK::iface::op, a, arena);                                               \
+         return true;                                                                                  \
      }},
 #define KIVSIM_RAISERS(iface) KIVSDK_CALLBACKS_##iface(KIVSIM_RAISER)
     static const std::unordered_map<std::string, Raiser> raisers{KIVSDK_CALLBACK_INTERFACES(KIVSIM_RAISERS)};
@@ -120,7 +122,8 @@ Attendee AttendeeFrom(const Json::Value& j) {
 
 std::vector<Device> DevicesFrom(const Json::Value& list) {
     std::vector<Device> out;
-    for (const Json::Value& d : list) out.push_back(Device{NumberFrom<std::uint32_t>(d["deviceId"]), d["name"].asString()});
+    for (const Json::Value& d : list)
+        out.push_back(Device{NumberFrom<std::uint32_t>(d["deviceId"]), d["name"].asString()});
     return out;
 }
 
@@ -223,7 +226,8 @@ void Simulator::ApplyScenario(const Json::Value& s) {
         Meeting meeting;
         meeting.confId = m["confId"].asString();
         meeting.subject = m["subject"].asString();
-        meeting.mediaType = m.isMember("mediaType") ? NumberFrom<std::uint32_t>(m["mediaType"]) : KIVSDK::CONF_MEDIA_VIDEO;
+        meeting.mediaType =
+            m.isMember("mediaType") ? NumberFrom<std::uint32_t>(m["mediaType"]) : KIVSDK::CONF_MEDIA_VIDEO;
         meeting.selfRole = NumberFrom<std::uint32_t>(m["selfRole"]);
         meeting.randomCode = m["randomCode"].asString();
         for (const Json::Value& a : m["attendees"]) meeting.attendees.push_back(AttendeeFrom(a));
@@ -232,7 +236,8 @@ void Simulator::ApplyScenario(const Json::Value& s) {
     fresh.mics = DevicesFrom(s["devices"]["mics"]);
     fresh.speakers = DevicesFrom(s["devices"]["speakers"]);
     fresh.cameras = DevicesFrom(s["devices"]["cameras"]);
-    for (const std::string& key : s["configCache"].getMemberNames()) fresh.configCache[key] = s["configCache"][key].asString();
+    for (const std::string& key : s["configCache"].getMemberNames())
+        fresh.configCache[key] = s["configCache"][key].asString();
     if (const char* path = std::getenv("KIV_CORESDK_CACHE"); path && *path) {
         fresh.configCacheFile = path;
         bool ok = false;
@@ -280,7 +285,8 @@ void Simulator::JournalCall(const char* iface, const char* op, Json::Value args,
 
 void Simulator::AppendJournal(JournalEntry&& e) {
     // A long run keeps the newest entries in memory; the journal file keeps them all.
-    if (journal_.size() >= kMaxJournalEntries) journal_.erase(journal_.begin(), journal_.begin() + kMaxJournalEntries / 10);
+    if (journal_.size() >= kMaxJournalEntries)
+        journal_.erase(journal_.begin(), journal_.begin() + kMaxJournalEntries / 10);
     journal_.push_back(std::move(e));
 }
 
@@ -458,7 +464,8 @@ void Simulator::SetMode(Mode mode, unsigned threads) {
 
 bool Simulator::WaitIdle(unsigned timeoutMs) {
     std::unique_lock<std::mutex> lock(queueMutex_);
-    return queueCv_.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return queue_.empty() && running_ == 0; });
+    return queueCv_.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                             [this] { return queue_.empty() && running_ == 0; });
 }
 
 std::size_t Simulator::Advance(unsigned ms) {

@@ -111,7 +111,7 @@ public:
     std::unique_lock<std::mutex> StateLock() { return std::unique_lock<std::mutex>(stateMutex_); }
     State& state() { return state_; }  // only under StateLock()
     Receivers& receivers() { return receivers_; }
-    void SaveConfigCache();            // under StateLock()
+    void SaveConfigCache();  // under StateLock()
 
     // Test and control interface (kiv_sdk_sim.h).
     void Reset();
@@ -133,10 +133,10 @@ private:
     };
 
     Simulator();
-    void EnsureStarted();             // under queueMutex_
+    void EnsureStarted();  // under queueMutex_
     void StopThreads(std::unique_lock<std::mutex>& lock);
     void ThreadMain();
-    std::uint64_t NowMs();            // under queueMutex_
+    std::uint64_t NowMs();  // under queueMutex_
     void Raise(const Json::Value& callback);
     void ApplyScenario(const Json::Value& scenario);  // under StateLock()
     Json::Value LoadInitialScenario();

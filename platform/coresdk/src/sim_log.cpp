@@ -13,8 +13,7 @@ void Log(const std::string& line) {
     if (!path || !*path) return;
     std::lock_guard<std::mutex> lock(mutex);
     std::ofstream out(path, std::ios::app);
-    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                  std::chrono::system_clock::now().time_since_epoch())
+    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
                   .count();
     out << ms << " [coresdk] " << line << '\n';
 }

@@ -39,30 +39,50 @@ struct ControlCase {
     const char* what;
     bool asHost;
     std::function<int()> call;
-    int code;                          // 0, or "refused" (-1) for any non-zero code
+    int code;                            // 0, or "refused" (-1) for any non-zero code
     std::vector<std::string> callbacks;  // in order, when accepted
 };
 
 TEST_F(ControlTest, HostOnlyControlsAreRefusedToAttendeesAndReportedToHosts) {
     const ControlCase cases[] = {
-        {"attendee raises own hand", false, [] { return KivNativeSDK::GetConfCtrlApi()->AttendeeHandsup(1001, 1); }, 0,
+        {"attendee raises own hand",
+         false,
+         [] { return KivNativeSDK::GetConfCtrlApi()->AttendeeHandsup(1001, 1); },
+         0,
          {"IKivConfCtrlResultCallback.OnAttendeeHandsupResult", "IKivConfStateNotifyCallback.OnSelfHandupChanged",
           "IKivConfStateNotifyCallback.OnAttendeeListChanged"}},
-        {"attendee raises another's hand", false,
-         [] { return KivNativeSDK::GetConfCtrlApi()->AttendeeHandsup(kOther, 1); }, -1, {}},
+        {"attendee raises another's hand",
+         false,
+         [] { return KivNativeSDK::GetConfCtrlApi()->AttendeeHandsup(kOther, 1); },
+         -1,
+         {}},
         {"attendee locks", false, [] { return KivNativeSDK::GetConfCtrlApi()->LockConf(1); }, -1, {}},
-        {"host locks", true, [] { return KivNativeSDK::GetConfCtrlApi()->LockConf(1); }, 0,
+        {"host locks",
+         true,
+         [] { return KivNativeSDK::GetConfCtrlApi()->LockConf(1); },
+         0,
          {"IKivConfCtrlResultCallback.OnLockConfResult", "IKivConfStateNotifyCallback.OnConfIsLockedChanged"}},
         {"attendee pauses", false, [] { return KivNativeSDK::GetConfCtrlApi()->PauseConf(1); }, -1, {}},
-        {"host pauses", true, [] { return KivNativeSDK::GetConfCtrlApi()->PauseConf(1); }, 0,
+        {"host pauses",
+         true,
+         [] { return KivNativeSDK::GetConfCtrlApi()->PauseConf(1); },
+         0,
          {"IKivConfCtrlResultCallback.OnPauseConfResult", "IKivConfStateNotifyCallback.OnConfIsPausedChanged"}},
-        {"attendee removes another", false, [] { return KivNativeSDK::GetConfCtrlApi()->RemoveAttendee(kOther); }, -1,
+        {"attendee removes another",
+         false,
+         [] { return KivNativeSDK::GetConfCtrlApi()->RemoveAttendee(kOther); },
+         -1,
          {}},
         {"attendee mutes all", false, [] { return KivNativeSDK::GetConfCtrlApi()->MuteAllAttendee(1, 0); }, -1, {}},
-        {"host mutes all", true, [] { return KivNativeSDK::GetConfCtrlApi()->MuteAllAttendee(1, 0); }, 0,
+        {"host mutes all",
+         true,
+         [] { return KivNativeSDK::GetConfCtrlApi()->MuteAllAttendee(1, 0); },
+         0,
          {"IKivConfCtrlResultCallback.OnMuteAllAttendeeResult", "IKivConfStateNotifyCallback.OnConfIsAllMutedChanged",
-          "IKivConfStateNotifyCallback.OnConfIsAllowUnmuteChanged", "IKivConfStateNotifyCallback.OnAttendeeListChanged"}},
-        {"attendee renames self", false,
+          "IKivConfStateNotifyCallback.OnConfIsAllowUnmuteChanged",
+          "IKivConfStateNotifyCallback.OnAttendeeListChanged"}},
+        {"attendee renames self",
+         false,
          [] {
              auto p = RenameOf(1001, "New Me");
              return KivNativeSDK::GetConfCtrlApi()->Rename(&p);
@@ -70,18 +90,22 @@ TEST_F(ControlTest, HostOnlyControlsAreRefusedToAttendeesAndReportedToHosts) {
          0,
          {"IKivConfCtrlResultCallback.OnRenameResult", "IKivConfStateNotifyCallback.OnSelfNameChanged",
           "IKivConfStateNotifyCallback.OnAttendeeListChanged"}},
-        {"attendee renames another", false,
+        {"attendee renames another",
+         false,
          [] {
              auto p = RenameOf(kOther, "Not Ben");
              return KivNativeSDK::GetConfCtrlApi()->Rename(&p);
          },
-         -1, {}},
-        {"rename to nothing", false,
+         -1,
+         {}},
+        {"rename to nothing",
+         false,
          [] {
              auto p = RenameOf(1001, "");
              return KivNativeSDK::GetConfCtrlApi()->Rename(&p);
          },
-         -1, {}},
+         -1,
+         {}},
         {"rename without record", false, [] { return KivNativeSDK::GetConfCtrlApi()->Rename(nullptr); }, -1, {}},
     };
     for (const ControlCase& c : cases) {
@@ -160,32 +184,37 @@ TEST_F(SimTest, OtherWaysIntoAMeeting) {
              return KivPrivateNativeSDK::GetPrivateConfMgrApi()->JoinConfByLink(&p);
          },
          0, "IKivConfMgrResultCallback.OnJoinConfSuccess"},
-        {"code", [] {
+        {"code",
+         [] {
              KIVSDK::tagJoinConfByRandomParam p{};
              std::snprintf(p.confPwdMapVal, sizeof(p.confPwdMapVal), "%s", "rc-secret-77");
              return KivPrivateNativeSDK::GetPrivateConfMgrApi()->JoinConfByRandom(&p);
          },
          0, "IKivConfMgrResultCallback.OnJoinConfSuccess"},
-        {"unknown code", [] {
+        {"unknown code",
+         [] {
              KIVSDK::tagJoinConfByRandomParam p{};
              std::snprintf(p.confPwdMapVal, sizeof(p.confPwdMapVal), "%s", "nope");
              return KivPrivateNativeSDK::GetPrivateConfMgrApi()->JoinConfByRandom(&p);
          },
          0, "IKivConfMgrResultCallback.OnJoinConfFailed"},
-        {"nonce", [] {
+        {"nonce",
+         [] {
              KIVSDK::tagJoinConfByNonceParam p{};
              std::snprintf(p.confId, sizeof(p.confId), "%s", "987654321");
              std::snprintf(p.nonce, sizeof(p.nonce), "%s", "nonce-secret-5");
              return KivPrivateNativeSDK::GetPrivateConfMgrApi()->JoinConfByNonce(&p);
          },
          0, "IKivConfMgrResultCallback.OnJoinConfSuccess"},
-        {"nonce missing", [] {
+        {"nonce missing",
+         [] {
              KIVSDK::tagJoinConfByNonceParam p{};
              std::snprintf(p.confId, sizeof(p.confId), "%s", "987654321");
              return KivPrivateNativeSDK::GetPrivateConfMgrApi()->JoinConfByNonce(&p);
          },
          KIVSDK::KIVSDK_ERR_PARAM, nullptr},
-        {"direct", [] {
+        {"direct",
+         [] {
              KIVSDK::tagEnterConfParam p{};
              std::snprintf(p.confId, sizeof(p.confId), "%s", "987654321");
              p.isOpenMic = 1;

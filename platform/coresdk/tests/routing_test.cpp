@@ -35,8 +35,9 @@ TEST_F(RoutingTest, EachVideoCellKindHasItsOwnReceiver) {
     const Case cases[] = {{"local", &local}, {"special", &special}, {"normal", &normal}};
     for (const Case& c : cases) {
         log_.Clear();
-        std::string cb = std::string(R"({"callback": "IKivVideoInfoNotifyCallback.OnVideoIsMuteChanged", "target": ")") +
-                         c.target + R"(", "args": [7, 1, 2]})";
+        std::string cb =
+            std::string(R"({"callback": "IKivVideoInfoNotifyCallback.OnVideoIsMuteChanged", "target": ")") + c.target +
+            R"(", "args": [7, 1, 2]})";
         ASSERT_TRUE(kivsim::ScheduleCallback(cb, nullptr));
         ASSERT_EQ(kivsim::Advance(0), 1u);
         ASSERT_EQ(log_.Events().size(), 1u) << c.target;
@@ -48,9 +49,11 @@ TEST_F(RoutingTest, EachVideoCellKindHasItsOwnReceiver) {
     KivNativeSDK::GetConfStateApi()->SetNormalVideoInfoNotifyCallback(nullptr);
     log_.Clear();
     ASSERT_TRUE(kivsim::ScheduleCallback(
-        R"({"callback": "IKivVideoInfoNotifyCallback.OnVideoNameChanged", "target": "local", "args": [7, "x"]})", nullptr));
+        R"({"callback": "IKivVideoInfoNotifyCallback.OnVideoNameChanged", "target": "local", "args": [7, "x"]})",
+        nullptr));
     ASSERT_TRUE(kivsim::ScheduleCallback(
-        R"({"callback": "IKivVideoInfoNotifyCallback.OnVideoNameChanged", "target": "special", "args": [8, "y"]})", nullptr));
+        R"({"callback": "IKivVideoInfoNotifyCallback.OnVideoNameChanged", "target": "special", "args": [8, "y"]})",
+        nullptr));
     ASSERT_EQ(kivsim::Advance(0), 2u);
     ASSERT_EQ(log_.Events().size(), 1u) << "a kind without a receiver gets nothing";
     EXPECT_EQ(log_.Events()[0].args["userId"].asUInt(), 8u);
@@ -68,8 +71,8 @@ TEST_F(RoutingTest, PublicSharingCallbacksReachTheObjectRegisteredAsPrivate) {
     ShareReceiver receiver(log_);
     KivPrivateNativeSDK::GetPrivateConfShareApi()->SetNotifyCallback(
         static_cast<KIVSDK::IKivPrivateConfShareNotifyCallback*>(&receiver));
-    ASSERT_TRUE(kivsim::ScheduleCallback(R"({"callback": "IKivConfShareNotifyCallback.OnSharingStoppedNotify", "args": [4]})",
-                                         nullptr));
+    ASSERT_TRUE(kivsim::ScheduleCallback(
+        R"({"callback": "IKivConfShareNotifyCallback.OnSharingStoppedNotify", "args": [4]})", nullptr));
     ASSERT_TRUE(kivsim::ScheduleCallback(
         R"({"callback": "IKivPrivateConfShareNotifyCallback.OnShareReconnectNotify", "args": [1]})", nullptr));
     ASSERT_EQ(kivsim::Advance(0), 2u);

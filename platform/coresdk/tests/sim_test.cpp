@@ -15,13 +15,14 @@ using KIVSDK::KivNativeSDK;
 using KIVSDK::KivPrivateNativeSDK;
 
 const std::vector<std::string> kJoinedSequence = {
-    "IKivConfMgrResultCallback.OnJoinConfSuccess",         "IKivConfMgrNotifyCallback.OnConfConnectedNotify",
-    "IKivConfStateNotifyCallback.OnSelfRoleChanged",       "IKivConfStateNotifyCallback.OnMeetingInfoChanged",
-    "IKivConfStateNotifyCallback.OnAttendeeListChanged",   "IKivConfStateNotifyCallback.OnConfAttendeeSizeChanged",
+    "IKivConfMgrResultCallback.OnJoinConfSuccess",       "IKivConfMgrNotifyCallback.OnConfConnectedNotify",
+    "IKivConfStateNotifyCallback.OnSelfRoleChanged",     "IKivConfStateNotifyCallback.OnMeetingInfoChanged",
+    "IKivConfStateNotifyCallback.OnAttendeeListChanged", "IKivConfStateNotifyCallback.OnConfAttendeeSizeChanged",
 };
 
 std::vector<KIVSDK::tagAttendeeInfo> AttendeesFromSdk() {
-    std::unique_ptr<KIVSDK::KivList<KIVSDK::tagAttendeeInfo>> list(KIVSDK::KivList<KIVSDK::tagAttendeeInfo>::CreateList());
+    std::unique_ptr<KIVSDK::KivList<KIVSDK::tagAttendeeInfo>> list(
+        KIVSDK::KivList<KIVSDK::tagAttendeeInfo>::CreateList());
     EXPECT_EQ(KivNativeSDK::GetConfStateApi()->GetAttendeeList(list.get()), 0);
     std::vector<KIVSDK::tagAttendeeInfo> out;
     for (unsigned i = 0; i < list->GetSize(); ++i) {
@@ -403,8 +404,8 @@ TEST_F(SimTest, ScheduledListsMayCarryACountWithoutItems) {
     ASSERT_TRUE(kivsim::ScheduleCallback(
         R"({"callback": "IKivConfStateNotifyCallback.OnAttendeeListChanged", "args": [{"count": 2, "items": [{"userId": 5}]}]})",
         nullptr));
-    ASSERT_TRUE(kivsim::ScheduleCallback(R"({"callback": "IKivConfStateNotifyCallback.OnAttendeeListChanged", "args": [null]})",
-                                         nullptr));
+    ASSERT_TRUE(kivsim::ScheduleCallback(
+        R"({"callback": "IKivConfStateNotifyCallback.OnAttendeeListChanged", "args": [null]})", nullptr));
     EXPECT_EQ(kivsim::Advance(0), 3u);
     auto events = log_.Events();
     ASSERT_EQ(events.size(), 3u);
@@ -431,15 +432,15 @@ TEST_F(SimTest, ScenarioMistakesAreReported) {
 }
 
 TEST_F(SimTest, ShutdownStopsTheThreadAndTheNextCallbackStartsItAgain) {
-    ASSERT_TRUE(kivsim::ScheduleCallback(R"({"callback": "IKivConfStateNotifyCallback.OnSelfHandupChanged", "args": [1]})",
-                                         nullptr));
+    ASSERT_TRUE(kivsim::ScheduleCallback(
+        R"({"callback": "IKivConfStateNotifyCallback.OnSelfHandupChanged", "args": [1]})", nullptr));
     ASSERT_TRUE(log_.WaitFor(1));
     std::thread::id first = log_.Events()[0].thread;
     kivsim::Shutdown();
     EXPECT_FALSE(kivsim::IsSimulatorThread(first));
     kivsim::Shutdown();
-    ASSERT_TRUE(kivsim::ScheduleCallback(R"({"callback": "IKivConfStateNotifyCallback.OnSelfHandupChanged", "args": [2]})",
-                                         nullptr));
+    ASSERT_TRUE(kivsim::ScheduleCallback(
+        R"({"callback": "IKivConfStateNotifyCallback.OnSelfHandupChanged", "args": [2]})", nullptr));
     ASSERT_TRUE(log_.WaitFor(2));
     EXPECT_TRUE(kivsim::IsSimulatorThread(log_.Events()[1].thread));
 }
@@ -454,22 +455,38 @@ namespace {
 // the scripted answer without a word; the coverage list shows it.
 TEST(CoreSdkCoverage, MainRoadOperationsHaveBehaviour) {
     const char* const mainRoad[] = {
-        "IKivConfMgr.SetResultCallback",        "IKivConfMgr.SetNotifyCallback",
-        "IKivConfMgr.CreateConf",               "IKivConfMgr.JoinConfById",
-        "IKivConfMgr.IsInConf",                 "IKivConfCtrl.LeaveConf",
-        "IKivConfCtrl.EndConf",                 "IKivConfCtrl.MuteAttendee",
-        "IKivConfCtrl.MuteAllAttendee",         "IKivConfState.SetNotifyCallback",
-        "IKivConfState.SetNormalVideoInfoNotifyCallback", "IKivConfState.GetMeetingInfo",
-        "IKivConfState.GetAttendeeList",        "IKivConfState.GetAllAttendeeList",
-        "IKivConfState.GetAttendeeByUserId",    "IKivConfState.GetSelfRole",
-        "IKivDeviceMgr.SetNotifyCallback",      "IKivDeviceMgr.GetMicDevices",
-        "IKivDeviceMgr.GetSpeakerDevices",      "IKivDeviceMgr.GetCameraDevices",
-        "IKivDeviceMgr.MuteMicrophone",         "IKivDeviceMgr.MuteSpeaker",
-        "IKivDeviceMgr.OpenCamera",             "IKivDeviceMgr.GetMicrophoneMute",
-        "IKivLogin.SetResultCallback",          "IKivLogin.Logout",
-        "IKivPrivateLogin.LoginByAccount",      "IKivPrivateUtils.QueryConfigCacheByKey",
-        "IKivPrivateUtils.SingleAddConfigCache", "IKivPrivateConfCtrl.ResetConfData",
-        "IKivPrivateConfShare.SetNotifyCallback", "IKivConfUsg.SetNotifyCallback",
+        "IKivConfMgr.SetResultCallback",
+        "IKivConfMgr.SetNotifyCallback",
+        "IKivConfMgr.CreateConf",
+        "IKivConfMgr.JoinConfById",
+        "IKivConfMgr.IsInConf",
+        "IKivConfCtrl.LeaveConf",
+        "IKivConfCtrl.EndConf",
+        "IKivConfCtrl.MuteAttendee",
+        "IKivConfCtrl.MuteAllAttendee",
+        "IKivConfState.SetNotifyCallback",
+        "IKivConfState.SetNormalVideoInfoNotifyCallback",
+        "IKivConfState.GetMeetingInfo",
+        "IKivConfState.GetAttendeeList",
+        "IKivConfState.GetAllAttendeeList",
+        "IKivConfState.GetAttendeeByUserId",
+        "IKivConfState.GetSelfRole",
+        "IKivDeviceMgr.SetNotifyCallback",
+        "IKivDeviceMgr.GetMicDevices",
+        "IKivDeviceMgr.GetSpeakerDevices",
+        "IKivDeviceMgr.GetCameraDevices",
+        "IKivDeviceMgr.MuteMicrophone",
+        "IKivDeviceMgr.MuteSpeaker",
+        "IKivDeviceMgr.OpenCamera",
+        "IKivDeviceMgr.GetMicrophoneMute",
+        "IKivLogin.SetResultCallback",
+        "IKivLogin.Logout",
+        "IKivPrivateLogin.LoginByAccount",
+        "IKivPrivateUtils.QueryConfigCacheByKey",
+        "IKivPrivateUtils.SingleAddConfigCache",
+        "IKivPrivateConfCtrl.ResetConfData",
+        "IKivPrivateConfShare.SetNotifyCallback",
+        "IKivConfUsg.SetNotifyCallback",
     };
     auto rows = kivsim::Coverage();
     for (const char* name : mainRoad) {

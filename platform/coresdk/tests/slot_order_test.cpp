@@ -26,49 +26,48 @@ R CallSlot(R (*)(I*, P...), I* object, std::size_t slot) {
     return fn(object, std::decay_t<P>{}...);
 }
 
-#define CORESDK_TEST_CALLBACK_ROW(iface, op, body, params, args)                                       \
-    {                                                                                                   \
-        void (*signature)(KIVSDK::iface * self CORESDK_TEST_COMMA params) = nullptr;                   \
-        log.Clear();                                                                                    \
-        CallSlot(signature, receiver.get(), slot);                                                      \
-        auto names = log.Names();                                                                       \
-        ASSERT_EQ(names.size(), 1u) << #iface " slot " << slot;                                         \
-        EXPECT_EQ(names[0], #iface "." #op) << "slot " << slot;                                         \
-        ++slot;                                                                                         \
+#define CORESDK_TEST_CALLBACK_ROW(iface, op, body, params, args)                     \
+    {                                                                                \
+        void (*signature)(KIVSDK::iface * self CORESDK_TEST_COMMA params) = nullptr; \
+        log.Clear();                                                                 \
+        CallSlot(signature, receiver.get(), slot);                                   \
+        auto names = log.Names();                                                    \
+        ASSERT_EQ(names.size(), 1u) << #iface " slot " << slot;                      \
+        EXPECT_EQ(names[0], #iface "." #op) << "slot " << slot;                      \
+        ++slot;                                                                      \
     }
 
-#define CORESDK_TEST_CALLBACK_INTERFACE(iface)                  \
-    TEST(CallbackSlotOrder, iface) {                            \
-        EventLog log;                                           \
-        auto receiver = Make##iface(log);                       \
-        std::size_t slot = 0;                                   \
-        KIVSDK_CALLBACKS_##iface(CORESDK_TEST_CALLBACK_ROW)      \
+#define CORESDK_TEST_CALLBACK_INTERFACE(iface)              \
+    TEST(CallbackSlotOrder, iface) {                        \
+        EventLog log;                                       \
+        auto receiver = Make##iface(log);                   \
+        std::size_t slot = 0;                               \
+        KIVSDK_CALLBACKS_##iface(CORESDK_TEST_CALLBACK_ROW) \
     }
 KIVSDK_CALLBACK_INTERFACES(CORESDK_TEST_CALLBACK_INTERFACE)
 
 // Operations: each slot of the object a getter returns is called with zero arguments, and the
 // journal tells which operation the simulator ran.
-#define CORESDK_TEST_OP_ROW(IFACE, OP, RESULT, PARAMS, ARGS)                                         \
-    {                                                                                                 \
-        using namespace KIVSDK;                                                                       \
-        RESULT (*signature)(KIVSDK::IFACE * self CORESDK_TEST_COMMA PARAMS) = nullptr;               \
-        std::size_t before = kivsim::Journal().size();                                                \
-        CallSlot(signature, api, slot);                                                               \
-        auto journal = kivsim::Journal();                                                             \
-        ASSERT_GT(journal.size(), before) << #IFACE " slot " << slot;                                 \
-        EXPECT_EQ(journal[before].iface, #IFACE) << "slot " << slot;                                 \
-        EXPECT_EQ(journal[before].op, #OP) << "slot " << slot;                                       \
-        ++slot;                                                                                       \
+#define CORESDK_TEST_OP_ROW(IFACE, OP, RESULT, PARAMS, ARGS)                           \
+    {                                                                                  \
+        using namespace KIVSDK;                                                        \
+        RESULT (*signature)(KIVSDK::IFACE * self CORESDK_TEST_COMMA PARAMS) = nullptr; \
+        std::size_t before = kivsim::Journal().size();                                 \
+        CallSlot(signature, api, slot);                                                \
+        auto journal = kivsim::Journal();                                              \
+        ASSERT_GT(journal.size(), before) << #IFACE " slot " << slot;                  \
+        EXPECT_EQ(journal[before].iface, #IFACE) << "slot " << slot;                   \
+        EXPECT_EQ(journal[before].op, #OP) << "slot " << slot;                         \
+        ++slot;                                                                        \
     }
 
-#define CORESDK_TEST_OP_INTERFACE(cls, iface, getter)           \
-    TEST(OperationSlotOrder, iface) {                           \
-        kivsim::Reset();                                        \
-        kivsim::SetMode(kivsim::Mode::Manual);                  \
-        KIVSDK::iface* api = KIVSDK::cls::getter();             \
-        std::size_t slot = 0;                                   \
-        KIVSDK_OPS_##iface(CORESDK_TEST_OP_ROW)                  \
-        kivsim::Reset();                                        \
+#define CORESDK_TEST_OP_INTERFACE(cls, iface, getter)            \
+    TEST(OperationSlotOrder, iface) {                            \
+        kivsim::Reset();                                         \
+        kivsim::SetMode(kivsim::Mode::Manual);                   \
+        KIVSDK::iface* api = KIVSDK::cls::getter();              \
+        std::size_t slot = 0;                                    \
+        KIVSDK_OPS_##iface(CORESDK_TEST_OP_ROW) kivsim::Reset(); \
     }
 #define CORESDK_TEST_PUBLIC_OPS(iface, getter) CORESDK_TEST_OP_INTERFACE(KivNativeSDK, iface, getter)
 #define CORESDK_TEST_PRIVATE_OPS(iface, getter) CORESDK_TEST_OP_INTERFACE(KivPrivateNativeSDK, iface, getter)

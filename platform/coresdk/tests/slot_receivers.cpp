@@ -3,8 +3,8 @@
 
 namespace coresdk_test {
 
-#define CORESDK_TEST_MAKE(iface)                                                           \
-    std::unique_ptr<KIVSDK::iface, void (*)(KIVSDK::iface*)> Make##iface(EventLog& log) { \
+#define CORESDK_TEST_MAKE(iface)                                                                              \
+    std::unique_ptr<KIVSDK::iface, void (*)(KIVSDK::iface*)> Make##iface(EventLog& log) {                     \
         return {new iface##Recorder(log), [](KIVSDK::iface* p) { delete static_cast<iface##Recorder*>(p); }}; \
     }
 KIVSDK_CALLBACK_INTERFACES(CORESDK_TEST_MAKE)

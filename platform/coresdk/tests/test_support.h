@@ -85,20 +85,19 @@ private:
 using namespace KIVSDK;
 
 #define CORESDK_TEST_COMMA_LIST(...) __VA_OPT__(, ) __VA_ARGS__
-#define CORESDK_TEST_RECORD(iface, op, body, params, args)                                                  \
-    void op params override {                                                                             \
-        log_.Add(Event{#iface "." #op, std::this_thread::get_id(),                                         \
-                       ::kivsim::ArgsToJson(#args CORESDK_TEST_COMMA_LIST args)});                          \
+#define CORESDK_TEST_RECORD(iface, op, body, params, args)                         \
+    void op params override {                                                      \
+        log_.Add(Event{#iface "." #op, std::this_thread::get_id(),                 \
+                       ::kivsim::ArgsToJson(#args CORESDK_TEST_COMMA_LIST args)}); \
     }
-#define CORESDK_TEST_RECORDER(iface)                                    \
-    class iface##Recorder : public KIVSDK::iface {                      \
-    public:                                                             \
-        explicit iface##Recorder(EventLog& log) : log_(log) {}          \
-        virtual ~iface##Recorder() = default;                          \
-        KIVSDK_CALLBACKS_##iface(CORESDK_TEST_RECORD)                   \
-                                                                        \
-    private:                                                            \
-        EventLog& log_;                                                 \
+#define CORESDK_TEST_RECORDER(iface)                           \
+    class iface##Recorder : public KIVSDK::iface {             \
+    public:                                                    \
+        explicit iface##Recorder(EventLog& log) : log_(log) {} \
+        virtual ~iface##Recorder() = default;                  \
+        KIVSDK_CALLBACKS_##iface(CORESDK_TEST_RECORD)          \
+                                                               \
+            private : EventLog& log_;                          \
     };
 KIVSDK_CALLBACK_INTERFACES(CORESDK_TEST_RECORDER)
 #undef CORESDK_TEST_RECORDER
@@ -106,8 +105,16 @@ KIVSDK_CALLBACK_INTERFACES(CORESDK_TEST_RECORDER)
 // Receivers of every interface the main road uses, registered with the simulator.
 struct Receivers {
     explicit Receivers(EventLog& log)
-        : mgrResult(log), mgrNotify(log), state(log), ctrlResult(log), ctrlNotify(log), device(log),
-          loginResult(log), loginNotify(log), privLoginResult(log), privLoginNotify(log) {}
+        : mgrResult(log),
+          mgrNotify(log),
+          state(log),
+          ctrlResult(log),
+          ctrlNotify(log),
+          device(log),
+          loginResult(log),
+          loginNotify(log),
+          privLoginResult(log),
+          privLoginNotify(log) {}
     void Register() {
         using KIVSDK::KivNativeSDK;
         using KIVSDK::KivPrivateNativeSDK;

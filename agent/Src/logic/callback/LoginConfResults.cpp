@@ -4,7 +4,9 @@
 
 #include "../src/Util.h"
 #include "CallbackManager.h"
+#include "ConfInfoFill.h"
 #include "RecordFill.h"
+#include <tuple>
 #include "kiv_sdk_agent.h"
 
 using namespace kivsdkagent;
@@ -55,9 +57,8 @@ void AccountLogin(const char* fn, Json::Value& result, bool reportSum,
 
 bool CheckText(const Json::Value& data, const char* key) { return Member(data, key).isString(); }
 
-enum class ConfVariant { Main, Tandel };
+}  // namespace
 
-// Fills `info` from "data" of a creation reply; returns the sum of the copy results.
 int FillConfInfo(const char* fn, const Json::Value& data, KivConfInfo& info, ConfVariant variant) {
     int sum = 0;
     const std::string url = Text(data, "url");
@@ -68,9 +69,13 @@ int FillConfInfo(const char* fn, const Json::Value& data, KivConfInfo& info, Con
     AGENT_LOG_FN(fn, kLogInfo, "notify,url confId = %s", confId.c_str());
     agentrec::UInt32Member(data, "confRole", info.confRole);
     AGENT_LOG_FN(fn, kLogInfo, "notify,role = %d", static_cast<int>(info.confRole));
-    for (auto [key, field] : {std::pair<const char*, char*>{"chairmanPwd", info.chairmanPwd},
-                              std::pair<const char*, char*>{"generalPwd", info.generalPwd}}) {
-        std::string pwd = Utf8(Text(data, key));
+    for (auto [key, field, line] :
+         {std::tuple<const char*, char*, const char*>{"chairmanPwd", info.chairmanPwd, "notify,chairmanPaNull = %d"},
+          std::tuple<const char*, char*, const char*>{"generalPwd", info.generalPwd, "notify, generalPaNull = %d"}}) {
+        std::string pwd = Text(data, key);
+        // Only whether a password is present may reach the log.
+        if (variant == ConfVariant::Event) AGENT_LOG_FN(fn, kLogInfo, line, pwd.empty() ? 1 : 0);
+        pwd = Utf8(std::move(pwd));
         sum += CopyText(field, sizeof info.chairmanPwd, pwd);
         agentrec::Wipe(pwd.data(), pwd.size());
     }
@@ -90,10 +95,16 @@ int FillConfInfo(const char* fn, const Json::Value& data, KivConfInfo& info, Con
         const int64_t e = agentrec::Int64Or0(data, "endTimeStamp");
         AGENT_LOG_FN(fn, kLogInfo, "notify,endTimeStamp: %lld", static_cast<long long>(e));
         info.endTimeStamp = static_cast<uint64_t>(e);
+    } else if (variant == ConfVariant::Event) {
+        info.startTimeStamp = agentrec::Member(data, "startTimeStamp").asUInt64();
+        info.endTimeStamp = agentrec::Member(data, "endTimeStamp").asUInt64();
     }
     sum += CopyText(info.scheduserName, Text(data, "scheduserName"));
+    if (variant == ConfVariant::Event) sum += CopyText(info.customInfo, Text(data, "customInfo"));
     return sum;
 }
+
+namespace {
 
 using ConfSinkCall = void (*)(int code, const char* msg, const KivConfInfo* info);
 

@@ -23,7 +23,15 @@ void NotifyManager::Setup(KivAgentNotify* notify) {
     if (!notify) return;
     g_notify.store(notify);
     std::lock_guard lk(g_tableLock);
-    Table()[11] = &NotifyManager::OnSdkDisconnected;
+    auto& t = Table();
+    t[1] = &NotifyManager::OnKickedOut;
+    t[4] = &NotifyManager::OnConfInfo;
+    t[5] = &NotifyManager::OnConfState;
+    t[11] = &NotifyManager::OnSdkDisconnected;
+    t[12] = &NotifyManager::OnConfIncoming;
+    t[36] = &NotifyManager::OnJoinVmrConfConflictInfoNotify;
+    t[70] = &NotifyManager::OnWaitingListChanged;
+    t[77] = &NotifyManager::OnAttendeeListChanged;
 }
 
 void NotifyManager::Register(unsigned int nty, Handler handler) {

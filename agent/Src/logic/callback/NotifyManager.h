@@ -20,4 +20,14 @@ public:
     static void Register(unsigned int nty, Handler handler);
 
     static void OnSdkDisconnected(Json::Value& param);
+    static void OnKickedOut(Json::Value& param);
+    static void OnConfInfo(Json::Value& param);
+    static void OnConfState(Json::Value& param);
+    static void OnConfIncoming(Json::Value& param);
+    static void OnJoinVmrConfConflictInfoNotify(Json::Value& param);
+    static void OnWaitingListChanged(Json::Value& param);
+    static void OnAttendeeListChanged(Json::Value& param);
+
+    // True when the meeting-information event carries every member it must have, typed.
+    static bool CheckConfInfoParam(const Json::Value& param);
 };

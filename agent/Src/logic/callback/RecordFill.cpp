@@ -52,3 +52,25 @@ void Wipe(void* p, size_t n) {
 }
 
 }  // namespace agentrec
+
+namespace agentrec {
+
+int32_t IntRule(const Json::Value& obj, const char* key) {
+    const Json::Value& v = Member(obj, key);
+    return v.isInt() ? v.asInt() : 0;
+}
+
+uint32_t UIntRule(const Json::Value& obj, const char* key) {
+    const Json::Value& v = Member(obj, key);
+    return v.isUInt() ? v.asUInt() : 0;
+}
+
+bool BoolRule(const Json::Value& obj, const char* key) {
+    const Json::Value& v = Member(obj, key);
+    if (v.isNull()) return false;
+    if (v.isBool()) return v.asBool();
+    if (v.isNumeric()) return v.asDouble() != 0.0;
+    return false;
+}
+
+}  // namespace agentrec

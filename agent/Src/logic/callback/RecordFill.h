@@ -34,3 +34,10 @@ int64_t Int64Or0(const Json::Value& obj, const char* key);
 void Wipe(void* p, size_t n);
 
 }  // namespace agentrec
+
+namespace agentrec {
+// Typed reads with their defaults: a value of another kind gives 0 or false.
+int32_t IntRule(const Json::Value& obj, const char* key);
+uint32_t UIntRule(const Json::Value& obj, const char* key);
+bool BoolRule(const Json::Value& obj, const char* key);
+}  // namespace agentrec

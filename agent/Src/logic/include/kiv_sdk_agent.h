@@ -18,7 +18,6 @@ struct KivAddAttendeeResultList;
 struct KivAnnotationStateInfo;
 struct KivApplyDocOperRightResult;
 struct KivAttendeeCountInfo;
-struct KivAttendeeListInfo;
 struct KivAudioFrameData;
 struct KivAudioQualityInfo;
 struct KivCallIncomingInfo;
@@ -26,13 +25,10 @@ struct KivCallInfo;
 struct KivCallRecordInfo;
 struct KivCallStateInfo;
 struct KivComplainInfo;
-struct KivConfConflictInfo;
 struct KivConfDetail;
 struct KivConfEndInfo;
-struct KivConfIncomingInfo;
 struct KivConfListItem;
 struct KivConfListItemForTandel;
-struct KivConfStateInfo;
 struct KivContactAvatarInfo;
 struct KivContactInfo;
 struct KivCorpConfigInfo;
@@ -124,6 +120,42 @@ struct KivConfInfo {
     bool isInBreakoutSubConf;
 };
 
+struct KivConfStateInfo {
+    uint32_t state;
+    uint32_t reason;
+    int32_t reserved;  // never written: always 0
+};
+
+struct KivConfIncomingInfo {
+    uint32_t state;
+    int32_t isVideo;
+    bool isP2PConf;
+    char confId[16];
+    char vmrConfId[128];
+    char thirdUserId[129];
+    char invitorName[256];
+    char invitorAliasCN[256];
+    char invitorAliasEN[256];
+    char invitorExtendedField[2048];
+    char invitorOrgId[32];
+    char schedulerName[256];
+    char schedulerAliasCN[256];
+    char schedulerAliasEN[256];
+    char schedulerExtendedField[2048];
+};
+
+struct KivConfConflictInfo {
+    char conflictConfId[16];
+    char conflictConfSubject[385];
+    char conflictConfOwnerName[128];
+    bool isConflictConfOwner;
+    char confId[16];
+    char confPwd[64];
+    char accessNumber[64];
+    int32_t mediaType;
+    bool supportTerminal;
+};
+
 struct KivAttendeeInfo {
     char number[128];
     char name[256];
@@ -146,6 +178,12 @@ struct KivAttendeeInfo {
     bool isCollaborator;
     uint32_t userId;
     bool hasModifyCustomInfoInConfCapability;
+};
+
+// The array belongs to the agent and lives only during the sink call.
+struct KivAttendeeListInfo {
+    uint32_t attendeesSize;
+    KivAttendeeInfo* attendees;
 };
 
 // A slider check: the reply fills the images and the piece's height; the application

@@ -9,18 +9,10 @@
 
 #include "CallbackManager.h"
 #include "RecordFill.h"
+#include "dispatch_json.h"
 #include "kiv_sdk_agent.h"
 
 namespace {
-
-Json::Value Parse(const std::string& text) {
-    Json::Value v;
-    Json::CharReaderBuilder b;
-    std::string err;
-    std::unique_ptr<Json::CharReader> r(b.newCharReader());
-    EXPECT_TRUE(r->parse(text.data(), text.data() + text.size(), &v, &err)) << err;
-    return v;
-}
 
 struct Seen {
     std::string op;

@@ -1,0 +1,24 @@
+#pragma once
+// Host JSON into the C records of the notify sink. The caller zero-fills the record; a list
+// conversion leaves an array in the record that the caller releases with ReleaseList.
+
+#include <json/json.h>
+
+#include <memory>
+
+#include "kiv_sdk_agent.h"
+
+namespace kivsdkagent {
+
+class StructConvertAgentUtil {
+public:
+    static void ConvertJsonToKivAttendeeInfo(const Json::Value& json, KivAttendeeInfo* info);
+    static void ConvertJsonToKivAttendeeListInfo(const Json::Value& json, KivAttendeeListInfo* info);
+};
+
+// Takes over the array of a converted list record.
+inline std::unique_ptr<KivAttendeeInfo[]> ReleaseList(KivAttendeeListInfo& list) {
+    return std::unique_ptr<KivAttendeeInfo[]>(list.attendees);
+}
+
+}  // namespace kivsdkagent

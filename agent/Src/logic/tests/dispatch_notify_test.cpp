@@ -1,0 +1,264 @@
+// Host events fed through the notification dispatch: slot and record contents.
+
+#include <gtest/gtest.h>
+#include <json/json.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "NotifyManager.h"
+#include "StructConvertAgentUtil.h"
+#include "dispatch_json.h"
+#include "kiv_sdk_agent.h"
+
+namespace {
+
+struct Event {
+    std::string op;
+    KivConfInfo conf{};
+    KivConfStateInfo state{};
+    KivConfIncomingInfo incoming{};
+    KivConfConflictInfo conflict{};
+    bool listArrayNull = true;
+    std::vector<KivAttendeeInfo> attendees;
+};
+
+class Sink : public KivAgentNotify, public KivAgentNotifyReserved {
+public:
+    std::vector<Event> events;
+    Event& Add(const char* op) {
+        events.push_back({});
+        events.back().op = op;
+        return events.back();
+    }
+    void OnSdkDisconnected() override { Add("OnSdkDisconnected"); }
+    void OnKickedOut() override { Add("OnKickedOut"); }
+    void OnConfInfo(const KivConfInfo* i) override { Add("OnConfInfo").conf = *i; }
+    void OnConfState(const KivConfStateInfo* i) override { Add("OnConfState").state = *i; }
+    void OnConfIncoming(const KivConfIncomingInfo* i) override { Add("OnConfIncoming").incoming = *i; }
+    void OnJoinVmrConfConflictInfoNotify(const KivConfConflictInfo* i) override {
+        Add("OnJoinVmrConfConflictInfoNotify").conflict = *i;
+    }
+    void List(const char* op, const KivAttendeeListInfo* l) {
+        Event& e = Add(op);
+        e.listArrayNull = l->attendees == nullptr;
+        if (l->attendees) e.attendees.assign(l->attendees, l->attendees + l->attendeesSize);
+        else EXPECT_EQ(l->attendeesSize, 0u);
+    }
+    void OnWaitingListChanged(const KivAttendeeListInfo* l) override { List("OnWaitingListChanged", l); }
+    void OnAttendeeListChanged(const KivAttendeeListInfo* l) override { List("OnAttendeeListChanged", l); }
+};
+
+Sink& TheSink() {
+    static Sink sink;
+    return sink;
+}
+
+class DispatchNotify : public ::testing::Test {
+protected:
+    void SetUp() override {
+        NotifyManager::Setup(&TheSink());
+        NotifyManager::SetNotifyReserved(&TheSink());
+        TheSink().events.clear();
+    }
+    std::vector<Event>& Events() { return TheSink().events; }
+    void Feed(unsigned nty, const std::string& json) {
+        Json::Value v = Parse(json);
+        NotifyManager::Dispatch(nty, v);
+    }
+};
+
+TEST_F(DispatchNotify, UnregisteredIdIsDropped) {
+    Feed(18, "{}");
+    Feed(0, "{}");
+    Feed(94, "{}");
+    EXPECT_TRUE(Events().empty());
+}
+
+TEST_F(DispatchNotify, KickedOutWhateverTheParam) {
+    for (const char* p : {"{}", "null", "[1]", "\"x\"", "7"}) Feed(1, p);
+    EXPECT_EQ(Events().size(), 5u);
+}
+
+TEST_F(DispatchNotify, DisconnectReachesItsSlot) {
+    Feed(11, R"({"disconnected":"disconnected"})");
+    ASSERT_EQ(Events().size(), 1u);
+    EXPECT_EQ(Events()[0].op, "OnSdkDisconnected");
+}
+
+std::string ConfParam(const std::string& extra = "") {
+    return R"({"url":"https://m/9","confId":"987","confRole":2,"chairmanPwd":"c","generalPwd":"","subject":"S",
+        "startTime":"a","endTime":"b","startTimeStamp":100,"endTimeStamp":200,"scheduserName":"Bo")" +
+           extra + "}";
+}
+
+TEST_F(DispatchNotify, ConfInfoFillsEveryMember) {
+    Feed(4, ConfParam(R"(,"customInfo":"ci","isWebinar":true,"isOtherCorpConf":1,"isCreator":false,
+                         "isInBreakoutSubConf":2)"));
+    ASSERT_EQ(Events().size(), 1u);
+    const KivConfInfo& c = Events()[0].conf;
+    EXPECT_STREQ(c.url, "https://m/9");
+    EXPECT_STREQ(c.confId, "987");
+    EXPECT_EQ(c.confRole, 2u);
+    EXPECT_STREQ(c.chairmanPwd, "c");
+    EXPECT_STREQ(c.generalPwd, "");
+    EXPECT_STREQ(c.subject, "S");
+    EXPECT_EQ(c.startTimeStamp, 100u);
+    EXPECT_EQ(c.endTimeStamp, 200u);
+    EXPECT_STREQ(c.scheduserName, "Bo");
+    EXPECT_STREQ(c.customInfo, "ci");
+    EXPECT_TRUE(c.isWebinar);
+    EXPECT_TRUE(c.isOtherCorpConf);
+    EXPECT_FALSE(c.isCreator);
+    EXPECT_TRUE(c.isInBreakoutSubConf);
+}
+
+TEST_F(DispatchNotify, ConfInfoWithoutOptionalMembersIsAccepted) {
+    Feed(4, ConfParam());
+    ASSERT_EQ(Events().size(), 1u);
+    EXPECT_STREQ(Events()[0].conf.customInfo, "");
+    EXPECT_FALSE(Events()[0].conf.isWebinar);
+}
+
+TEST_F(DispatchNotify, ConfInfoRefusedAsAWhole) {
+    Json::Value base = Parse(ConfParam());
+    std::vector<Json::Value> bad;
+    for (const char* key : {"startTimeStamp", "url", "scheduserName"}) {
+        Json::Value v = base;
+        v.removeMember(key);
+        bad.push_back(v);
+    }
+    Json::Value negative = base;
+    negative["startTimeStamp"] = -1;
+    bad.push_back(negative);
+    Json::Value role = base;
+    role["confRole"] = "2";
+    bad.push_back(role);
+    bad.push_back(Json::Value(Json::arrayValue));
+    for (Json::Value& v : bad) NotifyManager::Dispatch(4, v);
+    EXPECT_TRUE(Events().empty());
+}
+
+TEST_F(DispatchNotify, ConfInfoCustomInfoBound) {
+    Json::Value v = Parse(ConfParam());
+    v["customInfo"] = std::string(64, 'x');
+    NotifyManager::Dispatch(4, v);
+    v["customInfo"] = std::string(63, 'x');
+    NotifyManager::Dispatch(4, v);
+    ASSERT_EQ(Events().size(), 2u);
+    EXPECT_STREQ(Events()[0].conf.customInfo, "");
+    EXPECT_STREQ(Events()[0].conf.confId, "987");
+    EXPECT_EQ(std::strlen(Events()[1].conf.customInfo), 63u);
+}
+
+TEST_F(DispatchNotify, ConfStateReadsTwoNumbers) {
+    Feed(5, R"({"state":3})");
+    Feed(5, R"({"state":"3","reason":-1})");
+    Feed(5, R"({"state":1,"reason":4})");
+    ASSERT_EQ(Events().size(), 3u);
+    EXPECT_EQ(Events()[0].state.state, 3u);
+    EXPECT_EQ(Events()[0].state.reason, 0u);
+    EXPECT_EQ(Events()[1].state.state, 0u);
+    EXPECT_EQ(Events()[1].state.reason, 0u);
+    EXPECT_EQ(Events()[2].state.reason, 4u);
+    for (const Event& e : Events()) EXPECT_EQ(e.state.reserved, 0);
+}
+
+TEST_F(DispatchNotify, ConfIncomingKeepsGoingPastALongOrgId) {
+    Feed(12, R"({"isVideo":true,"state":2,"isP2PConf":1,"confId":"55","invitorName":"Ann",
+                 "invitorOrgId":"0123456789012345678901234567890123","schedulerExtendedField":"x"})");
+    ASSERT_EQ(Events().size(), 1u);
+    const KivConfIncomingInfo& i = Events()[0].incoming;
+    EXPECT_EQ(i.isVideo, 1);
+    EXPECT_EQ(i.state, 2u);
+    EXPECT_TRUE(i.isP2PConf);
+    EXPECT_STREQ(i.confId, "55");
+    EXPECT_STREQ(i.invitorName, "Ann");
+    EXPECT_STREQ(i.invitorOrgId, "");
+    EXPECT_STREQ(i.schedulerExtendedField, "x");
+    EXPECT_STREQ(i.vmrConfId, "");
+}
+
+TEST_F(DispatchNotify, ConflictReadsLooseTypesAsDefaults) {
+    Feed(36, R"({"conflictConfId":"1","conflictConfSubject":"s","confPwd":"p","mediaType":"1",
+                 "isConflictConfOwner":1,"supportTerminal":"yes"})");
+    ASSERT_EQ(Events().size(), 1u);
+    const KivConfConflictInfo& c = Events()[0].conflict;
+    EXPECT_STREQ(c.conflictConfId, "1");
+    EXPECT_STREQ(c.confPwd, "p");
+    EXPECT_EQ(c.mediaType, 0);
+    EXPECT_TRUE(c.isConflictConfOwner);
+    EXPECT_FALSE(c.supportTerminal);
+}
+
+Json::Value Attendee(int i) {
+    Json::Value a;
+    a["number"] = "n" + std::to_string(i);
+    a["name"] = "Name " + std::to_string(i);
+    a["userId"] = i;
+    a["role"] = i % 3;
+    a["isMute"] = (i % 2) == 0;
+    return a;
+}
+
+TEST_F(DispatchNotify, AttendeeListOfFiveThousand) {
+    Json::Value p;
+    for (int i = 0; i < 5000; ++i) p["attendeeList"]["attendees"].append(Attendee(i));
+    NotifyManager::Dispatch(77, p);
+    ASSERT_EQ(Events().size(), 1u);
+    const auto& list = Events()[0].attendees;
+    ASSERT_EQ(list.size(), 5000u);
+    EXPECT_STREQ(list[0].number, "n0");
+    EXPECT_STREQ(list[4999].name, "Name 4999");
+    EXPECT_EQ(list[4999].userId, 4999u);
+    EXPECT_EQ(list[4999].role, 4999 % 3);
+    EXPECT_FALSE(list[4999].isMute);
+    EXPECT_TRUE(list[4998].isMute);
+}
+
+// The waiting list reads "attendees" from "param" itself; the attendee list from "attendeeList".
+struct ListCase {
+    unsigned nty;
+    const char* param;
+    bool arrayNull;
+    size_t count;
+};
+class AttendeeListShapes : public DispatchNotify, public ::testing::WithParamInterface<ListCase> {};
+
+TEST_P(AttendeeListShapes, DeliversCountAndArrayThatAgree) {
+    Feed(GetParam().nty, GetParam().param);
+    ASSERT_EQ(Events().size(), 1u);
+    EXPECT_EQ(Events()[0].listArrayNull, GetParam().arrayNull);
+    EXPECT_EQ(Events()[0].attendees.size(), GetParam().count);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, AttendeeListShapes,
+    ::testing::Values(ListCase{70, R"({"attendees":null})", true, 0}, ListCase{70, R"({"attendees":{"a":1}})", true, 0},
+                      ListCase{70, R"({"attendees":[]})", false, 0}, ListCase{70, R"({"attendees":[{},{}]})", false, 2},
+                      ListCase{70, R"([1,2])", true, 0}, ListCase{77, R"({"attendees":[{}]})", true, 0},
+                      ListCase{77, R"({"attendeeList":[{}]})", true, 0},
+                      ListCase{77, R"({"attendeeList":{"attendees":[1,"x",null]}})", false, 3}),
+    [](const auto& i) { return "case" + std::to_string(i.index); });
+
+TEST(AttendeeConversion, ReadRulesAndFieldBounds) {
+    Json::Value a = Parse(R"({"userId":-5,"isMute":"1","role":2.0,"type":2.5,"isSelf":3,"callStatus":true,
+                              "hasModifyCustomInfoInConfCapability":null})");
+    a["orgId"] = std::string(32, 'o');
+    a["accountId"] = std::string(128, 'c');
+    a["extendedField"] = std::string(2047, 'e');
+    KivAttendeeInfo info{};
+    kivsdkagent::StructConvertAgentUtil::ConvertJsonToKivAttendeeInfo(a, &info);
+    EXPECT_EQ(info.userId, 0u);
+    EXPECT_FALSE(info.isMute);
+    EXPECT_EQ(info.role, 2);
+    EXPECT_EQ(info.type, 0);
+    EXPECT_TRUE(info.isSelf);
+    EXPECT_EQ(info.callStatus, 0);
+    EXPECT_FALSE(info.hasModifyCustomInfoInConfCapability);
+    EXPECT_STREQ(info.orgId, "");
+    EXPECT_EQ(std::strlen(info.accountId), 128u);
+    EXPECT_EQ(std::strlen(info.extendedField), 2047u);
+}
+
+}  // namespace

@@ -333,3 +333,70 @@ TEST(StutterReports, OnlyTheFiveNewestOfEachKindRemain) {
 }
 
 }  // namespace
+
+namespace {
+
+struct KeyStep {
+    UINT message;
+    WPARAM key;
+    bool repeat;
+    uint64_t advanceMsBefore;
+};
+
+struct SpaceCase {
+    const char* name;
+    std::vector<KeyStep> steps;
+    std::vector<std::string> published;
+};
+
+constexpr WPARAM kSpace = 0x20;
+KeyStep Down(uint64_t after = 0) { return {WM_KEYDOWN, kSpace, false, after}; }
+KeyStep Repeat() { return {WM_KEYDOWN, kSpace, true, 0}; }
+KeyStep Up() { return {WM_KEYUP, kSpace, false, 0}; }
+
+class SpaceKeyTest : public ::testing::TestWithParam<SpaceCase> {
+protected:
+    void SetUp() override { win32::SetClock(&m_clock); }
+    void TearDown() override { win32::SetClock(nullptr); }
+    win32::VirtualClock m_clock;
+};
+
+TEST_P(SpaceKeyTest, PublishesHoldAndDoublePress) {
+    Journal published;
+    NativeMainWndManagerHooks hooks;
+    hooks.adjustServices = [&](NativeMainWndServices& services) {
+        services.publishState = [&](int32_t id, intptr_t value) {
+            if (id == 184 || id == 186) {
+                published.Add(std::to_string(id) + ":" + std::to_string(value));
+            }
+        };
+    };
+    NativeMainWndManager manager(hooks);
+    ASSERT_TRUE(manager.Start());
+    for (const KeyStep& step : GetParam().steps) {
+        m_clock.AdvanceMs(step.advanceMsBefore);
+        const LPARAM lParam = step.repeat ? (LPARAM{1} << 30) | 1 : 1;
+        ASSERT_TRUE(PostMessageW(manager.MainHwnd(), step.message, step.key, lParam));
+        // The queue is in order: once this runs, the key has been through the loop.
+        std::promise<void> seen;
+        ASSERT_TRUE(PostToUi(manager.MainHwnd(), [&seen] { seen.set_value(); }));
+        seen.get_future().wait();
+    }
+    EXPECT_EQ(published.Entries(), GetParam().published);
+    manager.Stop();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sequences, SpaceKeyTest,
+    ::testing::Values(SpaceCase{"held", {Down(), Repeat(), Repeat(), Repeat(), Up()}, {"184:1", "184:0"}},
+                      SpaceCase{"quick_pair", {Down(), Up(), Down(100), Up()}, {"184:0", "186:0", "184:0"}},
+                      SpaceCase{"slow_pair", {Down(), Down(500), Down(499)}, {"186:0"}},
+                      SpaceCase{"third_press_starts_a_new_pair", {Down(), Down(100), Down(100), Down(100)},
+                                {"186:0", "186:0"}},
+                      SpaceCase{"hold_forgets_a_pending_press", {Down(), Repeat(), Up(), Down(100)}, {"184:1", "184:0"}},
+                      SpaceCase{"other_keys_ignored", {{WM_KEYDOWN, 0x41, false, 0}, {WM_KEYDOWN, 0x41, false, 10},
+                                                       {WM_KEYUP, 0x41, false, 0}},
+                                {}}),
+    [](const ::testing::TestParamInfo<SpaceCase>& info) { return std::string(info.param.name); });
+
+}  // namespace

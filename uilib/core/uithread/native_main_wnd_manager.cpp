@@ -28,6 +28,13 @@ enum : UINT {
     WM_NATIVE_SHARE_AUDIO = 2311,
 };
 
+constexpr WPARAM kVkSpace = 0x20;
+// The system's default double-click time; the layer has no user setting for it.
+constexpr DWORD kDoubleClickTimeMs = 500;
+constexpr LPARAM kRepeatBit = LPARAM{1} << 30;
+constexpr int32_t kStateSpaceKeyHold = 184;
+constexpr int32_t kStateDoubleSpaceClick = 186;
+
 int64_t WallClockMs() { return static_cast<int64_t>(win32::GetClock().WallNs() / 1000000u); }
 
 // Wakes the watchdog's pause when the UI thread is stopped.
@@ -133,6 +140,7 @@ void NativeMainWndManager::WndThreadFunc() {
         if (m_hooks.adjustServices) {
             m_hooks.adjustServices(services);
         }
+        m_publishState = services.publishState;
         wnd = std::make_unique<NativeMainWnd>(std::move(services));
     } catch (const std::exception& e) {
         LOG_ERR << "NativeMainWndManager::WndThreadFunc " << e.what();
@@ -180,8 +188,42 @@ void NativeMainWndManager::RunMessageLoop([[maybe_unused]] NativeMainWnd* wnd) {
     MSG msg;
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
         m_stutteringCount.exchange(0);
+        HandleSpaceKey(msg);
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
+    }
+}
+
+void NativeMainWndManager::HandleSpaceKey(const MSG& msg) {
+    if (msg.wParam != kVkSpace) {
+        return;
+    }
+    auto publish = [this](int32_t id, intptr_t value) {
+        if (m_publishState) {
+            m_publishState(id, value);
+        }
+    };
+    if (msg.message == WM_KEYDOWN) {
+        if ((msg.lParam & kRepeatBit) != 0) {
+            if (!m_spaceHeld) {
+                m_spaceHeld = true;
+                publish(kStateSpaceKeyHold, 1);
+                m_spacePending = false;
+            }
+            return;
+        }
+        const DWORD now = GetTickCount();
+        if (m_spacePending && now - m_spacePressTick < kDoubleClickTimeMs) {
+            LOG_INFO << "double space click";
+            publish(kStateDoubleSpaceClick, 0);
+            m_spacePending = false;
+        } else {
+            m_spacePending = true;
+            m_spacePressTick = now;
+        }
+    } else if (msg.message == WM_KEYUP) {
+        publish(kStateSpaceKeyHold, 0);
+        m_spaceHeld = false;
     }
 }
 

@@ -13,6 +13,7 @@
 #include "duilib/weak_callback.h"
 #include "mainwnd/native_main_wnd.h"
 #include "windef.h"
+#include "winuser.h"
 
 // What the UI thread and its watchdog ask of other units. An empty entry falls back to the
 // library's own answer (or to nothing where the library has none).
@@ -75,6 +76,8 @@ public:
     // UI thread internals, reachable for tests.
     void WndThreadFunc();
     void RunMessageLoop(NativeMainWnd* wnd);
+    // Space held and double space: published as meeting states before the key is dispatched.
+    void HandleSpaceKey(const MSG& msg);
     void CheckStuttering(NativeMainWnd* wnd, DWORD uiThreadId);
     // One watchdog cycle with the stall counter's new value; returns whether it is stalled.
     // `wasStalled` is the previous cycle's answer; a report is written on the rising edge.
@@ -100,6 +103,12 @@ private:
     std::atomic<int64_t> m_createTimeSpent{0};
     std::atomic<uint64_t> m_watchdogCycles{0};
     std::atomic<uint64_t> m_stutterReports{0};
+
+    // UI thread only.
+    std::function<void(int32_t, intptr_t)> m_publishState;
+    bool m_spaceHeld = false;
+    bool m_spacePending = false;
+    DWORD m_spacePressTick = 0;
 
     std::mutex m_lifeMutex;  // Start/Stop and the thread objects
     HANDLE m_startupEvent = nullptr;

@@ -12,6 +12,7 @@
 #include "infra/async/async_manager.h"
 #include "infra/crash/exception_handler.h"
 #include "infra/config/app_config.h"
+#include "infra/log/log_filter.h"
 #include "infra/log/ui_logger.h"
 #include "win32_sync.h"
 #include "win32_time.h"
@@ -94,6 +95,8 @@ void NativeMainWndManager::Stop() {
             PostThreadMessageW(m_uiThreadId.load(), WM_QUIT, 0, 0);
         }
         m_uiThread.join();
+        // Its sweep timer must not outlive the UI thread at shutdown.
+        LogFilter::GetInstance()->StopTimer();
     }
     {
         std::lock_guard<std::mutex> wake(g_watchdogMutex);

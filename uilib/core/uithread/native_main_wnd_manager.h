@@ -51,7 +51,8 @@ public:
     // in time (requests then find no live window). A second call does nothing.
     bool Start();
     // Ends the UI thread for good: its loop stops, the main window is destroyed, AsyncManager
-    // is shut down on that thread, and the thread and the watchdog are joined. Not for static
+    // is shut down on that thread, the thread and the watchdog are joined, and LogFilter's
+    // timer is stopped. Not for static
     // destructors: the owner calls it at shutdown.
     void Stop();
 

@@ -162,9 +162,37 @@ KIV_RESERVED_HANDLER(OnStartEventResult, OnStartEventResult)
 KIV_RESERVED_HANDLER(OnFinishEventResult, OnFinishEventResult)
 KIV_RESERVED_HANDLER(OnSubmitNssSurveyResult, OnSubmitNssSurveyResult)
 
+KIV_CODE_MSG_HANDLER(OnSetNetworkModeResult, OnSetNetworkModeResult)
+KIV_CODE_MSG_HANDLER(OnSetRawDataExternalConfigResult, OnSetRawDataExternalConfigResult)
+KIV_CODE_MSG_HANDLER(OnSetAnswerTypeResult, OnSetAnswerTypeResult)
+KIV_CODE_MSG_HANDLER(OnSetVirtualBackgroundDefaultImagesResult, OnSetVirtualBackgroundDefaultImagesResult)
+KIV_CODE_MSG_HANDLER(OnSetCAVerifyInfoResult, OnSetCAVerifyInfoResult)
+KIV_CODE_MSG_HANDLER(OnSetCustomUITextResult, OnSetCustomUITextResult)
+KIV_CODE_MSG_HANDLER(OnSetCustomUIImageResult, OnSetCustomUIImageResult)
+KIV_CODE_MSG_HANDLER(OnAcceptConfResult, OnAcceptConfResult)
+KIV_CODE_MSG_HANDLER(OnRejectConfResult, OnRejectConfResult)
+KIV_CODE_MSG_HANDLER(OnSetGlobalGuaranteedIpAddressesResult, OnSetGlobalGuaranteedIpAddressesResult)
+KIV_CODE_MSG_HANDLER(OnSetAvatarStyleResult, OnSetAvatarStyleResult)
+KIV_RESERVED_HANDLER(OnSetContactInfoResult, OnSetContactInfoResult)
+KIV_RESERVED_HANDLER(OnPopupWindowResult, OnPopupWindowResult)
+KIV_RESERVED_HANDLER(OnSetAvatarResult, OnSetAvatarResult)
+KIV_RESERVED_HANDLER(OnRefreshMeetingTokenResult, OnRefreshMeetingTokenResult)
+KIV_RESERVED_HANDLER(OnConfigSmartRoomParamResult, OnConfigSmartRoomParamResult)
+KIV_RESERVED_HANDLER(OnSetCtdCallNumberInfoResult, OnSetCtdCallNumberInfoResult)
+KIV_RESERVED_HANDLER(OnSetDeviceConfigForConfIncomingResult, OnSetDeviceConfigForConfIncomingResult)
+KIV_RESERVED_HANDLER(OnSetCorpDepartmentInfoResult, OnSetCorpDepartmentInfoResult)
+KIV_RESERVED_HANDLER(OnBreakPairLinkResult, OnBreakPairLinkResult)
+KIV_RESERVED_HANDLER(OnModifyPairLinkModeResult, OnModifyPairLinkModeResult)
+KIV_RESERVED_HANDLER(OnSendCustomMsgToPairLinkResult, OnSendCustomMsgToPairLinkResult)
+KIV_RESERVED_HANDLER(OnRequestMediaSeparateLogResult, OnRequestMediaSeparateLogResult)
+KIV_RESERVED_HANDLER(OnEndProjectionResult, OnEndProjectionResult)
+KIV_RESERVED_HANDLER(OnSwitchProjectionToConfResult, OnSwitchProjectionToConfResult)
+
 void FillTable() {
     auto& t = Table();
     t[1001] = &CallbackManager::OnInitResult;
+    t[1071] = &CallbackManager::OnGetAttendeeListResult;
+    t[1072] = &CallbackManager::OnGetAudienceListResult;
     t[1118] = &CallbackManager::OnUnInitResult;
     t[1078] = &CallbackManager::OnGetSSOAuthorizeUrlResult;
     t[1079] = &CallbackManager::OnLoginBySSOResult;
@@ -285,6 +313,31 @@ void FillTable() {
     t[1040] = &OnStartCallResult;
     t[1049] = &OnSetCallIncomingAnswerTypeResult;
     t[1050] = &OnSetConfIncomingAnswerTypeResult;
+    t[1090] = &OnSetNetworkModeResult;
+    t[1095] = &OnSetRawDataExternalConfigResult;
+    t[1099] = &OnSetAnswerTypeResult;
+    t[1144] = &OnSetVirtualBackgroundDefaultImagesResult;
+    t[1166] = &OnSetCAVerifyInfoResult;
+    t[1167] = &OnSetCustomUITextResult;
+    t[1169] = &OnSetCustomUIImageResult;
+    t[1172] = &OnAcceptConfResult;
+    t[1173] = &OnRejectConfResult;
+    t[1175] = &OnSetGlobalGuaranteedIpAddressesResult;
+    t[1179] = &OnSetAvatarStyleResult;
+    t[1030] = &OnSetContactInfoResult;
+    t[1037] = &OnPopupWindowResult;
+    t[1039] = &OnSetAvatarResult;
+    t[1046] = &OnRefreshMeetingTokenResult;
+    t[1094] = &OnConfigSmartRoomParamResult;
+    t[1097] = &OnSetCtdCallNumberInfoResult;
+    t[1100] = &OnSetDeviceConfigForConfIncomingResult;
+    t[1115] = &OnSetCorpDepartmentInfoResult;
+    t[1139] = &OnBreakPairLinkResult;
+    t[1140] = &OnModifyPairLinkModeResult;
+    t[1141] = &OnSendCustomMsgToPairLinkResult;
+    t[1150] = &OnRequestMediaSeparateLogResult;
+    t[1157] = &OnEndProjectionResult;
+    t[1158] = &OnSwitchProjectionToConfResult;
 }
 }  // namespace
 

@@ -35,6 +35,8 @@ public:
     static void OnCreateConfResult(Json::Value& result);
     static void OnStartP2pConfResult(Json::Value& result);
     static void OnCreateConfForTandelResult(Json::Value& result);
+    static void OnGetAttendeeListResult(Json::Value& result);
+    static void OnGetAudienceListResult(Json::Value& result);
     // True when a creation reply's "data" has every member it must have, with its type.
     static bool CheckConfInfoData(const Json::Value& data);
 

@@ -24,6 +24,8 @@ struct Seen {
     KivLogoutResult logout{};
     bool hasConf = false;
     KivConfInfo conf{};
+    bool listNull = true;
+    std::vector<KivAttendeeInfo> attendees;
 };
 
 class Sink : public KivAgentCallback, public KivAgentCallbackReserved {
@@ -38,6 +40,25 @@ public:
     }
     void OnConfigResult(int code, const char* msg) override { Add("OnConfigResult", code, msg); }
     void OnJoinConfByIdResult(int code, const char* msg) override { Add("OnJoinConfByIdResult", code, msg); }
+    void OnAcceptConfResult(int code, const char* msg) override { Add("OnAcceptConfResult", code, msg); }
+    void OnSetAvatarStyleResult(int code, const char* msg) override { Add("OnSetAvatarStyleResult", code, msg); }
+    void OnSetNetworkModeResult(int code, const char* msg) override { Add("OnSetNetworkModeResult", code, msg); }
+    void OnRefreshMeetingTokenResult(int code, const char* msg) override {
+        Add("OnRefreshMeetingTokenResult", code, msg);
+    }
+    void OnBreakPairLinkResult(int code, const char* msg) override { Add("OnBreakPairLinkResult", code, msg); }
+    void OnSetAvatarResult(int code, const char* msg) override { Add("OnSetAvatarResult", code, msg); }
+    void AttendeeList(const char* op, const KivAttendeeInfo* list, unsigned int count) {
+        Seen& s = Add(op, 0, "");
+        s.listNull = list == nullptr;
+        if (list) s.attendees.assign(list, list + count);
+    }
+    void OnGetAttendeeListResult(const KivAttendeeInfo* list, unsigned int count) override {
+        AttendeeList("OnGetAttendeeListResult", list, count);
+    }
+    void OnGetAudienceListResult(const KivAttendeeInfo* list, unsigned int count) override {
+        AttendeeList("OnGetAudienceListResult", list, count);
+    }
     void Login(const char* op, int code, const char* msg, const KivLoginResult* r) {
         Seen& s = Add(op, code, msg);
         s.hasLogin = r != nullptr;
@@ -115,6 +136,73 @@ TEST_F(DispatchResults, TimeOutReplyReachesTheWaitingCommand) {
 TEST_F(DispatchResults, IdsWithoutHandlerHaveNoEffect) {
     for (unsigned id : {1061u, 1023u, 1091u, 1204u, 0u, 99999u}) Feed(id, R"({"code":0,"msg":"x"})");
     EXPECT_TRUE(Calls().empty());
+}
+
+struct AckCase {
+    unsigned cmd;
+    const char* op;
+};
+class Acknowledgement : public DispatchResults, public ::testing::WithParamInterface<AckCase> {};
+
+TEST_P(Acknowledgement, CodeAndMessageReachTheSlot) {
+    Feed(GetParam().cmd, R"({"code":12,"msg":"why"})");
+    ASSERT_EQ(Calls().size(), 1u);
+    EXPECT_EQ(Calls()[0].op, GetParam().op);
+    EXPECT_EQ(Calls()[0].code, 12);
+    EXPECT_EQ(Calls()[0].msg, "why");
+}
+INSTANTIATE_TEST_SUITE_P(
+    Commands, Acknowledgement,
+    ::testing::Values(AckCase{1172, "OnAcceptConfResult"}, AckCase{1179, "OnSetAvatarStyleResult"},
+                      AckCase{1090, "OnSetNetworkModeResult"}, AckCase{1046, "OnRefreshMeetingTokenResult"},
+                      AckCase{1139, "OnBreakPairLinkResult"}, AckCase{1039, "OnSetAvatarResult"}),
+    [](const auto& i) { return "cmd" + std::to_string(i.param.cmd); });
+
+TEST_F(DispatchResults, ReservedResultsWaitForNoOne) {
+    CallbackManager::SetCallbackReserved(nullptr);
+    Feed(1046, R"({"code":0,"msg":""})");
+    Feed(1042, R"({"code":0,"msg":""})");
+    EXPECT_TRUE(Calls().empty());
+}
+
+TEST_F(DispatchResults, AttendeeListResultCarriesRecords) {
+    Feed(1071, R"({"code":0,"msg":"","data":[
+        {"number":"100","name":42,"aliasCN":7,"isSelf":true,"isCollaborator":1,"userId":9,"role":1},
+        {"number":42,"name":"B","orgId":"0123456789012345678901234567890123"}]})");
+    Feed(1072, R"({"code":0,"msg":"","data":[{"name":"A","aliasCN":7,"isSelf":true,"isCollaborator":true}]})");
+    ASSERT_EQ(Calls().size(), 2u);
+    const auto& a = Calls()[0].attendees;
+    ASSERT_EQ(a.size(), 2u);
+    EXPECT_STREQ(a[0].number, "100");
+    EXPECT_STREQ(a[0].name, "42");
+    EXPECT_STREQ(a[0].aliasCN, "");
+    EXPECT_TRUE(a[0].isSelf);
+    EXPECT_TRUE(a[0].isCollaborator);
+    EXPECT_EQ(a[0].userId, 9u);
+    EXPECT_EQ(a[0].role, 1);
+    EXPECT_STREQ(a[1].number, "");
+    EXPECT_STREQ(a[1].name, "B");
+    EXPECT_STREQ(a[1].orgId, "");
+    const auto& b = Calls()[1].attendees;
+    ASSERT_EQ(b.size(), 1u);
+    EXPECT_STREQ(b[0].aliasCN, "7");
+    EXPECT_FALSE(b[0].isSelf);
+    EXPECT_FALSE(b[0].isCollaborator);
+}
+
+TEST_F(DispatchResults, EmptyAttendeeListsPassNull) {
+    for (const char* r : {R"({"code":0,"msg":"","data":[]})", R"({"code":0,"msg":"","data":{"a":1}})",
+                          R"({"code":0,"msg":"","data":null})", R"({"code":90001,"msg":""})",
+                          R"({"code":0,"msg":"","data":[{"name":[1]}]})"}) {
+        SCOPED_TRACE(r);
+        Calls().clear();
+        Feed(1071, r);
+        Feed(1072, r);
+        ASSERT_EQ(Calls().size(), 2u);
+        for (const Seen& s : Calls()) EXPECT_EQ(s.listNull, s.attendees.empty());
+    }
+    EXPECT_EQ(Calls()[0].attendees.size(), 1u);
+    EXPECT_STREQ(Calls()[0].attendees[0].name, "");
 }
 
 TEST_F(DispatchResults, LoginFillsTheRecord) {

@@ -400,3 +400,55 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<SpaceCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+struct RequestCase {
+    const char* name;
+    std::function<int(NativeMainWndManager&)> call;
+    int withoutWindow;
+    int withWindow;
+};
+
+class RequestResultTest : public ::testing::TestWithParam<RequestCase> {};
+
+TEST_P(RequestResultTest, AnswersByWindowState) {
+    NativeMainWndManager manager;
+    EXPECT_EQ(GetParam().call(manager), GetParam().withoutWindow);
+    ASSERT_TRUE(manager.Start());
+    EXPECT_EQ(GetParam().call(manager), GetParam().withWindow);
+    // The window keeps serving after the request.
+    std::promise<void> served;
+    ASSERT_TRUE(PostToUi(manager.MainHwnd(), [&served] { served.set_value(); }));
+    served.get_future().wait();
+    manager.Stop();
+    EXPECT_EQ(GetParam().call(manager), GetParam().withoutWindow);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, RequestResultTest,
+    ::testing::Values(
+        RequestCase{"ShareAudio", [](NativeMainWndManager& m) { return m.ShareAudio(true); }, 1, 0},
+        RequestCase{"SetShareStrategy", [](NativeMainWndManager& m) { return m.SetShareStrategy(1); }, 1, 0},
+        RequestCase{"ClickAVDeviceCtrl", [](NativeMainWndManager& m) { return m.ClickAVDeviceCtrl(1, true); }, 1, 0},
+        RequestCase{"OperateAudioPreview", [](NativeMainWndManager& m) { return m.OperateAudioPreview(1); }, 0, 0},
+        RequestCase{"ClickAnnotationBtn", [](NativeMainWndManager& m) { return m.ClickAnnotationBtn(); }, 1, 0},
+        RequestCase{"SetWaterMarkInjectInfo", [](NativeMainWndManager& m) { return m.SetWaterMarkInjectInfo(); }, 1,
+                    0},
+        RequestCase{"CkConfStopPlayFile", [](NativeMainWndManager& m) { return m.CkConfStopPlayFile(7); }, 0, 0},
+        RequestCase{"UpdateUserBaseDpi", [](NativeMainWndManager& m) { return m.UpdateUserBaseDpi(); }, 1, 0},
+        RequestCase{"VoidRequests",
+                    [](NativeMainWndManager& m) {
+                        m.SetIsShareApp(true);
+                        m.SetIsLockMeeting(false);
+                        m.GetConfList();
+                        m.GetVmrList();
+                        m.GetRenderWindowInfoList();
+                        m.InitTimer(false, 0);
+                        m.DestroyAll();
+                        return 0;
+                    },
+                    0, 0}),
+    [](const ::testing::TestParamInfo<RequestCase>& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -27,6 +27,17 @@ enum : UINT {
     WM_NATIVE_GET_SYSTEM_FONTS = 2082,
     WM_NATIVE_SET_SHARE_STRATEGY = 2310,
     WM_NATIVE_SHARE_AUDIO = 2311,
+    WM_NATIVE_CK_STOP_PLAY_FILE = 2116,
+    WM_NATIVE_OPERATE_AUDIO_PREVIEW = 2117,
+    WM_NATIVE_CK_GET_VMR_LIST = 2158,
+    WM_NATIVE_CK_GET_CONF_LIST = 2163,
+    WM_NATIVE_SET_IS_SHARE_APP = 2234,
+    WM_NATIVE_SET_IS_LOCK_MEETING = 2237,
+    WM_NATIVE_SET_WATERMARK_INJECT_INFO = 2255,
+    WM_NATIVE_UPDATE_USER_BASE_DPI = 2303,
+    WM_NATIVE_AV_DEVICE_CTRL = 2313,
+    WM_NATIVE_CK_STOP_SHARE = 2319,
+    WM_NATIVE_GET_RENDER_WINDOW_INFO_LIST = 2366,
 };
 
 constexpr WPARAM kVkSpace = 0x20;
@@ -316,13 +327,16 @@ void NativeMainWndManager::DeleteEarlyFile(const std::string& folder, const std:
     }
 }
 
-void NativeMainWndManager::InitTimer(bool isStartTimer, int timeInterval) {
+void NativeMainWndManager::MustPostToMainWnd(UINT message, WPARAM wParam, LPARAM lParam) {
     if (!IsMainWndLive()) {
         LOG_ERR << "mainHWND_ is invalid window";
         return;
     }
-    AsyncManager::GetInstance()->MustPostMessage(mainHWND_.load(), WM_NATIVE_INIT_TIMER, isStartTimer ? 1 : 0,
-                                                 static_cast<LPARAM>(timeInterval));
+    AsyncManager::GetInstance()->MustPostMessage(mainHWND_.load(), message, wParam, lParam);
+}
+
+void NativeMainWndManager::InitTimer(bool isStartTimer, int timeInterval) {
+    MustPostToMainWnd(WM_NATIVE_INIT_TIMER, isStartTimer ? 1 : 0, static_cast<LPARAM>(timeInterval));
 }
 
 void NativeMainWndManager::DestroyAll() {
@@ -335,7 +349,7 @@ int NativeMainWndManager::ShareAudio(bool share) {
     if (!IsMainWndLive()) {
         return 1;
     }
-    PostMessageW(mainHWND_.load(), WM_NATIVE_SHARE_AUDIO, share ? 1 : 0, 0);
+    PostToMainWnd(WM_NATIVE_SHARE_AUDIO, share ? 1 : 0, 0, true);
     return 0;
 }
 
@@ -343,7 +357,7 @@ int NativeMainWndManager::SetShareStrategy(int strategy) {
     if (!IsMainWndLive()) {
         return 1;
     }
-    PostMessageW(mainHWND_.load(), WM_NATIVE_SET_SHARE_STRATEGY, static_cast<WPARAM>(strategy), 0);
+    PostToMainWnd(WM_NATIVE_SET_SHARE_STRATEGY, static_cast<WPARAM>(strategy), 0, true);
     return 0;
 }
 
@@ -363,4 +377,67 @@ void NativeMainWndManager::GetTransparentWnd(WPARAM sharedWindow, LPARAM list) {
     if (IsMainWndLive()) {
         SendMessageW(mainHWND_.load(), WM_NATIVE_GET_TRANSPARENT_WND, sharedWindow, list);
     }
+}
+
+bool NativeMainWndManager::PostToMainWnd(UINT message, WPARAM wParam, LPARAM lParam, bool quiet) {
+    if (!IsMainWndLive()) {
+        if (!quiet) {
+            LOG_ERR << "mainHWND_ is invalid window";
+        }
+        return false;
+    }
+    return PostMessageW(mainHWND_.load(), message, wParam, lParam) != FALSE;
+}
+
+int NativeMainWndManager::ClickAVDeviceCtrl(int deviceType, bool open) {
+    return PostToMainWnd(WM_NATIVE_AV_DEVICE_CTRL, static_cast<WPARAM>(deviceType), open ? 1 : 0, true) ? 0 : 1;
+}
+
+int NativeMainWndManager::OperateAudioPreview(int stop) {
+    PostToMainWnd(WM_NATIVE_OPERATE_AUDIO_PREVIEW, static_cast<WPARAM>(stop), 0, false);
+    return 0;
+}
+
+int NativeMainWndManager::ClickAnnotationBtn() { return PostToMainWnd(WM_NATIVE_CK_STOP_SHARE, 0, 0, true) ? 0 : 1; }
+
+void NativeMainWndManager::SetIsShareApp(bool isShareApp) {
+    LOG_INFO << "start" << isShareApp;
+    MustPostToMainWnd(WM_NATIVE_SET_IS_SHARE_APP, isShareApp ? 1 : 0, 0);
+}
+
+void NativeMainWndManager::SetIsLockMeeting(bool isLock) {
+    LOG_INFO << "start" << isLock;
+    MustPostToMainWnd(WM_NATIVE_SET_IS_LOCK_MEETING, isLock ? 1 : 0, 0);
+}
+
+int NativeMainWndManager::SetWaterMarkInjectInfo() {
+    if (!IsMainWndLive()) {
+        LOG_ERR << "mainHWND_ is invalid window";
+        return 1;
+    }
+    LOG_INFO << "start";
+    PostToMainWnd(WM_NATIVE_SET_WATERMARK_INJECT_INFO, 0, 0, false);
+    return 0;
+}
+
+void NativeMainWndManager::GetConfList() { PostToMainWnd(WM_NATIVE_CK_GET_CONF_LIST, 0, 0, true); }
+
+void NativeMainWndManager::GetVmrList() { PostToMainWnd(WM_NATIVE_CK_GET_VMR_LIST, 0, 0, true); }
+
+void NativeMainWndManager::GetRenderWindowInfoList() {
+    PostToMainWnd(WM_NATIVE_GET_RENDER_WINDOW_INFO_LIST, 0, 0, true);
+}
+
+int NativeMainWndManager::CkConfStopPlayFile(int playHandle) {
+    if (!IsMainWndLive()) {
+        LOG_ERR << "mainHWND_ is invalid window";
+        return 0;
+    }
+    LOG_INFO << "playHandle" << " = " << playHandle;
+    PostToMainWnd(WM_NATIVE_CK_STOP_PLAY_FILE, static_cast<WPARAM>(playHandle), 0, false);
+    return 0;
+}
+
+int NativeMainWndManager::UpdateUserBaseDpi() {
+    return PostToMainWnd(WM_NATIVE_UPDATE_USER_BASE_DPI, 0, 0, true) ? 0 : 1;
 }

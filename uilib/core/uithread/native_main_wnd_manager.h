@@ -74,6 +74,20 @@ public:
     void GetSystemFonts(void* collection);
     void GetTransparentWnd(WPARAM sharedWindow, LPARAM list);
 
+    // Device, sharing, query and window requests. Those with a result answer 0 once the
+    // request is handed to the UI thread and 1 when the main window is not live.
+    int ClickAVDeviceCtrl(int deviceType, bool open);
+    int OperateAudioPreview(int stop);
+    int ClickAnnotationBtn();
+    void SetIsShareApp(bool isShareApp);
+    void SetIsLockMeeting(bool isLock);
+    int SetWaterMarkInjectInfo();
+    void GetConfList();
+    void GetVmrList();
+    void GetRenderWindowInfoList();
+    int CkConfStopPlayFile(int playHandle);
+    int UpdateUserBaseDpi();
+
     // UI thread internals, reachable for tests.
     void WndThreadFunc();
     void RunMessageLoop(NativeMainWnd* wnd);
@@ -90,6 +104,10 @@ public:
 
 private:
     bool IsMainWndLive() const;
+    // Posts to a live main window; false (and the error line unless `quiet`) otherwise.
+    bool PostToMainWnd(UINT message, WPARAM wParam, LPARAM lParam, bool quiet);
+    // AsyncManager's retried post to a live main window; the error line otherwise.
+    void MustPostToMainWnd(UINT message, WPARAM wParam, LPARAM lParam);
     void WriteStutterReport(DWORD uiThreadId);
 
     NativeMainWndManagerHooks m_hooks;

@@ -71,6 +71,21 @@ TEST(UiThreadManager, StartCreatesTheMainWindowOnItsOwnThreadAndStopEndsIt) {
     EXPECT_EQ(manager.ShareAudio(true), 1);
 }
 
+TEST(UiThreadManager, StopFromTheUiThreadItselfIsRefused) {
+    NativeMainWndManager manager;
+    ASSERT_TRUE(manager.Start());
+    std::promise<void> returned;
+    ASSERT_TRUE(PostToUi(manager.MainHwnd(), [&] {
+        manager.Stop();  // joining itself would never end
+        returned.set_value();
+    }));
+    returned.get_future().wait();
+    EXPECT_TRUE(manager.IsUiThreadRunning());
+    EXPECT_TRUE(IsWindow(manager.MainHwnd()));
+    manager.Stop();
+    EXPECT_FALSE(manager.IsUiThreadRunning());
+}
+
 TEST(UiThreadManager, RequestsWithoutALiveWindowReportOne) {
     NativeMainWndManager manager;
     EXPECT_EQ(manager.ShareAudio(true), 1);
@@ -204,7 +219,8 @@ protected:
     // Advances the clock until the watchdog has run `cycles` more cycles.
     bool RunCycles(uint64_t cycles) {
         const uint64_t target = m_manager->WatchdogCycles() + cycles;
-        return AdvanceUntil(m_clock, [&] { return m_manager->WatchdogCycles() >= target; }, 100);
+        return AdvanceUntil(
+            m_clock, [&] { return m_manager->WatchdogCycles() >= target; }, 100);
     }
 
     win32::VirtualClock m_clock;
@@ -219,7 +235,8 @@ protected:
 TEST_F(UiStallWatchdogTest, ABlockedUiThreadGivesOneReportPerStall) {
     Block();
     // The event is recorded after the report, so waiting for it covers both.
-    ASSERT_TRUE(AdvanceUntil(m_clock, [&] { return m_events.Size() == 1; }, 100));
+    ASSERT_TRUE(AdvanceUntil(
+        m_clock, [&] { return m_events.Size() == 1; }, 100));
     EXPECT_EQ(m_reports.Size(), 1u);
     const std::string tid = std::to_string(m_manager->UiThreadId());
     EXPECT_EQ(m_events.Entries(), std::vector<std::string>{"event_uistuttering " + tid});
@@ -237,7 +254,8 @@ TEST_F(UiStallWatchdogTest, ABlockedUiThreadGivesOneReportPerStall) {
 
     // One retrieved message ends the stall; the next block is a new one.
     Block();
-    ASSERT_TRUE(AdvanceUntil(m_clock, [&] { return m_events.Size() == 2; }, 100));
+    ASSERT_TRUE(AdvanceUntil(
+        m_clock, [&] { return m_events.Size() == 2; }, 100));
     EXPECT_EQ(m_reports.Size(), 2u);
 }
 
@@ -285,14 +303,12 @@ TEST_P(StutterCycleTest, ReportsOnTheFirstStalledCycleOnly) {
     AppConfig::SetMaxStutterTime(saved);
 }
 
-INSTANTIATE_TEST_SUITE_P(Limits, StutterCycleTest,
-                         ::testing::Values(StutterCase{5000, 50, false, false, false},
-                                           StutterCase{5000, 51, false, true, true},
-                                           StutterCase{5000, 600, true, true, false},
-                                           StutterCase{5000, 1, true, false, false},
-                                           StutterCase{2000, 21, false, true, true},
-                                           StutterCase{2000, 20, false, false, false},
-                                           StutterCase{5099, 51, false, true, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Limits, StutterCycleTest,
+    ::testing::Values(StutterCase{5000, 50, false, false, false}, StutterCase{5000, 51, false, true, true},
+                      StutterCase{5000, 600, true, true, false}, StutterCase{5000, 1, true, false, false},
+                      StutterCase{2000, 21, false, true, true}, StutterCase{2000, 20, false, false, false},
+                      StutterCase{5099, 51, false, true, true}));
 
 TEST(StutterReports, NameCarriesThreadIdAndLocalTime) {
     struct tm local {};
@@ -388,15 +404,15 @@ TEST_P(SpaceKeyTest, PublishesHoldAndDoublePress) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sequences, SpaceKeyTest,
-    ::testing::Values(SpaceCase{"held", {Down(), Repeat(), Repeat(), Repeat(), Up()}, {"184:1", "184:0"}},
-                      SpaceCase{"quick_pair", {Down(), Up(), Down(100), Up()}, {"184:0", "186:0", "184:0"}},
-                      SpaceCase{"slow_pair", {Down(), Down(500), Down(499)}, {"186:0"}},
-                      SpaceCase{"third_press_starts_a_new_pair", {Down(), Down(100), Down(100), Down(100)},
-                                {"186:0", "186:0"}},
-                      SpaceCase{"hold_forgets_a_pending_press", {Down(), Repeat(), Up(), Down(100)}, {"184:1", "184:0"}},
-                      SpaceCase{"other_keys_ignored", {{WM_KEYDOWN, 0x41, false, 0}, {WM_KEYDOWN, 0x41, false, 10},
-                                                       {WM_KEYUP, 0x41, false, 0}},
-                                {}}),
+    ::testing::Values(
+        SpaceCase{"held", {Down(), Repeat(), Repeat(), Repeat(), Up()}, {"184:1", "184:0"}},
+        SpaceCase{"quick_pair", {Down(), Up(), Down(100), Up()}, {"184:0", "186:0", "184:0"}},
+        SpaceCase{"slow_pair", {Down(), Down(500), Down(499)}, {"186:0"}},
+        SpaceCase{"third_press_starts_a_new_pair", {Down(), Down(100), Down(100), Down(100)}, {"186:0", "186:0"}},
+        SpaceCase{"hold_forgets_a_pending_press", {Down(), Repeat(), Up(), Down(100)}, {"184:1", "184:0"}},
+        SpaceCase{"other_keys_ignored",
+                  {{WM_KEYDOWN, 0x41, false, 0}, {WM_KEYDOWN, 0x41, false, 10}, {WM_KEYUP, 0x41, false, 0}},
+                  {}}),
     [](const ::testing::TestParamInfo<SpaceCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
@@ -433,8 +449,7 @@ INSTANTIATE_TEST_SUITE_P(
         RequestCase{"ClickAVDeviceCtrl", [](NativeMainWndManager& m) { return m.ClickAVDeviceCtrl(1, true); }, 1, 0},
         RequestCase{"OperateAudioPreview", [](NativeMainWndManager& m) { return m.OperateAudioPreview(1); }, 0, 0},
         RequestCase{"ClickAnnotationBtn", [](NativeMainWndManager& m) { return m.ClickAnnotationBtn(); }, 1, 0},
-        RequestCase{"SetWaterMarkInjectInfo", [](NativeMainWndManager& m) { return m.SetWaterMarkInjectInfo(); }, 1,
-                    0},
+        RequestCase{"SetWaterMarkInjectInfo", [](NativeMainWndManager& m) { return m.SetWaterMarkInjectInfo(); }, 1, 0},
         RequestCase{"CkConfStopPlayFile", [](NativeMainWndManager& m) { return m.CkConfStopPlayFile(7); }, 0, 0},
         RequestCase{"UpdateUserBaseDpi", [](NativeMainWndManager& m) { return m.UpdateUserBaseDpi(); }, 1, 0},
         RequestCase{"VoidRequests",

@@ -95,6 +95,10 @@ bool NativeMainWndManager::Start() {
 }
 
 void NativeMainWndManager::Stop() {
+    if (m_uiThreadId.load() == GetCurrentThreadId() && !m_exited.load()) {
+        LOG_ERR << "stop refused on the UI thread itself";
+        return;
+    }
     std::lock_guard<std::mutex> lock(m_lifeMutex);
     m_stopRequested = true;
     if (m_uiThread.joinable()) {
@@ -109,9 +113,7 @@ void NativeMainWndManager::Stop() {
         // Its sweep timer must not outlive the UI thread at shutdown.
         LogFilter::GetInstance()->StopTimer();
     }
-    {
-        std::lock_guard<std::mutex> wake(g_watchdogMutex);
-    }
+    { std::lock_guard<std::mutex> wake(g_watchdogMutex); }
     g_watchdogCv.notify_all();
     if (m_watchdog.joinable()) {
         m_watchdog.join();
@@ -433,7 +435,8 @@ int NativeMainWndManager::CkConfStopPlayFile(int playHandle) {
         LOG_ERR << "mainHWND_ is invalid window";
         return 0;
     }
-    LOG_INFO << "playHandle" << " = " << playHandle;
+    LOG_INFO << "playHandle"
+             << " = " << playHandle;
     PostToMainWnd(WM_NATIVE_CK_STOP_PLAY_FILE, static_cast<WPARAM>(playHandle), 0, false);
     return 0;
 }

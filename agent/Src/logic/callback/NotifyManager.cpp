@@ -32,6 +32,25 @@ void NotifyManager::Setup(KivAgentNotify* notify) {
     t[36] = &NotifyManager::OnJoinVmrConfConflictInfoNotify;
     t[70] = &NotifyManager::OnWaitingListChanged;
     t[77] = &NotifyManager::OnAttendeeListChanged;
+    t[43] = &NotifyManager::OnConfIsShareLockedChanged;
+    t[48] = &NotifyManager::OnShowVoiceprintStatement;
+    t[58] = &NotifyManager::OnVideoAttendeeListChanged;
+    t[81] = &NotifyManager::OnSubtitleStateChanged;
+    t[82] = &NotifyManager::OnWaitingRoomStateChanged;
+    t[86] = &NotifyManager::OnConfForbiddenScreenShotsEnableChanged;
+    t[89] = &NotifyManager::OnToolBarDidAppearNotify;
+    t[90] = &NotifyManager::OnToolBarDidDisappearNotify;
+    t[91] = &NotifyManager::OnNetworkProxyErrorNotify;
+    t[19] = &NotifyManager::OnMeetingConfig;
+    t[38] = &NotifyManager::OnExtendConfNotify;
+    t[40] = &NotifyManager::OnApplicationNotify;
+    t[44] = &NotifyManager::OnServerDomainStrategyNotify;
+    t[50] = &NotifyManager::OnConfEventInfoNotify;
+    t[52] = &NotifyManager::OnAppCfgChanged;
+    t[57] = &NotifyManager::OnRecvMsgFromPairLinkNotify;
+    t[60] = &NotifyManager::OnPairLinkSuccessNotify;
+    t[75] = &NotifyManager::OnMultiShareTypeChanged;
+    t[87] = &NotifyManager::OnThreadBlockedNotify;
 }
 
 void NotifyManager::Register(unsigned int nty, Handler handler) {

@@ -27,6 +27,25 @@ public:
     static void OnJoinVmrConfConflictInfoNotify(Json::Value& param);
     static void OnWaitingListChanged(Json::Value& param);
     static void OnAttendeeListChanged(Json::Value& param);
+    static void OnConfIsShareLockedChanged(Json::Value& param);
+    static void OnShowVoiceprintStatement(Json::Value& param);
+    static void OnVideoAttendeeListChanged(Json::Value& param);
+    static void OnSubtitleStateChanged(Json::Value& param);
+    static void OnWaitingRoomStateChanged(Json::Value& param);
+    static void OnConfForbiddenScreenShotsEnableChanged(Json::Value& param);
+    static void OnToolBarDidAppearNotify(Json::Value& param);
+    static void OnToolBarDidDisappearNotify(Json::Value& param);
+    static void OnNetworkProxyErrorNotify(Json::Value& param);
+    static void OnMeetingConfig(Json::Value& param);
+    static void OnExtendConfNotify(Json::Value& param);
+    static void OnApplicationNotify(Json::Value& param);
+    static void OnServerDomainStrategyNotify(Json::Value& param);
+    static void OnConfEventInfoNotify(Json::Value& param);
+    static void OnAppCfgChanged(Json::Value& param);
+    static void OnRecvMsgFromPairLinkNotify(Json::Value& param);
+    static void OnPairLinkSuccessNotify(Json::Value& param);
+    static void OnMultiShareTypeChanged(Json::Value& param);
+    static void OnThreadBlockedNotify(Json::Value& param);
 
     // True when the meeting-information event carries every member it must have, typed.
     static bool CheckConfInfoParam(const Json::Value& param);

@@ -74,11 +74,9 @@ struct KivRemoteControlStateInfo;
 struct KivScanJoinConfResult;
 struct KivScreenContentSwapInfo;
 struct KivSelfShareStateInfo;
-struct KivServerDomainStrategy;
 struct KivShareAudioStateInfo;
 struct KivShareStateInfo;
 struct KivShareVmrInfo;
-struct KivShowVoiceprintStatementInfo;
 struct KivSpeakerList;
 struct KivStartProjectionResult;
 struct KivSubtitleRecordInfo;
@@ -118,6 +116,15 @@ struct KivConfInfo {
     bool isOtherCorpConf;
     bool isCreator;
     bool isInBreakoutSubConf;
+};
+
+struct KivServerDomainStrategy {
+    int32_t domainStrategy;
+};
+
+// entry: 1 when the statement is to be shown on entry, else 0.
+struct KivShowVoiceprintStatementInfo {
+    int32_t entry;
 };
 
 struct KivConfStateInfo {

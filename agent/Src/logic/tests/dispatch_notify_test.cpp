@@ -22,6 +22,7 @@ struct Event {
     KivConfConflictInfo conflict{};
     bool listArrayNull = true;
     std::vector<KivAttendeeInfo> attendees;
+    std::string value;  // a plain value of the event in text form
 };
 
 class Sink : public KivAgentNotify, public KivAgentNotifyReserved {
@@ -46,6 +47,32 @@ public:
         if (l->attendees) e.attendees.assign(l->attendees, l->attendees + l->attendeesSize);
         else EXPECT_EQ(l->attendeesSize, 0u);
     }
+    void Value(const char* op, std::string v) { Add(op).value = std::move(v); }
+    void OnConfIsShareLockedChanged(bool b) override { Value("OnConfIsShareLockedChanged", b ? "true" : "false"); }
+    void OnShowVoiceprintStatement(const KivShowVoiceprintStatementInfo* i) override {
+        Value("OnShowVoiceprintStatement", std::to_string(i->entry));
+    }
+    void OnVideoAttendeeListChanged() override { Value("OnVideoAttendeeListChanged", ""); }
+    void OnSubtitleStateChanged(bool b) override { Value("OnSubtitleStateChanged", b ? "true" : "false"); }
+    void OnWaitingRoomStateChanged(bool b) override { Value("OnWaitingRoomStateChanged", b ? "true" : "false"); }
+    void OnConfForbiddenScreenShotsEnableChanged(int32_t v) override {
+        Value("OnConfForbiddenScreenShotsEnableChanged", std::to_string(v));
+    }
+    void OnToolBarDidAppearNotify() override { Value("OnToolBarDidAppearNotify", ""); }
+    void OnToolBarDidDisappearNotify() override { Value("OnToolBarDidDisappearNotify", ""); }
+    void OnNetworkProxyErrorNotify() override { Value("OnNetworkProxyErrorNotify", ""); }
+    void OnMeetingConfig(const char* t) override { Value("OnMeetingConfig", t); }
+    void OnExtendConfNotify() override { Value("OnExtendConfNotify", ""); }
+    void OnApplicationNotify(const char* t) override { Value("OnApplicationNotify", t); }
+    void OnServerDomainStrategyNotify(const KivServerDomainStrategy* i) override {
+        Value("OnServerDomainStrategyNotify", std::to_string(i->domainStrategy));
+    }
+    void OnConfEventInfoNotify(const char* t) override { Value("OnConfEventInfoNotify", t); }
+    void OnAppCfgChanged(const char* t) override { Value("OnAppCfgChanged", t); }
+    void OnRecvMsgFromPairLinkNotify(const char* t) override { Value("OnRecvMsgFromPairLinkNotify", t); }
+    void OnPairLinkSuccessNotify() override { Value("OnPairLinkSuccessNotify", ""); }
+    void OnMultiShareTypeChanged(int32_t v) override { Value("OnMultiShareTypeChanged", std::to_string(v)); }
+    void OnThreadBlockedNotify() override { Value("OnThreadBlockedNotify", ""); }
     void OnWaitingListChanged(const KivAttendeeListInfo* l) override { List("OnWaitingListChanged", l); }
     void OnAttendeeListChanged(const KivAttendeeListInfo* l) override { List("OnAttendeeListChanged", l); }
 };
@@ -190,6 +217,53 @@ TEST_F(DispatchNotify, ConflictReadsLooseTypesAsDefaults) {
     EXPECT_EQ(c.mediaType, 0);
     EXPECT_TRUE(c.isConflictConfOwner);
     EXPECT_FALSE(c.supportTerminal);
+}
+
+struct ValueCase {
+    unsigned nty;
+    const char* param;
+    const char* op;
+    const char* value;
+};
+class ValueEvents : public DispatchNotify, public ::testing::WithParamInterface<ValueCase> {};
+
+TEST_P(ValueEvents, ReachTheirSlotWithTheValue) {
+    Feed(GetParam().nty, GetParam().param);
+    ASSERT_EQ(Events().size(), 1u);
+    EXPECT_EQ(Events()[0].op, GetParam().op);
+    EXPECT_EQ(Events()[0].value, GetParam().value);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Events, ValueEvents,
+    ::testing::Values(ValueCase{43, R"({"isShareLocked":2})", "OnConfIsShareLockedChanged", "true"},
+                      ValueCase{43, R"({"isShareLocked":"1"})", "OnConfIsShareLockedChanged", "false"},
+                      ValueCase{48, R"({"entry":7})", "OnShowVoiceprintStatement", "1"},
+                      ValueCase{48, R"({"entry":"yes"})", "OnShowVoiceprintStatement", "0"},
+                      ValueCase{58, R"([1])", "OnVideoAttendeeListChanged", ""},
+                      ValueCase{81, R"({"isOpen":true})", "OnSubtitleStateChanged", "true"},
+                      ValueCase{82, R"({})", "OnWaitingRoomStateChanged", "false"},
+                      ValueCase{86, R"({"enableType":-3})", "OnConfForbiddenScreenShotsEnableChanged", "-3"},
+                      ValueCase{86, R"({"enableType":5000000000})", "OnConfForbiddenScreenShotsEnableChanged", "0"},
+                      ValueCase{89, "7", "OnToolBarDidAppearNotify", ""},
+                      ValueCase{90, "null", "OnToolBarDidDisappearNotify", ""},
+                      ValueCase{91, "{}", "OnNetworkProxyErrorNotify", ""},
+                      ValueCase{19, R"({"meetingConfig":5})", "OnMeetingConfig", ""},
+                      ValueCase{19, R"({"meetingConfig":"cfg"})", "OnMeetingConfig", "cfg"},
+                      ValueCase{38, "{}", "OnExtendConfNotify", ""},
+                      ValueCase{40, R"({"applicationJsonInfo":true})", "OnApplicationNotify", "true"},
+                      ValueCase{44, R"({"domainStrategy":2})", "OnServerDomainStrategyNotify", "2"},
+                      ValueCase{50, R"({"eventInfo":{"a":1}})", "OnConfEventInfoNotify", ""},
+                      ValueCase{52, R"({"meetingConfig":5})", "OnAppCfgChanged", "5"},
+                      ValueCase{57, R"({"msgInfo":"hi"})", "OnRecvMsgFromPairLinkNotify", "hi"},
+                      ValueCase{60, "{}", "OnPairLinkSuccessNotify", ""},
+                      ValueCase{75, R"({"multiShareType":1})", "OnMultiShareTypeChanged", "1"},
+                      ValueCase{87, "{}", "OnThreadBlockedNotify", ""}),
+    [](const auto& i) { return "case" + std::to_string(i.index); });
+
+TEST_F(DispatchNotify, ReservedEventsNeedTheReservedSink) {
+    NotifyManager::SetNotifyReserved(nullptr);
+    for (unsigned nty : {19u, 36u, 38u, 40u, 44u, 75u, 87u}) Feed(nty, "{}");
+    EXPECT_TRUE(Events().empty());
 }
 
 Json::Value Attendee(int i) {

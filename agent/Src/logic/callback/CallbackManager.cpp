@@ -133,7 +133,6 @@ KIV_CODE_MSG_HANDLER(OnSaveAnnotationResult, OnSaveAnnotationResult)
 
 KIV_RESERVED_HANDLER(OnStartCtdCallResult, OnStartCtdCallResult)
 
-KIV_CODE_MSG_NULL_HANDLER(OnGetRenderWindowInfoListResult, OnGetRenderWindowInfoListResult, nullptr)
 KIV_CODE_MSG_NULL_HANDLER(OnGetMainWindowInfoResult, OnGetMainWindowInfoResult, nullptr)
 KIV_CODE_MSG_HANDLER(OnGeneralWatchResult, OnGeneralWatchResult)
 KIV_CODE_MSG_HANDLER(OnUpdateCustomButtonInfoResult, OnUpdateCustomButtonInfoResult)
@@ -223,7 +222,7 @@ void FillTable() {
     t[1128] = &OnShowVoiceprintRecordWindowResult;
     t[1129] = &OnGetUserSavePathResult;
     t[1134] = &OnSetLogPathResult;
-    t[1073] = &OnGetRenderWindowInfoListResult;
+    t[1073] = &CallbackManager::OnGetRenderWindowInfoListResult;
     t[1149] = &OnGetMainWindowInfoResult;
     t[1135] = &OnGeneralWatchResult;
     t[1077] = &OnUpdateCustomButtonInfoResult;

@@ -37,6 +37,7 @@ public:
     static void OnCreateConfForTandelResult(Json::Value& result);
     static void OnGetAttendeeListResult(Json::Value& result);
     static void OnGetAudienceListResult(Json::Value& result);
+    static void OnGetRenderWindowInfoListResult(Json::Value& result);
     // True when a creation reply's "data" has every member it must have, with its type.
     static bool CheckConfInfoData(const Json::Value& data);
 

@@ -5,6 +5,7 @@
 #include "../src/Util.h"
 #include "CallbackManager.h"
 #include "RecordFill.h"
+#include "StructConvertAgentUtil.h"
 #include "kiv_sdk_agent.h"
 
 using namespace kivsdkagent;
@@ -74,4 +75,14 @@ void CallbackManager::OnGetAudienceListResult(Json::Value& result) {
         ReadAttendees("CallbackManager::OnGetAudienceListResult", agentrec::Member(result, "data"), ListKind::Audience);
     if (auto* cb = GetCallbackObj())
         cb->OnGetAudienceListResult(list.empty() ? nullptr : list.data(), static_cast<unsigned int>(list.size()));
+}
+
+void CallbackManager::OnGetRenderWindowInfoListResult(Json::Value& result) {
+    int code = 0;
+    std::string msg;
+    ReadCodeAndMsg(result, code, msg);
+    AGENT_LOG_FN("CallbackManager::OnGetRenderWindowInfoListResult", kLogInfo, "callback code = %d ", code);
+    KivHwndListInfo info{};
+    StructConvertAgentUtil::ConvertJsonToKivHwndListInfo(agentrec::Member(result, "data"), &info, true);
+    if (auto* cb = GetCallbackObj()) cb->OnGetRenderWindowInfoListResult(code, msg.c_str(), &info);
 }

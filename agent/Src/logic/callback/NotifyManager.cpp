@@ -32,6 +32,14 @@ void NotifyManager::Setup(KivAgentNotify* notify) {
     t[36] = &NotifyManager::OnJoinVmrConfConflictInfoNotify;
     t[70] = &NotifyManager::OnWaitingListChanged;
     t[77] = &NotifyManager::OnAttendeeListChanged;
+    t[28] = &NotifyManager::OnAnnotationStateUpdataNotify;
+    t[29] = &NotifyManager::OnMicInputLevelChange;
+    t[30] = &NotifyManager::OnSpeakerOutputLevelChange;
+    t[31] = &NotifyManager::OnAVDeviceCtrlStateChange;
+    t[32] = &NotifyManager::OnMicLevelChange;
+    t[33] = &NotifyManager::OnAttendeeCountChange;
+    t[34] = &NotifyManager::OnRenderWindowInfoList;
+    t[35] = &NotifyManager::OnAudioFrameNotify;
     t[43] = &NotifyManager::OnConfIsShareLockedChanged;
     t[48] = &NotifyManager::OnShowVoiceprintStatement;
     t[58] = &NotifyManager::OnVideoAttendeeListChanged;

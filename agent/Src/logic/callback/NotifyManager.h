@@ -27,6 +27,14 @@ public:
     static void OnJoinVmrConfConflictInfoNotify(Json::Value& param);
     static void OnWaitingListChanged(Json::Value& param);
     static void OnAttendeeListChanged(Json::Value& param);
+    static void OnAnnotationStateUpdataNotify(Json::Value& param);
+    static void OnMicInputLevelChange(Json::Value& param);
+    static void OnSpeakerOutputLevelChange(Json::Value& param);
+    static void OnAVDeviceCtrlStateChange(Json::Value& param);
+    static void OnMicLevelChange(Json::Value& param);
+    static void OnAttendeeCountChange(Json::Value& param);
+    static void OnRenderWindowInfoList(Json::Value& param);
+    static void OnAudioFrameNotify(Json::Value& param);
     static void OnConfIsShareLockedChanged(Json::Value& param);
     static void OnShowVoiceprintStatement(Json::Value& param);
     static void OnVideoAttendeeListChanged(Json::Value& param);

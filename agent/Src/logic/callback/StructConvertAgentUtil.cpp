@@ -58,4 +58,26 @@ void StructConvertAgentUtil::ConvertJsonToKivAttendeeListInfo(const Json::Value&
     info->attendees = items.release();
 }
 
+void StructConvertAgentUtil::ConvertJsonToKivHwndListInfo(const Json::Value& json, KivHwndListInfo* info,
+                                                          bool readBigView) {
+    if (!info) return;
+    constexpr int32_t kCapacity = static_cast<int32_t>(sizeof info->hwndInfoList / sizeof info->hwndInfoList[0]);
+    const int32_t length = IntRule(json, "hwndListLength");
+    const Json::Value& list = agentrec::Member(json, "hwndInfoList");
+    const int32_t filled = length < 0 ? 0 : (length > kCapacity ? kCapacity : length);
+    if (length > kCapacity)
+        AGENT_LOG_FN("kivsdkagent::StructConvertAgentUtil::ConvertJsonToKivHwndListInfo", kLogWarn,
+                     "hwndListLength %d cut to %d", length, kCapacity);
+    for (int32_t i = 0; i < filled; ++i) {
+        static const Json::Value kNull;
+        const Json::Value& e = list.isArray() && static_cast<Json::ArrayIndex>(i) < list.size()
+                                   ? list[static_cast<Json::ArrayIndex>(i)]
+                                   : kNull;
+        info->hwndInfoList[i].hwndType = IntRule(e, "hwndType");
+        info->hwndInfoList[i].renderHandle = IntRule(e, "renderHandle");
+        if (readBigView) info->hwndInfoList[i].isBigView = BoolRule(e, "isBigView");
+    }
+    info->hwndListLength = length < 0 ? length : filled;
+}
+
 }  // namespace kivsdkagent

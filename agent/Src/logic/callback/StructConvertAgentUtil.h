@@ -14,6 +14,9 @@ class StructConvertAgentUtil {
 public:
     static void ConvertJsonToKivAttendeeInfo(const Json::Value& json, KivAttendeeInfo* info);
     static void ConvertJsonToKivAttendeeListInfo(const Json::Value& json, KivAttendeeListInfo* info);
+    // Render windows from "hwndListLength" and "hwndInfoList"; a length beyond the record's
+    // 128 entries is cut to 128, so a reader never walks past the array.
+    static void ConvertJsonToKivHwndListInfo(const Json::Value& json, KivHwndListInfo* info, bool readBigView);
 };
 
 // Takes over the array of a converted list record.

@@ -17,8 +17,6 @@ struct KivAbnormalLeaveMeetingInfo;
 struct KivAddAttendeeResultList;
 struct KivAnnotationStateInfo;
 struct KivApplyDocOperRightResult;
-struct KivAttendeeCountInfo;
-struct KivAudioFrameData;
 struct KivAudioQualityInfo;
 struct KivCallIncomingInfo;
 struct KivCallInfo;
@@ -39,7 +37,6 @@ struct KivDeviceResource;
 struct KivDocFileInfo;
 struct KivErrorResult;
 struct KivExternalCallAllInfo;
-struct KivHwndListInfo;
 struct KivInterruptInfo;
 struct KivJwtTokenInfo;
 struct KivKelvoInfoResult;
@@ -125,6 +122,35 @@ struct KivServerDomainStrategy {
 // entry: 1 when the statement is to be shown on entry, else 0.
 struct KivShowVoiceprintStatementInfo {
     int32_t entry;
+};
+
+struct KivAttendeeCountInfo {
+    uint32_t count;
+    uint32_t type;
+};
+
+// Describes one audio frame; the samples themselves never cross the channel.
+struct KivAudioFrameData {
+    int32_t eFrameType;
+    int32_t iSamples;
+    int32_t iSamplesPerSec;
+    int32_t iBytesPerSample;
+    int32_t iChannels;
+    void* pBuffer;
+    uint32_t uiDataLen;
+    uint32_t uiBufferLen;
+};
+
+struct KivHwndInfo {
+    int64_t renderHandle;
+    int32_t hwndType;
+    bool isBigView;
+};
+
+// hwndListLength never exceeds the 128 entries of hwndInfoList.
+struct KivHwndListInfo {
+    KivHwndInfo hwndInfoList[128];
+    int32_t hwndListLength;
 };
 
 struct KivConfStateInfo {

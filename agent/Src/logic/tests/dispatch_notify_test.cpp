@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <json/json.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@ struct Event {
     bool listArrayNull = true;
     std::vector<KivAttendeeInfo> attendees;
     std::string value;  // a plain value of the event in text form
+    KivHwndListInfo hwnd{};
 };
 
 class Sink : public KivAgentNotify, public KivAgentNotifyReserved {
@@ -73,6 +75,25 @@ public:
     void OnPairLinkSuccessNotify() override { Value("OnPairLinkSuccessNotify", ""); }
     void OnMultiShareTypeChanged(int32_t v) override { Value("OnMultiShareTypeChanged", std::to_string(v)); }
     void OnThreadBlockedNotify() override { Value("OnThreadBlockedNotify", ""); }
+    void OnAnnotationStateUpdataNotify(int v) override { Value("OnAnnotationStateUpdataNotify", std::to_string(v)); }
+    void OnMicInputLevelChange(unsigned int v) override { Value("OnMicInputLevelChange", std::to_string(v)); }
+    void OnSpeakerOutputLevelChange(unsigned int v) override {
+        Value("OnSpeakerOutputLevelChange", std::to_string(v));
+    }
+    void OnMicLevelChange(unsigned int v) override { Value("OnMicLevelChange", std::to_string(v)); }
+    void OnAVDeviceCtrlStateChange(unsigned int type, bool open) override {
+        Value("OnAVDeviceCtrlStateChange", std::to_string(type) + (open ? " open" : " closed"));
+    }
+    void OnAttendeeCountChange(const KivAttendeeCountInfo* i) override {
+        Value("OnAttendeeCountChange", std::to_string(i->count) + "/" + std::to_string(i->type));
+    }
+    void OnAudioFrameNotify(const KivAudioFrameData* f) override {
+        Value("OnAudioFrameNotify", std::to_string(f->iSamples) + "/" + std::to_string(f->uiDataLen) +
+                                        (f->pBuffer ? " buffer" : ""));
+    }
+    void OnRenderWindowInfoList(const KivHwndListInfo* i) override {
+        Add("OnRenderWindowInfoList").hwnd = *i;
+    }
     void OnWaitingListChanged(const KivAttendeeListInfo* l) override { List("OnWaitingListChanged", l); }
     void OnAttendeeListChanged(const KivAttendeeListInfo* l) override { List("OnAttendeeListChanged", l); }
 };
@@ -257,7 +278,18 @@ INSTANTIATE_TEST_SUITE_P(
                       ValueCase{57, R"({"msgInfo":"hi"})", "OnRecvMsgFromPairLinkNotify", "hi"},
                       ValueCase{60, "{}", "OnPairLinkSuccessNotify", ""},
                       ValueCase{75, R"({"multiShareType":1})", "OnMultiShareTypeChanged", "1"},
-                      ValueCase{87, "{}", "OnThreadBlockedNotify", ""}),
+                      ValueCase{87, "{}", "OnThreadBlockedNotify", ""},
+                      ValueCase{28, R"({"state":-2})", "OnAnnotationStateUpdataNotify", "-2"},
+                      ValueCase{29, R"({"level":80})", "OnMicInputLevelChange", "80"},
+                      ValueCase{30, R"({"level":-1})", "OnSpeakerOutputLevelChange", "0"},
+                      ValueCase{32, R"({"level":"5"})", "OnMicLevelChange", "0"},
+                      ValueCase{31, R"({"deviceType":1,"isOpen":true})", "OnAVDeviceCtrlStateChange", "1 open"},
+                      ValueCase{31, R"({"deviceType":1,"isOpen":1})", "OnAVDeviceCtrlStateChange", "1 closed"},
+                      ValueCase{33, R"({"count":12})", "OnAttendeeCountChange", "12/3"},
+                      ValueCase{33, R"({"count":12,"type":0})", "OnAttendeeCountChange", "12/0"},
+                      ValueCase{35, R"({"AudioFrameData":{"iSamples":480,"uiDataLen":960,"pBuffer":true}})",
+                                "OnAudioFrameNotify", "480/960"},
+                      ValueCase{35, R"({"AudioFrameData":[1]})", "OnAudioFrameNotify", "0/0"}),
     [](const auto& i) { return "case" + std::to_string(i.index); });
 
 TEST_F(DispatchNotify, ReservedEventsNeedTheReservedSink) {
@@ -265,6 +297,43 @@ TEST_F(DispatchNotify, ReservedEventsNeedTheReservedSink) {
     for (unsigned nty : {19u, 36u, 38u, 40u, 44u, 75u, 87u}) Feed(nty, "{}");
     EXPECT_TRUE(Events().empty());
 }
+
+struct HwndCase {
+    int length;
+    int arrayEntries;
+    int expectLength;
+};
+class RenderWindows : public DispatchNotify, public ::testing::WithParamInterface<HwndCase> {};
+
+TEST_P(RenderWindows, LengthNeverPassesTheRecord) {
+    Json::Value p;
+    p["hwndListLength"] = GetParam().length;
+    p["hwndInfoList"] = Json::Value(Json::arrayValue);
+    for (int i = 0; i < GetParam().arrayEntries; ++i) {
+        Json::Value e;
+        e["hwndType"] = i + 1;
+        e["renderHandle"] = -(i + 1);
+        e["isBigView"] = true;
+        p["hwndInfoList"].append(e);
+    }
+    NotifyManager::Dispatch(34, p);
+    ASSERT_EQ(Events().size(), 1u);
+    const KivHwndListInfo& h = Events()[0].hwnd;
+    EXPECT_EQ(h.hwndListLength, GetParam().expectLength);
+    const int filled = std::min(std::max(GetParam().expectLength, 0), GetParam().arrayEntries);
+    for (int i = 0; i < filled; ++i) {
+        EXPECT_EQ(h.hwndInfoList[i].hwndType, i + 1);
+        EXPECT_EQ(h.hwndInfoList[i].renderHandle, -(i + 1));
+        EXPECT_FALSE(h.hwndInfoList[i].isBigView);
+    }
+    if (GetParam().expectLength > GetParam().arrayEntries) {
+        EXPECT_EQ(h.hwndInfoList[filled].hwndType, 0);
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Lengths, RenderWindows,
+                         ::testing::Values(HwndCase{2, 2, 2}, HwndCase{3, 1, 3}, HwndCase{0, 4, 0},
+                                           HwndCase{-1, 2, -1}, HwndCase{128, 128, 128}, HwndCase{5000, 200, 128}),
+                         [](const auto& i) { return "case" + std::to_string(i.index); });
 
 Json::Value Attendee(int i) {
     Json::Value a;

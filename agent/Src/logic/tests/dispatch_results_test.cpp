@@ -25,6 +25,7 @@ struct Seen {
     bool hasConf = false;
     KivConfInfo conf{};
     bool listNull = true;
+    KivHwndListInfo hwnd{};
     std::vector<KivAttendeeInfo> attendees;
 };
 
@@ -55,6 +56,9 @@ public:
     }
     void OnGetAttendeeListResult(const KivAttendeeInfo* list, unsigned int count) override {
         AttendeeList("OnGetAttendeeListResult", list, count);
+    }
+    void OnGetRenderWindowInfoListResult(int code, const char* msg, const KivHwndListInfo* info) override {
+        Add("OnGetRenderWindowInfoListResult", code, msg).hwnd = *info;
     }
     void OnGetAudienceListResult(const KivAttendeeInfo* list, unsigned int count) override {
         AttendeeList("OnGetAudienceListResult", list, count);
@@ -203,6 +207,19 @@ TEST_F(DispatchResults, EmptyAttendeeListsPassNull) {
     }
     EXPECT_EQ(Calls()[0].attendees.size(), 1u);
     EXPECT_STREQ(Calls()[0].attendees[0].name, "");
+}
+
+TEST_F(DispatchResults, RenderWindowResultReadsTheBigViewFlag) {
+    Feed(1073, R"({"code":0,"msg":"","data":{"hwndListLength":300,"hwndInfoList":[
+        {"hwndType":2,"renderHandle":-7,"isBigView":true}]}})");
+    Feed(1073, R"({"code":90001,"msg":""})");
+    ASSERT_EQ(Calls().size(), 2u);
+    EXPECT_EQ(Calls()[0].hwnd.hwndListLength, 128);
+    EXPECT_EQ(Calls()[0].hwnd.hwndInfoList[0].renderHandle, -7);
+    EXPECT_TRUE(Calls()[0].hwnd.hwndInfoList[0].isBigView);
+    EXPECT_EQ(Calls()[0].hwnd.hwndInfoList[1].hwndType, 0);
+    EXPECT_EQ(Calls()[1].code, 90001);
+    EXPECT_EQ(Calls()[1].hwnd.hwndListLength, 0);
 }
 
 TEST_F(DispatchResults, LoginFillsTheRecord) {

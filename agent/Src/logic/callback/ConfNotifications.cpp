@@ -112,3 +112,44 @@ void NotifyManager::OnAttendeeListChanged(Json::Value& param) {
     const auto owner = ReleaseList(list);
     if (KivAgentNotify* n = GetNotifyObj()) n->OnAttendeeListChanged(&list);
 }
+
+void NotifyManager::OnSpeakerListChanged(Json::Value& param) {
+    AGENT_LOG_FN("NotifyManager::OnSpeakerListChanged", kLogInfo, "OnSpeakerListChanged");
+    KivSpeakerList list{};
+    StructConvertAgentUtil::ConvertJsonToKivSpeakerList(Member(param, "speakerList"), &list);
+    const auto owner = ReleaseList(list);
+    if (KivAgentNotify* n = GetNotifyObj()) n->OnSpeakerListChanged(&list);
+}
+
+void NotifyManager::OnAddAttendeeNotify(Json::Value& param) {
+    AGENT_LOG_FN("NotifyManager::OnAddAttendeeNotify", kLogInfo, "OnAddAttendeeNotify");
+    KivAddAttendeeResultList list{};
+    StructConvertAgentUtil::ConvertJsonToKivAddAttendeeResultList(Member(param, "addAttendeeResultList"), &list);
+    const auto owner = ReleaseList(list);
+    if (KivAgentNotify* n = GetNotifyObj()) n->OnAddAttendeeNotify(&list);
+}
+
+void NotifyManager::OnDoubleClickParticipantListItemNotify(Json::Value& param) {
+    AGENT_LOG_FN("NotifyManager::OnDoubleClickParticipantListItemNotify", kLogInfo,
+                 "OnDoubleClickParticipantListItemNotify");
+    KivParticipantItemInfo info{};
+    StructConvertAgentUtil::ConvertJsonToKivParticipantItemInfo(Member(param, "participantInfo"), &info);
+    if (KivAgentNotify* n = GetNotifyObj()) n->OnDoubleClickParticipantListItemNotify(&info);
+}
+
+void NotifyManager::OnOperateExternalAttendeeNotify(Json::Value& param) {
+    AGENT_LOG_FN("NotifyManager::OnOperateExternalAttendeeNotify", kLogInfo, "OnOperateExternalAttendeeNotify");
+    KivOperateExternalInviteeInfo info{};
+    StructConvertAgentUtil::ConvertJsonToKivOperateExternalInviteeInfo(Member(param, "operateInfo"), &info);
+    if (KivAgentNotifyReserved* n = GetNotifyReserved()) n->OnOperateExternalAttendeeNotify(&info);
+}
+
+void NotifyManager::OnCallAllExternalAttendeesNotify(Json::Value& param) {
+    AGENT_LOG_FN("NotifyManager::OnCallAllExternalAttendeesNotify", kLogInfo, "OnCallAllExternalAttendeesNotify");
+    KivAgentNotifyReserved* sink = GetNotifyReserved();
+    if (!sink) return;
+    KivExternalCallAllInfo list{};
+    StructConvertAgentUtil::ConvertJsonToKivExternalCallAllInfo(Member(param, "operateInfo"), &list);
+    const auto owner = ReleaseList(list);
+    sink->OnCallAllExternalAttendeesNotify(&list);
+}

@@ -32,6 +32,11 @@ void NotifyManager::Setup(KivAgentNotify* notify) {
     t[36] = &NotifyManager::OnJoinVmrConfConflictInfoNotify;
     t[70] = &NotifyManager::OnWaitingListChanged;
     t[77] = &NotifyManager::OnAttendeeListChanged;
+    t[53] = &NotifyManager::OnSpeakerListChanged;
+    t[73] = &NotifyManager::OnAddAttendeeNotify;
+    t[76] = &NotifyManager::OnDoubleClickParticipantListItemNotify;
+    t[67] = &NotifyManager::OnOperateExternalAttendeeNotify;
+    t[72] = &NotifyManager::OnCallAllExternalAttendeesNotify;
     t[28] = &NotifyManager::OnAnnotationStateUpdataNotify;
     t[29] = &NotifyManager::OnMicInputLevelChange;
     t[30] = &NotifyManager::OnSpeakerOutputLevelChange;

@@ -27,6 +27,11 @@ public:
     static void OnJoinVmrConfConflictInfoNotify(Json::Value& param);
     static void OnWaitingListChanged(Json::Value& param);
     static void OnAttendeeListChanged(Json::Value& param);
+    static void OnSpeakerListChanged(Json::Value& param);
+    static void OnAddAttendeeNotify(Json::Value& param);
+    static void OnDoubleClickParticipantListItemNotify(Json::Value& param);
+    static void OnOperateExternalAttendeeNotify(Json::Value& param);
+    static void OnCallAllExternalAttendeesNotify(Json::Value& param);
     static void OnAnnotationStateUpdataNotify(Json::Value& param);
     static void OnMicInputLevelChange(Json::Value& param);
     static void OnSpeakerOutputLevelChange(Json::Value& param);

@@ -877,6 +877,49 @@ struct KivExternalInviteesInfo {
     uint32_t inviteesLength;
 };
 
+struct KivOperateExternalInviteeInfo {
+    int32_t type;
+    KivExternalInvitee invitee;
+};
+
+// The array comes first in this list; it belongs to the agent during the call.
+struct KivExternalCallAllInfo {
+    KivExternalInvitee* invitee;
+    uint32_t count;
+};
+
+struct KivAddAttendeeResult {
+    char number[128];
+    char thirdUserId[129];
+    int32_t resultCode;
+    char extendedField[2048];
+    char orgId[32];
+};
+
+struct KivAddAttendeeResultList {
+    uint32_t count;
+    KivAddAttendeeResult* addAttendeeResults;
+};
+
+struct KivParticipantItemInfo {
+    char number[128];
+    char nickName[256];
+    char thirdUserId[129];
+    char accountId[129];
+    char extendedField[2048];
+    char orgId[32];
+};
+
+struct KivConfSpeaker {
+    uint32_t userId;
+    char name[256];
+};
+
+struct KivSpeakerList {
+    uint32_t speakerNum;
+    KivConfSpeaker* speakerList;
+};
+
 struct KivVersionInfo {
     uint32_t serverPort;
     char serverUrl[256];

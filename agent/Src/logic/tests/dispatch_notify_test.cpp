@@ -25,6 +25,10 @@ struct Event {
     std::vector<KivAttendeeInfo> attendees;
     std::string value;  // a plain value of the event in text form
     KivHwndListInfo hwnd{};
+    std::vector<std::string> names;  // one per list element
+    bool listNull = true;
+    KivParticipantItemInfo participant{};
+    KivOperateExternalInviteeInfo operate{};
 };
 
 class Sink : public KivAgentNotify, public KivAgentNotifyReserved {
@@ -93,6 +97,35 @@ public:
     }
     void OnRenderWindowInfoList(const KivHwndListInfo* i) override {
         Add("OnRenderWindowInfoList").hwnd = *i;
+    }
+    template <class T, class Name>
+    void Names(const char* op, const T* items, uint32_t n, Name name) {
+        Event& e = Add(op);
+        e.listNull = items == nullptr;
+        if (!items) {
+            EXPECT_EQ(n, 0u);
+        }
+        for (uint32_t i = 0; items && i < n; ++i) e.names.push_back(name(items[i]));
+    }
+    void OnSpeakerListChanged(const KivSpeakerList* l) override {
+        Names("OnSpeakerListChanged", l->speakerList, l->speakerNum,
+              [](const KivConfSpeaker& s) { return std::to_string(s.userId) + ":" + s.name; });
+    }
+    void OnAddAttendeeNotify(const KivAddAttendeeResultList* l) override {
+        Names("OnAddAttendeeNotify", l->addAttendeeResults, l->count,
+              [](const KivAddAttendeeResult& r) { return std::string(r.number) + ":" + std::to_string(r.resultCode); });
+    }
+    void OnCallAllExternalAttendeesNotify(const KivExternalCallAllInfo* l) override {
+        Names("OnCallAllExternalAttendeesNotify", l->invitee, l->count, [](const KivExternalInvitee& i) {
+            return std::string(i.name) + ":" + i.aliasCN + ":" + std::to_string(i.clientDeviceType) + ":" +
+                   std::to_string(i.state);
+        });
+    }
+    void OnDoubleClickParticipantListItemNotify(const KivParticipantItemInfo* i) override {
+        Add("OnDoubleClickParticipantListItemNotify").participant = *i;
+    }
+    void OnOperateExternalAttendeeNotify(const KivOperateExternalInviteeInfo* i) override {
+        Add("OnOperateExternalAttendeeNotify").operate = *i;
     }
     void OnWaitingListChanged(const KivAttendeeListInfo* l) override { List("OnWaitingListChanged", l); }
     void OnAttendeeListChanged(const KivAttendeeListInfo* l) override { List("OnAttendeeListChanged", l); }
@@ -294,7 +327,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DispatchNotify, ReservedEventsNeedTheReservedSink) {
     NotifyManager::SetNotifyReserved(nullptr);
-    for (unsigned nty : {19u, 36u, 38u, 40u, 44u, 75u, 87u}) Feed(nty, "{}");
+    for (unsigned nty : {19u, 28u, 29u, 30u, 32u, 33u, 36u, 38u, 40u, 44u, 67u, 72u, 75u, 87u}) Feed(nty, "{}");
     EXPECT_TRUE(Events().empty());
 }
 
@@ -334,6 +367,53 @@ INSTANTIATE_TEST_SUITE_P(Lengths, RenderWindows,
                          ::testing::Values(HwndCase{2, 2, 2}, HwndCase{3, 1, 3}, HwndCase{0, 4, 0},
                                            HwndCase{-1, 2, -1}, HwndCase{128, 128, 128}, HwndCase{5000, 200, 128}),
                          [](const auto& i) { return "case" + std::to_string(i.index); });
+
+struct ListEventCase {
+    unsigned nty;
+    const char* param;
+    bool arrayNull;
+    std::vector<std::string> names;
+};
+class ListEvents : public DispatchNotify, public ::testing::WithParamInterface<ListEventCase> {};
+
+TEST_P(ListEvents, CountAndArrayAgree) {
+    Feed(GetParam().nty, GetParam().param);
+    ASSERT_EQ(Events().size(), 1u);
+    EXPECT_EQ(Events()[0].listNull, GetParam().arrayNull);
+    EXPECT_EQ(Events()[0].names, GetParam().names);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Events, ListEvents,
+    ::testing::Values(
+        ListEventCase{53, R"({"speakerList":{"speakerList":[{"userId":4,"name":"Al"},{"userId":-1}]}})", false,
+                      {"4:Al", "0:"}},
+        ListEventCase{53, R"({"speakerList":[{"userId":4}]})", true, {}},
+        ListEventCase{53, R"({})", true, {}},
+        ListEventCase{73, R"({"addAttendeeResultList":{"addAttendeeResults":[{"number":"1","resultCode":7},
+                                 {"number":"2"},{"number":"3","resultCode":true}]}})",
+                      false, {"1:7", "2:0", "3:1"}},
+        ListEventCase{73, R"({"addAttendeeResultList":{"addAttendeeResults":null}})", true, {}},
+        ListEventCase{72, R"({"operateInfo":{"count":3,"invitee":[{"name":"a","aliasCN":"x","state":2,
+                                 "clientDeviceType":5},{"name":"b"}]}})",
+                      false, {"a::5:0", "b::0:0", "::0:0"}},
+        ListEventCase{72, R"({"operateInfo":{"count":0,"invitee":[{"name":"a"}]}})", true, {}},
+        ListEventCase{72, R"({"operateInfo":{"count":2}})", true, {}},
+        ListEventCase{72, R"({"operateInfo":{"count":4000000000,"invitee":[{"name":"a"}]}})", true, {}}),
+    [](const auto& i) { return "case" + std::to_string(i.index); });
+
+TEST_F(DispatchNotify, ParticipantAndExternalInviteeRecords) {
+    Feed(76, R"({"participantInfo":{"number":"9","nickName":"Nick","orgId":"0123456789012345678901234567890123"}})");
+    Feed(67, R"({"operateInfo":{"type":2,"invitee":{"name":"Ext","acountId":"acc","state":3,"extendedField":1}}})");
+    ASSERT_EQ(Events().size(), 2u);
+    EXPECT_STREQ(Events()[0].participant.number, "9");
+    EXPECT_STREQ(Events()[0].participant.nickName, "Nick");
+    EXPECT_STREQ(Events()[0].participant.orgId, "");
+    EXPECT_EQ(Events()[1].operate.type, 2);
+    EXPECT_STREQ(Events()[1].operate.invitee.name, "Ext");
+    EXPECT_STREQ(Events()[1].operate.invitee.acountId, "acc");
+    EXPECT_EQ(Events()[1].operate.invitee.state, 3);
+    EXPECT_STREQ(Events()[1].operate.invitee.extendedField, "");
+}
 
 Json::Value Attendee(int i) {
     Json::Value a;

@@ -32,6 +32,7 @@ void NotifyManager::Setup(KivAgentNotify* notify) {
     t[36] = &NotifyManager::OnJoinVmrConfConflictInfoNotify;
     t[70] = &NotifyManager::OnWaitingListChanged;
     t[77] = &NotifyManager::OnAttendeeListChanged;
+    t[63] = &NotifyManager::OnErrorMsgListChange;
     t[53] = &NotifyManager::OnSpeakerListChanged;
     t[73] = &NotifyManager::OnAddAttendeeNotify;
     t[76] = &NotifyManager::OnDoubleClickParticipantListItemNotify;

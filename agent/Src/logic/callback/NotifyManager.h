@@ -27,6 +27,7 @@ public:
     static void OnJoinVmrConfConflictInfoNotify(Json::Value& param);
     static void OnWaitingListChanged(Json::Value& param);
     static void OnAttendeeListChanged(Json::Value& param);
+    static void OnErrorMsgListChange(Json::Value& param);
     static void OnSpeakerListChanged(Json::Value& param);
     static void OnAddAttendeeNotify(Json::Value& param);
     static void OnDoubleClickParticipantListItemNotify(Json::Value& param);

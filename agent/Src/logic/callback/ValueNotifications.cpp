@@ -1,8 +1,11 @@
 // Events that carry one plain value, a text or nothing at all.
 
+#include <map>
+
 #include "../src/Util.h"
 #include "NotifyManager.h"
 #include "RecordFill.h"
+#include "RemoteErrorInfoStore.h"
 #include "kiv_sdk_agent.h"
 
 using namespace kivsdkagent;
@@ -135,4 +138,17 @@ void NotifyManager::OnMultiShareTypeChanged(Json::Value& param) {
 void NotifyManager::OnThreadBlockedNotify(Json::Value& /*param*/) {
     Opening("NotifyManager::OnThreadBlockedNotify", "OnThreadBlockedNotify");
     if (KivAgentNotifyReserved* sink = GetNotifyReserved()) sink->OnThreadBlockedNotify();
+}
+
+void NotifyManager::OnErrorMsgListChange(Json::Value& param) {
+    std::map<int, std::string> messages;
+    const Json::Value& list = agentrec::Member(param, "errorMsgList");
+    if (list.isArray())
+        for (const Json::Value& e : list) messages[agentrec::IntRule(e, "first")] = agentrec::Text(e, "second");
+    RemoteErrorInfoStore::GetInstance().ReplaceErrorMessages(messages);
+    std::map<int, int> styles;
+    const Json::Value& tips = agentrec::Member(param, "errorTipStyleList");
+    if (tips.isArray())
+        for (const Json::Value& e : tips) styles[agentrec::IntRule(e, "errorCode")] = agentrec::IntRule(e, "showType");
+    RemoteErrorInfoStore::GetInstance().ReplaceErrorTipStyles(styles);
 }

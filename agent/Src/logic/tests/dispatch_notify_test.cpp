@@ -485,3 +485,31 @@ TEST(AttendeeConversion, ReadRulesAndFieldBounds) {
 }
 
 }  // namespace
+
+#include "RemoteErrorInfoStore.h"
+
+namespace {
+
+TEST_F(DispatchNotify, ErrorTableIsReplacedWhole) {
+    RemoteErrorInfoStore& store = RemoteErrorInfoStore::GetInstance();
+    Feed(63, R"({"errorMsgList":[{"first":5,"second":"a"},{"first":5,"second":"b"},{"first":6,"second":7},
+                                 {"first":8,"second":"c"}],
+                 "errorTipStyleList":[{"errorCode":5,"showType":2},{"errorCode":9,"showType":4}]})");
+    EXPECT_TRUE(Events().empty());
+    EXPECT_EQ(store.FindErrorMessage(5), "b");
+    EXPECT_EQ(store.FindErrorMessage(6), "");
+    EXPECT_EQ(store.FindTipShowType(5), 2);
+    EXPECT_EQ(store.FindTipShowType(8), 0);
+    EXPECT_EQ(store.FindErrorMessage(8), "c");
+    EXPECT_EQ(store.FindTipShowType(9), 0);  // a style without a text
+    EXPECT_EQ(store.FindErrorMessage(404), "");
+
+    Feed(63, R"({"errorMsgList":{"first":5},"errorTipStyleList":[{"errorCode":5,"showType":2}]})");
+    EXPECT_EQ(store.FindErrorMessage(5), "");
+    EXPECT_EQ(store.FindTipShowType(5), 0);
+    Feed(63, R"({"errorMsgList":[{"first":5,"second":"again"}]})");
+    EXPECT_EQ(store.FindErrorMessage(5), "again");
+    EXPECT_EQ(store.FindTipShowType(5), 0);
+}
+
+}  // namespace

@@ -81,24 +81,13 @@ KIV_RESERVED_HANDLER(OnLoginByThirdUserInfoResult, OnLoginByThirdUserInfoResult)
 KIV_RESERVED_HANDLER(OnStartPlayAudioFileResult, OnStartPlayAudioFileResult)
 KIV_RESERVED_HANDLER(OnSetDeployInfoResult, OnSetDeployInfoResult)
 KIV_RESERVED_HANDLER(OnSwapScreenContentResult, OnSwapScreenContentResult)
-KIV_RESERVED_HANDLER(OnGetScreenContentSwapInfoResult, OnGetScreenContentSwapInfoResult, nullptr)
 KIV_RESERVED_HANDLER(OnSetInnerHttpProxyInfoResult, OnSetInnerHttpProxyInfoResult)
 KIV_RESERVED_HANDLER(OnSetMeetingCustomInfoResult, OnSetMeetingCustomInfoResult)
 KIV_RESERVED_HANDLER(OnGetJwtTokenResult, OnGetJwtTokenResult, nullptr)
 
-KIV_CODE_MSG_NULL_HANDLER(OnGetSelfShareStateResult, OnGetSelfShareStateResult, nullptr)
-KIV_CODE_MSG_NULL_HANDLER(OnGetLoginStateResult, OnGetLoginStateResult, nullptr)
 KIV_CODE_MSG_NULL_HANDLER(OnGetLoginTokenResult, OnGetLoginTokenResult, nullptr)
-KIV_CODE_MSG_NULL_HANDLER(OnGetConfLocalRecordStatusResult, OnGetConfLocalRecordStatusResult, nullptr)
-KIV_CODE_MSG_NULL_HANDLER(OnGetSelfHasLocalRecordPermissionResult, OnGetSelfHasLocalRecordPermissionResult, nullptr)
-KIV_CODE_MSG_NULL_HANDLER(OnGetSubtitlePageOpenedResult, OnGetSubtitlePageOpenedResult, false)
-KIV_CODE_MSG_NULL_HANDLER(OnGetWaitingRoomOpenedResult, OnGetWaitingRoomOpenedResult, false)
-KIV_CODE_MSG_NULL_HANDLER(OnGetVirtualBackgroundSettingPageOpenedResult, OnGetVirtualBackgroundSettingPageOpenedResult, false)
 KIV_CODE_MSG_HANDLER(OnStopAnnotationResult, OnStopAnnotationResult)
-KIV_CODE_MSG_NULL_HANDLER(OnOpenSubtitleResult, OnOpenSubtitleResult, false)
-KIV_CODE_MSG_NULL_HANDLER(OnOpenWaitingRoomResult, OnOpenWaitingRoomResult, false)
 KIV_CODE_MSG_HANDLER(OnOpenVirtualBackgroundSettingPageResult, OnOpenVirtualBackgroundSettingPageResult)
-KIV_CODE_MSG_NULL_HANDLER(OnOperateLocalRecordResult, OnOperateLocalRecordResult, 0)
 KIV_CODE_MSG_HANDLER(OnRequestLocalRecordPermissionResult, OnRequestLocalRecordPermissionResult)
 KIV_CODE_MSG_HANDLER(OnApplyHostRoleResult, OnApplyHostRoleResult)
 
@@ -190,6 +179,10 @@ KIV_RESERVED_HANDLER(OnSwitchProjectionToConfResult, OnSwitchProjectionToConfRes
 void FillTable() {
     auto& t = Table();
     t[1001] = &CallbackManager::OnInitResult;
+    t[1145] = &CallbackManager::OnGetConfLockedStateResult;
+    t[1198] = &CallbackManager::OnSubscribeSubtitleLanguageResult;
+    t[1199] = &CallbackManager::OnSubscribeSubtitleResult;
+    t[1203] = &CallbackManager::OnGetConfIsSupportSubtitleResult;
     t[1071] = &CallbackManager::OnGetAttendeeListResult;
     t[1072] = &CallbackManager::OnGetAudienceListResult;
     t[1118] = &CallbackManager::OnUnInitResult;
@@ -253,19 +246,19 @@ void FillTable() {
     t[1031] = &OnJoinConfByAnonymousIdResult;
     t[1035] = &OnAnonymousJoinConfByVerifyLinkResult;
     t[1041] = &OnJoinConfByConfDetailResult;
-    t[1176] = &OnGetSelfShareStateResult;
-    t[1178] = &OnGetLoginStateResult;
+    t[1176] = &CallbackManager::OnGetSelfShareStateResult;
+    t[1178] = &CallbackManager::OnGetLoginStateResult;
     t[1183] = &OnGetLoginTokenResult;
-    t[1190] = &OnGetConfLocalRecordStatusResult;
-    t[1191] = &OnGetSelfHasLocalRecordPermissionResult;
-    t[1194] = &OnGetSubtitlePageOpenedResult;
-    t[1195] = &OnGetWaitingRoomOpenedResult;
-    t[1196] = &OnGetVirtualBackgroundSettingPageOpenedResult;
+    t[1190] = &CallbackManager::OnGetConfLocalRecordStatusResult;
+    t[1191] = &CallbackManager::OnGetSelfHasLocalRecordPermissionResult;
+    t[1194] = &CallbackManager::OnGetSubtitlePageOpenedResult;
+    t[1195] = &CallbackManager::OnGetWaitingRoomOpenedResult;
+    t[1196] = &CallbackManager::OnGetVirtualBackgroundSettingPageOpenedResult;
     t[1160] = &OnStopAnnotationResult;
-    t[1184] = &OnOpenSubtitleResult;
-    t[1185] = &OnOpenWaitingRoomResult;
+    t[1184] = &CallbackManager::OnOpenSubtitleResult;
+    t[1185] = &CallbackManager::OnOpenWaitingRoomResult;
     t[1189] = &OnOpenVirtualBackgroundSettingPageResult;
-    t[1186] = &OnOperateLocalRecordResult;
+    t[1186] = &CallbackManager::OnOperateLocalRecordResult;
     t[1192] = &OnRequestLocalRecordPermissionResult;
     t[1193] = &OnApplyHostRoleResult;
     t[1018] = &OnSetServerAddressResult;
@@ -283,7 +276,7 @@ void FillTable() {
     t[1170] = &OnStartPlayAudioFileResult;
     t[1177] = &OnSetDeployInfoResult;
     t[1180] = &OnSwapScreenContentResult;
-    t[1181] = &OnGetScreenContentSwapInfoResult;
+    t[1181] = &CallbackManager::OnGetScreenContentSwapInfoResult;
     t[1182] = &OnSetInnerHttpProxyInfoResult;
     t[1188] = &OnSetMeetingCustomInfoResult;
     t[1197] = &OnGetJwtTokenResult;

@@ -38,6 +38,21 @@ public:
     static void OnGetAttendeeListResult(Json::Value& result);
     static void OnGetAudienceListResult(Json::Value& result);
     static void OnGetRenderWindowInfoListResult(Json::Value& result);
+    static void OnGetSelfShareStateResult(Json::Value& result);
+    static void OnGetLoginStateResult(Json::Value& result);
+    static void OnGetConfLocalRecordStatusResult(Json::Value& result);
+    static void OnGetSelfHasLocalRecordPermissionResult(Json::Value& result);
+    static void OnGetSubtitlePageOpenedResult(Json::Value& result);
+    static void OnGetWaitingRoomOpenedResult(Json::Value& result);
+    static void OnGetVirtualBackgroundSettingPageOpenedResult(Json::Value& result);
+    static void OnOpenSubtitleResult(Json::Value& result);
+    static void OnOpenWaitingRoomResult(Json::Value& result);
+    static void OnOperateLocalRecordResult(Json::Value& result);
+    static void OnGetScreenContentSwapInfoResult(Json::Value& result);
+    static void OnGetConfLockedStateResult(Json::Value& result);
+    static void OnSubscribeSubtitleLanguageResult(Json::Value& result);
+    static void OnSubscribeSubtitleResult(Json::Value& result);
+    static void OnGetConfIsSupportSubtitleResult(Json::Value& result);
     // True when a creation reply's "data" has every member it must have, with its type.
     static bool CheckConfInfoData(const Json::Value& data);
 

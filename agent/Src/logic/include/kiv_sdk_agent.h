@@ -153,6 +153,26 @@ struct KivHwndListInfo {
     int32_t hwndListLength;
 };
 
+struct KivSelfShareStateInfo {
+    int32_t state;
+};
+
+struct KivLoginStateInfo {
+    int32_t loginState;
+};
+
+struct KivLocalRecordStatusInfo {
+    int32_t state;
+};
+
+struct KivLocalRecordPermissionInfo {
+    bool hasPermission;
+};
+
+struct KivScreenContentSwapInfo {
+    bool isSwapped;
+};
+
 struct KivConfStateInfo {
     uint32_t state;
     uint32_t reason;

@@ -57,6 +57,39 @@ public:
     void OnGetAttendeeListResult(const KivAttendeeInfo* list, unsigned int count) override {
         AttendeeList("OnGetAttendeeListResult", list, count);
     }
+    void Answer(const char* op, int code, const char* msg, std::string v) { Add(op, code, msg).text = std::move(v); }
+    static std::string B(bool b) { return b ? "true" : "false"; }
+    void OnGetSelfShareStateResult(int c, const char* m, const KivSelfShareStateInfo* i) override {
+        Answer("OnGetSelfShareStateResult", c, m, std::to_string(i->state));
+    }
+    void OnGetLoginStateResult(int c, const char* m, const KivLoginStateInfo* i) override {
+        Answer("OnGetLoginStateResult", c, m, std::to_string(i->loginState));
+    }
+    void OnGetConfLocalRecordStatusResult(int c, const char* m, const KivLocalRecordStatusInfo* i) override {
+        Answer("OnGetConfLocalRecordStatusResult", c, m, std::to_string(i->state));
+    }
+    void OnGetSelfHasLocalRecordPermissionResult(int c, const char* m, const KivLocalRecordPermissionInfo* i) override {
+        Answer("OnGetSelfHasLocalRecordPermissionResult", c, m, B(i->hasPermission));
+    }
+    void OnGetScreenContentSwapInfoResult(int c, const char* m, const KivScreenContentSwapInfo* i) override {
+        Answer("OnGetScreenContentSwapInfoResult", c, m, B(i->isSwapped));
+    }
+    void OnGetSubtitlePageOpenedResult(int c, const char* m, bool v) override {
+        Answer("OnGetSubtitlePageOpenedResult", c, m, B(v));
+    }
+    void OnOpenWaitingRoomResult(int c, const char* m, bool v) override { Answer("OnOpenWaitingRoomResult", c, m, B(v)); }
+    void OnOperateLocalRecordResult(int c, const char* m, int v) override {
+        Answer("OnOperateLocalRecordResult", c, m, std::to_string(v));
+    }
+    void OnGetConfLockedStateResult(int c, const char* m, int v) override {
+        Answer("OnGetConfLockedStateResult", c, m, std::to_string(v));
+    }
+    void OnSubscribeSubtitleResult(int c, const char* m, bool v) override {
+        Answer("OnSubscribeSubtitleResult", c, m, B(v));
+    }
+    void OnGetConfIsSupportSubtitleResult(int c, const char* m, bool v) override {
+        Answer("OnGetConfIsSupportSubtitleResult", c, m, B(v));
+    }
     void OnGetRenderWindowInfoListResult(int code, const char* msg, const KivHwndListInfo* info) override {
         Add("OnGetRenderWindowInfoListResult", code, msg).hwnd = *info;
     }
@@ -221,6 +254,41 @@ TEST_F(DispatchResults, RenderWindowResultReadsTheBigViewFlag) {
     EXPECT_EQ(Calls()[1].code, 90001);
     EXPECT_EQ(Calls()[1].hwnd.hwndListLength, 0);
 }
+
+struct QueryCase {
+    unsigned cmd;
+    const char* data;
+    const char* op;
+    const char* answer;
+};
+class QueryResult : public DispatchResults, public ::testing::WithParamInterface<QueryCase> {};
+
+TEST_P(QueryResult, AnswerReadFromData) {
+    Feed(GetParam().cmd, std::string(R"({"code":3,"msg":"m")") + GetParam().data + "}");
+    ASSERT_EQ(Calls().size(), 1u);
+    EXPECT_EQ(Calls()[0].op, GetParam().op);
+    EXPECT_EQ(Calls()[0].code, 3);
+    EXPECT_EQ(Calls()[0].text, GetParam().answer);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Commands, QueryResult,
+    ::testing::Values(QueryCase{1176, R"(,"data":{"state":2})", "OnGetSelfShareStateResult", "2"},
+                      QueryCase{1176, R"(,"data":{"state":"2"})", "OnGetSelfShareStateResult", "0"},
+                      QueryCase{1178, R"(,"data":{"loginState":1})", "OnGetLoginStateResult", "1"},
+                      QueryCase{1178, "", "OnGetLoginStateResult", "0"},
+                      QueryCase{1190, R"(,"data":[1])", "OnGetConfLocalRecordStatusResult", "0"},
+                      QueryCase{1191, R"(,"data":{"hasPermission":1})", "OnGetSelfHasLocalRecordPermissionResult",
+                                "true"},
+                      QueryCase{1181, R"(,"data":{"isSwapped":true})", "OnGetScreenContentSwapInfoResult", "true"},
+                      QueryCase{1194, R"(,"data":{"isOpen":true})", "OnGetSubtitlePageOpenedResult", "true"},
+                      QueryCase{1194, R"(,"data":{"isOpen":"true"})", "OnGetSubtitlePageOpenedResult", "false"},
+                      QueryCase{1185, R"(,"data":{"isOpen":2})", "OnOpenWaitingRoomResult", "true"},
+                      QueryCase{1186, R"(,"data":{"type":4})", "OnOperateLocalRecordResult", "4"},
+                      QueryCase{1145, R"(,"data":{"state":1})", "OnGetConfLockedStateResult", "1"},
+                      QueryCase{1199, R"(,"data":{"isSubscribe":1})", "OnSubscribeSubtitleResult", "true"},
+                      QueryCase{1199, R"(,"data":{"isSubscribe":true})", "OnSubscribeSubtitleResult", "false"},
+                      QueryCase{1203, R"(,"data":{"isSupport":0})", "OnGetConfIsSupportSubtitleResult", "false"}),
+    [](const auto& i) { return "case" + std::to_string(i.index); });
 
 TEST_F(DispatchResults, LoginFillsTheRecord) {
     Feed(1004, R"({"code":0,"msg":"done","data":{"uuid":"u-1","account":"acc","thirdAccount":"third",

@@ -179,6 +179,9 @@ KIV_RESERVED_HANDLER(OnSwitchProjectionToConfResult, OnSwitchProjectionToConfRes
 void FillTable() {
     auto& t = Table();
     t[1001] = &CallbackManager::OnInitResult;
+    t[1146] = &CallbackManager::OnGetCpuPerformanceLevelResult;
+    t[1154] = &CallbackManager::OnGetNoiseReduceSettingsResult;
+    t[1159] = &CallbackManager::OnGetKelvoInfoResult;
     t[1145] = &CallbackManager::OnGetConfLockedStateResult;
     t[1198] = &CallbackManager::OnSubscribeSubtitleLanguageResult;
     t[1199] = &CallbackManager::OnSubscribeSubtitleResult;

@@ -118,3 +118,18 @@ void CallbackManager::OnSubscribeSubtitleResult(Json::Value& result) {
 void CallbackManager::OnGetConfIsSupportSubtitleResult(Json::Value& result) {
     Answer("CallbackManager::OnGetConfIsSupportSubtitleResult", result, SinkKind::Main, &KivAgentCallback::OnGetConfIsSupportSubtitleResult, FlagOf{"isSupport"});
 }
+
+void CallbackManager::OnGetCpuPerformanceLevelResult(Json::Value& result) {
+    Answer("CallbackManager::OnGetCpuPerformanceLevelResult", result, SinkKind::Reserved, &KivAgentCallbackReserved::OnGetCpuPerformanceLevelResult,
+           RecordOf<KivCpuLevelResult, &KivCpuLevelResult::cpuLevel, IntOf>{IntOf{"cpuLevel"}});
+}
+
+void CallbackManager::OnGetNoiseReduceSettingsResult(Json::Value& result) {
+    Answer("CallbackManager::OnGetNoiseReduceSettingsResult", result, SinkKind::Reserved, &KivAgentCallbackReserved::OnGetNoiseReduceSettingsResult,
+           RecordOf<KivNoiseReduceSettings, &KivNoiseReduceSettings::level, IntOf>{IntOf{"level"}});
+}
+
+void CallbackManager::OnGetKelvoInfoResult(Json::Value& result) {
+    Answer("CallbackManager::OnGetKelvoInfoResult", result, SinkKind::Reserved, &KivAgentCallbackReserved::OnGetKelvoInfoResult,
+           RecordOf<KivKelvoInfoResult, &KivKelvoInfoResult::isKelvoExternalAccess, BoolOf>{BoolOf{"isKelvoExternalAccess"}});
+}

@@ -173,6 +173,18 @@ struct KivScreenContentSwapInfo {
     bool isSwapped;
 };
 
+struct KivCpuLevelResult {
+    int32_t cpuLevel;
+};
+
+struct KivNoiseReduceSettings {
+    int32_t level;
+};
+
+struct KivKelvoInfoResult {
+    bool isKelvoExternalAccess;
+};
+
 struct KivConfStateInfo {
     uint32_t state;
     uint32_t reason;

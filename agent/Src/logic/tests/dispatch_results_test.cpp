@@ -81,6 +81,12 @@ public:
     void OnOperateLocalRecordResult(int c, const char* m, int v) override {
         Answer("OnOperateLocalRecordResult", c, m, std::to_string(v));
     }
+    void OnGetCpuPerformanceLevelResult(int c, const char* m, const KivCpuLevelResult* i) override {
+        Answer("OnGetCpuPerformanceLevelResult", c, m, std::to_string(i->cpuLevel));
+    }
+    void OnGetKelvoInfoResult(int c, const char* m, const KivKelvoInfoResult* i) override {
+        Answer("OnGetKelvoInfoResult", c, m, B(i->isKelvoExternalAccess));
+    }
     void OnGetConfLockedStateResult(int c, const char* m, int v) override {
         Answer("OnGetConfLockedStateResult", c, m, std::to_string(v));
     }
@@ -287,7 +293,9 @@ INSTANTIATE_TEST_SUITE_P(
                       QueryCase{1145, R"(,"data":{"state":1})", "OnGetConfLockedStateResult", "1"},
                       QueryCase{1199, R"(,"data":{"isSubscribe":1})", "OnSubscribeSubtitleResult", "true"},
                       QueryCase{1199, R"(,"data":{"isSubscribe":true})", "OnSubscribeSubtitleResult", "false"},
-                      QueryCase{1203, R"(,"data":{"isSupport":0})", "OnGetConfIsSupportSubtitleResult", "false"}),
+                      QueryCase{1203, R"(,"data":{"isSupport":0})", "OnGetConfIsSupportSubtitleResult", "false"},
+                      QueryCase{1146, R"(,"data":{"cpuLevel":3})", "OnGetCpuPerformanceLevelResult", "3"},
+                      QueryCase{1159, R"(,"data":{"isKelvoExternalAccess":true})", "OnGetKelvoInfoResult", "true"}),
     [](const auto& i) { return "case" + std::to_string(i.index); });
 
 TEST_F(DispatchResults, LoginFillsTheRecord) {

@@ -83,9 +83,7 @@ KIV_RESERVED_HANDLER(OnSetDeployInfoResult, OnSetDeployInfoResult)
 KIV_RESERVED_HANDLER(OnSwapScreenContentResult, OnSwapScreenContentResult)
 KIV_RESERVED_HANDLER(OnSetInnerHttpProxyInfoResult, OnSetInnerHttpProxyInfoResult)
 KIV_RESERVED_HANDLER(OnSetMeetingCustomInfoResult, OnSetMeetingCustomInfoResult)
-KIV_RESERVED_HANDLER(OnGetJwtTokenResult, OnGetJwtTokenResult, nullptr)
 
-KIV_CODE_MSG_NULL_HANDLER(OnGetLoginTokenResult, OnGetLoginTokenResult, nullptr)
 KIV_CODE_MSG_HANDLER(OnStopAnnotationResult, OnStopAnnotationResult)
 KIV_CODE_MSG_HANDLER(OnOpenVirtualBackgroundSettingPageResult, OnOpenVirtualBackgroundSettingPageResult)
 KIV_CODE_MSG_HANDLER(OnRequestLocalRecordPermissionResult, OnRequestLocalRecordPermissionResult)
@@ -133,7 +131,6 @@ KIV_CODE_MSG_HANDLER(OnDeleteSelfAvatarResult, OnDeleteSelfAvatarResult)
 KIV_CODE_MSG_HANDLER(OnAgreeVoiceprintStatementResult, OnAgreeVoiceprintStatementResult)
 KIV_CODE_MSG_HANDLER(OnConfigVoiceprintRecordWindowResult, OnConfigVoiceprintRecordWindowResult)
 KIV_CODE_MSG_HANDLER(OnShowVoiceprintRecordWindowResult, OnShowVoiceprintRecordWindowResult)
-KIV_CODE_MSG_NULL_HANDLER(OnGetUserSavePathResult, OnGetUserSavePathResult, nullptr)
 KIV_CODE_MSG_HANDLER(OnSetLogPathResult, OnSetLogPathResult)
 
 KIV_RESERVED_HANDLER(OnEnableCAVerificationResult, OnEnableCAVerificationResult)
@@ -216,7 +213,7 @@ void FillTable() {
     t[1125] = &OnAgreeVoiceprintStatementResult;
     t[1127] = &OnConfigVoiceprintRecordWindowResult;
     t[1128] = &OnShowVoiceprintRecordWindowResult;
-    t[1129] = &OnGetUserSavePathResult;
+    t[1129] = &CallbackManager::OnGetUserSavePathResult;
     t[1134] = &OnSetLogPathResult;
     t[1073] = &CallbackManager::OnGetRenderWindowInfoListResult;
     t[1149] = &OnGetMainWindowInfoResult;
@@ -251,7 +248,7 @@ void FillTable() {
     t[1041] = &OnJoinConfByConfDetailResult;
     t[1176] = &CallbackManager::OnGetSelfShareStateResult;
     t[1178] = &CallbackManager::OnGetLoginStateResult;
-    t[1183] = &OnGetLoginTokenResult;
+    t[1183] = &CallbackManager::OnGetLoginTokenResult;
     t[1190] = &CallbackManager::OnGetConfLocalRecordStatusResult;
     t[1191] = &CallbackManager::OnGetSelfHasLocalRecordPermissionResult;
     t[1194] = &CallbackManager::OnGetSubtitlePageOpenedResult;
@@ -282,7 +279,7 @@ void FillTable() {
     t[1181] = &CallbackManager::OnGetScreenContentSwapInfoResult;
     t[1182] = &OnSetInnerHttpProxyInfoResult;
     t[1188] = &OnSetMeetingCustomInfoResult;
-    t[1197] = &OnGetJwtTokenResult;
+    t[1197] = &CallbackManager::OnGetJwtTokenResult;
     t[1024] = &OnBookConfResult;
     t[1025] = &OnCancelConfResult;
     t[1026] = &OnEditConfResult;

@@ -38,6 +38,9 @@ public:
     static void OnGetAttendeeListResult(Json::Value& result);
     static void OnGetAudienceListResult(Json::Value& result);
     static void OnGetRenderWindowInfoListResult(Json::Value& result);
+    static void OnGetUserSavePathResult(Json::Value& result);
+    static void OnGetLoginTokenResult(Json::Value& result);
+    static void OnGetJwtTokenResult(Json::Value& result);
     static void OnGetCpuPerformanceLevelResult(Json::Value& result);
     static void OnGetNoiseReduceSettingsResult(Json::Value& result);
     static void OnGetKelvoInfoResult(Json::Value& result);

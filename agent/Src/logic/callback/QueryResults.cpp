@@ -37,6 +37,21 @@ struct RecordOf {
     }
 };
 
+// A text field of `Record`; a text too long leaves it empty with the error line.
+template <class Record, size_t N, char (Record::*Field)[N]>
+struct TextRecordOf {
+    const char* key;
+    Record operator()(const Json::Value& data) const {
+        Record r{};
+        std::string text = agentrec::Text(data, key);
+        const int ret = agentrec::CopyText(r.*Field, text);
+        agentrec::Wipe(text.data(), text.size());
+        if (ret != 0)
+            AGENT_LOG_FN("kivsdkagent::StructConvertAgentUtil", kLogError, "strcpy_s fail, ret : %d", ret);
+        return r;
+    }
+};
+
 // Code line, answer read from "data", then the call (or the reserved sink's absence logged).
 template <class Sink, class Arg, class Reader>
 void Answer(const char* fn, Json::Value& result, SinkKind kind, void (Sink::*op)(int, const char*, Arg),
@@ -45,7 +60,7 @@ void Answer(const char* fn, Json::Value& result, SinkKind kind, void (Sink::*op)
     std::string msg;
     CallbackManager::ReadCodeAndMsg(result, code, msg);
     AGENT_LOG_FN(fn, kLogInfo, "callback code = %d ", code);
-    const auto answer = read(agentrec::Member(result, "data"));
+    auto answer = read(agentrec::Member(result, "data"));
     Sink* sink = nullptr;
     if constexpr (std::is_same_v<Sink, KivAgentCallback>) sink = CallbackManager::GetCallbackObj();
     else sink = CallbackManager::GetCallbackReserved();
@@ -53,8 +68,13 @@ void Answer(const char* fn, Json::Value& result, SinkKind kind, void (Sink::*op)
         if (kind == SinkKind::Reserved) AGENT_LOG_FN(fn, kLogError, "cbkApiObjReserved is nullptr");
         return;
     }
-    if constexpr (std::is_pointer_v<Arg>) (sink->*op)(code, msg.c_str(), &answer);
-    else (sink->*op)(code, msg.c_str(), answer);
+    if constexpr (std::is_pointer_v<Arg>) {
+        (sink->*op)(code, msg.c_str(), &answer);
+        // Token records are secrets; nothing of the answer outlives the call.
+        agentrec::Wipe(&answer, sizeof answer);
+    } else {
+        (sink->*op)(code, msg.c_str(), answer);
+    }
 }
 
 }  // namespace
@@ -132,4 +152,25 @@ void CallbackManager::OnGetNoiseReduceSettingsResult(Json::Value& result) {
 void CallbackManager::OnGetKelvoInfoResult(Json::Value& result) {
     Answer("CallbackManager::OnGetKelvoInfoResult", result, SinkKind::Reserved, &KivAgentCallbackReserved::OnGetKelvoInfoResult,
            RecordOf<KivKelvoInfoResult, &KivKelvoInfoResult::isKelvoExternalAccess, BoolOf>{BoolOf{"isKelvoExternalAccess"}});
+}
+
+void CallbackManager::OnGetUserSavePathResult(Json::Value& result) {
+    Answer("CallbackManager::OnGetUserSavePathResult", result, SinkKind::Main,
+           &KivAgentCallback::OnGetUserSavePathResult, [](const Json::Value& data) {
+               KivUserSavePathInfo info =
+                   TextRecordOf<KivUserSavePathInfo, 512, &KivUserSavePathInfo::path>{"path"}(data);
+               info.pathType = agentrec::IntRule(data, "pathType");
+               return info;
+           });
+}
+
+void CallbackManager::OnGetLoginTokenResult(Json::Value& result) {
+    Answer("CallbackManager::OnGetLoginTokenResult", result, SinkKind::Main, &KivAgentCallback::OnGetLoginTokenResult,
+           TextRecordOf<KivLoginTokenInfo, 256, &KivLoginTokenInfo::loginToken>{"loginToken"});
+}
+
+void CallbackManager::OnGetJwtTokenResult(Json::Value& result) {
+    Answer("CallbackManager::OnGetJwtTokenResult", result, SinkKind::Reserved,
+           &KivAgentCallbackReserved::OnGetJwtTokenResult,
+           TextRecordOf<KivJwtTokenInfo, 2048, &KivJwtTokenInfo::jwtToken>{"jwtToken"});
 }

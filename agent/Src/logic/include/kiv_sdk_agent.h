@@ -185,6 +185,14 @@ struct KivKelvoInfoResult {
     bool isKelvoExternalAccess;
 };
 
+struct KivLoginTokenInfo {
+    char loginToken[256];
+};
+
+struct KivJwtTokenInfo {
+    char jwtToken[2048];
+};
+
 struct KivConfStateInfo {
     uint32_t state;
     uint32_t reason;

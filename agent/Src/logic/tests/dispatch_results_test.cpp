@@ -87,6 +87,15 @@ public:
     void OnGetKelvoInfoResult(int c, const char* m, const KivKelvoInfoResult* i) override {
         Answer("OnGetKelvoInfoResult", c, m, B(i->isKelvoExternalAccess));
     }
+    void OnGetUserSavePathResult(int c, const char* m, const KivUserSavePathInfo* i) override {
+        Answer("OnGetUserSavePathResult", c, m, std::to_string(i->pathType) + ":" + i->path);
+    }
+    void OnGetLoginTokenResult(int c, const char* m, const KivLoginTokenInfo* i) override {
+        Answer("OnGetLoginTokenResult", c, m, i->loginToken);
+    }
+    void OnGetJwtTokenResult(int c, const char* m, const KivJwtTokenInfo* i) override {
+        Answer("OnGetJwtTokenResult", c, m, std::to_string(std::strlen(i->jwtToken)));
+    }
     void OnGetConfLockedStateResult(int c, const char* m, int v) override {
         Answer("OnGetConfLockedStateResult", c, m, std::to_string(v));
     }
@@ -295,8 +304,23 @@ INSTANTIATE_TEST_SUITE_P(
                       QueryCase{1199, R"(,"data":{"isSubscribe":true})", "OnSubscribeSubtitleResult", "false"},
                       QueryCase{1203, R"(,"data":{"isSupport":0})", "OnGetConfIsSupportSubtitleResult", "false"},
                       QueryCase{1146, R"(,"data":{"cpuLevel":3})", "OnGetCpuPerformanceLevelResult", "3"},
+                      QueryCase{1129, R"(,"data":{"pathType":1,"path":"/home/u/rec"})", "OnGetUserSavePathResult",
+                                "1:/home/u/rec"},
+                      QueryCase{1183, R"(,"data":{"loginToken":"tok"})", "OnGetLoginTokenResult", "tok"},
+                      QueryCase{1183, R"(,"data":{"loginToken":7})", "OnGetLoginTokenResult", ""},
                       QueryCase{1159, R"(,"data":{"isKelvoExternalAccess":true})", "OnGetKelvoInfoResult", "true"}),
     [](const auto& i) { return "case" + std::to_string(i.index); });
+
+TEST_F(DispatchResults, JwtTokenAtItsFieldBound) {
+    Json::Value v = Parse(R"({"code":0,"msg":"","data":{}})");
+    v["data"]["jwtToken"] = std::string(2047, 't');
+    CallbackManager::Dispatch(1197, v);
+    v["data"]["jwtToken"] = std::string(2048, 't');
+    CallbackManager::Dispatch(1197, v);
+    ASSERT_EQ(Calls().size(), 2u);
+    EXPECT_EQ(Calls()[0].text, "2047");
+    EXPECT_EQ(Calls()[1].text, "0");
+}
 
 TEST_F(DispatchResults, LoginFillsTheRecord) {
     Feed(1004, R"({"code":0,"msg":"done","data":{"uuid":"u-1","account":"acc","thirdAccount":"third",

@@ -289,6 +289,321 @@ struct KivUserSavePathInfo {
     char path[512];
 };
 
+// Verification, call-number, document and device-resource results.
+struct KivCtdCallNumberInfo {
+    char country[256];
+    int32_t callMode;
+    char callBackNumber[128];
+};
+
+struct KivDocFileInfo {
+    int64_t fileId;
+    char fileGuid[256];
+    char name[256];
+    int64_t parentId;
+};
+
+struct KivApplyDocOperRightResult {
+    char tempAccessUrl[256];
+};
+
+struct KivQueryDocAccessUrlResult {
+    char docAccessUrl[256];
+    char folderGuid[256];
+};
+
+struct KivConcurrentResource {
+    bool isValid;
+    char expireDate[64];
+};
+
+struct KivVmrResource {
+    bool isValid;
+    char vmrId[128];
+    char vmrConfId[128];
+    char expireDate[64];
+    char guestPwd[64];
+    uint32_t maxParties;
+    uint32_t duration;
+    uint32_t status;
+};
+
+struct KivAccessAccountResource {
+    uint32_t status;
+    char expireDate[64];
+};
+
+struct KivDeviceResource {
+    KivConcurrentResource concurrentResource;
+    KivVmrResource vmrResource;
+    KivAccessAccountResource accessAccountResource;
+    bool isResourceExpireNotify;
+    uint32_t resourceStatus;
+    bool isEnableShareVmr;
+};
+
+// Meetings: the recurrence of a series, one occurrence of it, a list entry, the details
+// with settings and attendees, and the meeting rooms. Arrays belong to the agent and
+// live only during the sink call.
+struct KivCycleConfParam {
+    int64_t startDate;
+    int64_t endDate;
+    int64_t startTimeStamp;
+    int64_t endTimeStamp;
+    int32_t cycleType;
+    uint32_t interval;
+    char listPoints[128];
+    uint32_t preRemindDays;
+};
+
+struct KivSubCycleConfParam {
+    char subConfID[129];
+    int32_t confMediaType;
+    int64_t startTime;
+    int64_t endTime;
+    int64_t startTimeStamp;
+    int64_t endTimeStamp;
+    bool isAutoRecord;
+    int32_t recordAuthType;
+    int32_t callInRestriction;
+    bool allowGuestStartConf;
+    int32_t allowGuestStartConfTime;
+};
+
+struct KivConfListItem {
+    char confId[16];
+    char confSubject[385];
+    char accessNumber[128];
+    char chairmanPwd[192];
+    char generalPwd[192];
+    char audiencePwd[64];
+    int64_t startTime;
+    int64_t endTime;
+    int64_t startTimeStamp;
+    int64_t endTimeStamp;
+    char timeZone[32];
+    int32_t mediaType;
+    char scheduserName[256];
+    char vmrConferenceId[128];
+    bool supportTerminal;
+    char chairJoinUri[256];
+    char guestJoinUri[256];
+    char audienceJoinUri[256];
+    int32_t confStateType;
+    bool isWebinar;
+    int32_t selfConfRole;
+    int32_t conferenceType;
+    KivCycleConfParam cycleParam;
+    int32_t subConfSize;
+    KivSubCycleConfParam* subConfParam;
+    char customInfo[64];
+};
+
+struct KivConfDetail {
+    KivConfListItem confListInfo;
+    char vmrId[128];
+    bool vmrFlag;
+    bool isRecord;
+    bool isLive;
+    bool isAutoRecord;
+    bool isGuestFreePwd;
+    bool isSendNotify;
+    bool isSendSms;
+    bool isSendCalendarNotify;
+    int32_t callInRestrictionType;
+    KivAttendeeInfo* attendees;
+    int32_t attendeeCount;
+    bool isOpenWaitingRoom;
+    int32_t vmrConfIdType;
+    bool allowGuestStartConf;
+    bool forbiddenScreenShots;
+    int32_t allowGuestStartConfTime;
+    char appAttribute[2048];
+    int32_t concurrentParticipants;
+    int32_t defaultSummaryState;
+    int32_t autoMuteMode;
+    int32_t hardTerminalAutoMuteMode;
+    bool supportMultiShare;
+    bool supportWatermark;
+    bool autoPublishSummary;
+    bool supportDataGuardAudio;
+    bool supportDataGuardVideo;
+};
+
+struct KivVmrInfo {
+    char confId[16];
+    char vmrId[128];
+    char chairmanPwd[192];
+    char guestPwd[192];
+    int32_t meetingIdType;
+    int32_t maxParties;
+    bool vmrStatus;
+    char name[385];
+    uint64_t remainingHours;
+    uint64_t expireDate;
+    int32_t vmrType;
+    int32_t duration;
+    bool allowGuestStartConf;
+    int32_t confAllowJoinUser;
+    bool isOpenWaitingRoom;
+};
+
+struct KivVmrListInfo {
+    int32_t vmrCount;
+    KivVmrInfo* vmrs;
+    bool isEnableShareVmr;
+    int32_t corpType;
+};
+
+// The meeting description of the meeting-information change, the created meeting and the
+// ended meeting.
+struct KivConfExtendConfig {
+    uint32_t maxBitrateValue;
+    bool enableDetectMaxBWE;
+};
+
+struct KivConfBaseInfo {
+    char confId[16];
+    char vmrConfId[16];
+    char confSubject[385];
+    int64_t startTime;
+    int64_t endTime;
+    int64_t startTimeStamp;
+    int64_t endTimeStamp;
+    int64_t serverCurrentTime;
+    char timeZone[32];
+    char hostPwd[64];
+    char guestPwd[64];
+    int32_t mediaType;
+    char scheduserUuid[129];
+    char scheduserName[256];
+    char hostJoinUri[256];
+    char guestJoinUri[256];
+    char accessNumber[64];
+    int32_t selfConfRole;
+    bool isWebinar;
+    bool isCreator;
+    char audienceJoinUri[256];
+    char audiencePwd[64];
+    int32_t confStateType;
+    int32_t conferenceType;
+    KivCycleConfParam cycleParam;
+    uint32_t subConfParamLen;
+    KivSubCycleConfParam* subConfParam;
+    char confUuid[129];
+    bool isExperienceConf;
+    char appAttribute[2048];
+    char openCustomPara[2048];
+    char liveRoomAddress[256];
+    char breakoutID[16];
+    uint32_t breakoutConfLimit;
+    char recordLiveType[10];
+    bool isHighResolution;
+    bool isP2PConf;
+    bool isUseConfctrlTempToken;
+    uint32_t concurrentParticipants;
+    bool isSupportE2E;
+    bool isChipEncryptCall;
+    KivConfExtendConfig confExtendConfig;
+    int32_t immediatelyConfStartMode;
+    int32_t shareState;
+    bool enableCollaborate;
+    bool supportSummary;
+    int32_t defaultSummaryState;
+    bool supportMultiShare;
+    bool corpEnableWatermark;
+    bool corpEnableForbidScreenShots;
+    bool autoPublishSummary;
+};
+
+struct KivMeetingInfo {
+    KivConfBaseInfo baseInfo;
+    char imGroupId[128];
+    char orgId[32];
+    int32_t recordMode;
+    bool isSupport90P;
+    bool supportBreakoutConf;
+    bool isBreakoutSubConf;
+    bool isCtd;
+    int32_t imType;
+    char cimGroupId[188];
+    bool isSupportCloudVirtualBackground;
+    bool supportGuestInviteAttendee;
+};
+
+// startTime and endTime are seconds of the local time written in the event.
+struct KivCreateConfResult {
+    char confId[16];
+    char vmrConfId[16];
+    char hostPwd[64];
+    char guestPwd[64];
+    int32_t mediaType;
+    char url[256];
+    int32_t confRole;
+    char subject[385];
+    int64_t startTime;
+    int64_t endTime;
+    int64_t startTimeStamp;
+    int64_t endTimeStamp;
+    char schedulerName[256];
+    char customInfo[64];
+};
+
+struct KivConfEndInfo {
+    int32_t reason;
+    uint32_t originalReason;
+    bool isP2PConf;
+    char confId[16];
+};
+
+// Query results.
+struct KivQueryNonceResult {
+    char nonce[1024];
+    char url[256];
+};
+
+// handle: the host's signed 32-bit window handle, sign-extended.
+struct KivMainWindowInfo {
+    int32_t x;
+    int32_t y;
+    int32_t width;
+    int32_t height;
+    int64_t handle;
+};
+
+struct KivStartProjectionResult {
+    char randomNumber[128];
+};
+
+struct KivOrgNameInfo {
+    char name[512];
+};
+
+struct KivQueryVersionInfoResult {
+    char userAccount[256];
+    char softwareType[256];
+    char upgradingVersion[128];
+    char versionPath[256];
+    char versionDescription[2048];
+    bool isForceUpgrade;
+    bool isConsistent;
+    char redirectUrl[256];
+    char serviceDomain[256];
+    char serviceIpList[256];
+    char versionDescriptionEn[2048];
+    char minUpgradeVersion[512];
+    char minPlatformVersion[512];
+    bool isTrialVersion;
+    uint32_t orgNameLen;
+    KivOrgNameInfo* orgNameList;
+};
+
+// Values of KivTargetLanguageType, as the host numbers them.
+struct KivTargetLanguageTypeList {
+    uint32_t targetLanguageTypeLen;
+    int32_t* targetLanguageTypes;
+};
+
 class KivAgentCallback {
 protected:
     // Not virtual: slot 0 is the first operation. The agent never deletes a sink.
@@ -488,6 +803,320 @@ public:
     virtual void OnGetJwtTokenResult(int /*code*/, const char* /*message*/, const KivJwtTokenInfo* /*info*/) {}  // 81
 };
 
+// Notification records: filled from the host's events, valid only during the sink call.
+
+struct KivShareStateInfo {
+    uint32_t state;
+    char name[256];
+    char number[128];
+    uint32_t monitor;
+    uint32_t shareType;
+    uint64_t shareHwnd;
+    uint32_t stopShareReason;
+};
+
+struct KivRecvShareStateInfo {
+    uint32_t state;
+    char name[256];
+    char number[128];
+};
+
+struct KivRemoteControlStateInfo {
+    uint32_t state;
+    char name[256];
+    char number[128];
+};
+
+// Payloads of OnClickInjectBtn / OnClickReservedInjectBtn, chosen by the button id.
+struct KivInjectBtnPosInfo {
+    int32_t left;
+    int32_t top;
+    uint32_t width;
+    uint32_t height;
+    int64_t windowHandle;
+};
+
+struct KivInjectInviteInfo {
+    bool isInviteWndOnTop;
+    int64_t windowHandle;
+};
+
+struct KivConfAttendee;
+// The array belongs to the agent and lives only during the sink call.
+struct KivCallAllBtnInfo {
+    KivConfAttendee* attendees;
+    uint32_t count;
+    int64_t windowHandle;
+};
+
+struct KivCTDBtnInjectInfo {
+    bool isOpen;
+    char defaultNumber[128];
+    char customNumber[128];
+    char callbackNumber[128];
+};
+
+struct KivCustomInputInjectInfo {
+    char value[256];
+};
+
+struct KivCallStateInfo {
+    uint32_t state;
+    uint32_t callId;
+};
+
+struct KivCallInfo {
+    int32_t callType;
+    char peerNum[128];
+    char peerName[256];
+    char startTime[32];
+    char endTime[32];
+    bool isCallOut;
+    int32_t callId;
+};
+
+struct KivCallRecordInfo {
+    KivCallInfo info;
+    int32_t reason;
+};
+
+struct KivCallIncomingInfo {
+    uint32_t callType;
+    char telNum[128];
+    char displayName[256];
+    uint32_t callId;
+};
+
+struct KivPairCodeInfo {
+    char pairCode[128];
+    uint64_t validTime;
+};
+
+struct KivCorpConfigInfo {
+    bool enablePstn;
+    bool isSMSEnable;
+    bool hasRecordPerm;
+    bool enableHighResolution;
+    char pstnNumber[128];
+    bool allowGuestStartConf;
+    int32_t allowGuestStartConfTime;
+    bool enableShowAddressBookStructure;
+    bool enableRoomsLocalRecord;
+    bool supportController;
+    bool enableProjection;
+    bool corpEnableSummary;
+    bool reservedFlag;  // never set
+    bool supportMultiShare;
+    bool supportCollaborateCapability;
+    bool enableSelfCascadingMeeting;  // never set by the host's event
+    bool enableCrossCorpCascading;    // never set by the host's event
+};
+
+struct KivQueryOtherNumberInfo {
+    char number[128];
+    char extendedField[2048];
+};
+
+struct KivContactInfo {
+    char account[129];
+    char thirdAccount[129];
+    char number[128];
+    char userUuid[256];
+    char extendedField[2048];
+    char realNameAccount[256];
+    char orgId[32];
+};
+
+struct KivQueryCorpDepartInfoParam {
+    char account[256];
+    char number[128];
+};
+
+// Holds a meeting token: wiped by the agent after the call.
+struct KivPrivateLoginStateInfo {
+    char uuid[256];
+    char confToken[256];
+    int32_t isUsgEnable;
+    int32_t isCallEnable;
+    bool basicCallAbility;
+};
+
+struct KivCallMemberInfo {
+    char number[128];
+    char name[256];
+    char uuid[129];
+    char thirdAccount[129];
+    char extendedField[2048];
+    char orgId[32];
+};
+
+struct KivP2PConfRecordInfo {
+    KivCallMemberInfo callerInfo;
+    KivCallMemberInfo calleeInfo;
+    int32_t startTime;
+    int32_t endTime;
+    int64_t startTimeStamp;  // not carried by the event: 0
+    int64_t endTimeStamp;    // not carried by the event: 0
+    bool isCallOut;
+    int32_t callType;
+    int32_t result;
+    char reasonDesc[256];
+    bool isCallEstablished;
+};
+
+struct KivContactAvatarInfo {
+    char number[128];
+    char thirdUserId[129];
+    char userUuid[256];
+    char avatarPath[512];
+};
+
+// Holds a password: wiped by the agent after the call.
+struct KivProxyAccountInfo {
+    char account[256];
+    char password[192];
+};
+
+struct KivScanJoinConfResult {
+    char signature[256];
+    char confId[16];
+    char password[64];
+};
+
+struct KivPairVerifyCodeInfo {
+    char verifyCode[256];
+    int32_t expireTime;
+    int32_t displayState;
+};
+
+struct KivPairLinkInfo {
+    char userId[129];
+    char userAgent[256];
+    char deviceId[256];
+    char deviceName[256];
+    char userName[256];
+    int32_t pairMode;
+    bool isOffline;
+};
+
+// The array belongs to the agent and lives only during the sink call.
+struct KivPairLinkListInfo {
+    uint32_t pairLinkSize;
+    KivPairLinkInfo* pairLinks;
+};
+
+struct KivErrorResult {
+    int32_t result;
+    char reasonDesc[256];
+};
+
+struct KivAbnormalLeaveMeetingInfo {
+    char confId[16];
+    char confPwd[192];
+};
+
+struct KivComplainInfo {
+    char deviceId[128];
+    char confId[16];
+    char confSubject[385];
+    char userUuid[256];
+    char userName[256];
+    int32_t centerX;
+    int32_t centerY;
+    bool isAIGC;
+};
+
+struct KivQueryMainVideoViewInfoParam {
+    char number[128];
+    char thirdUserId[129];
+    char userUuid[256];
+    char extendedField[2048];
+    char realNameAccount[256];
+};
+
+struct KivRealTimeSubtitleInfo {
+    uint32_t userId;
+    char originalMsg[2048];
+    char translatedMsg[2048];
+    bool isFinal;
+    char name[256];
+    char aliasCN[256];
+    char aliasEN[256];
+    bool isExistVoicePrint;
+    bool isRecognize;
+    char speakerCN[256];
+    char speakerEN[256];
+    char userCN[256];
+    char userEN[256];
+    char tag[256];
+    int32_t translateLanguage;
+    int64_t beginTime;
+    int64_t endTime;
+    int64_t connectionTime;
+};
+
+struct KivSubtitleRecordInfo {
+    KivRealTimeSubtitleInfo realTimeSubtitleInfo;
+    char msgId[64];
+    int64_t timeStamp;
+};
+
+struct KivNetworkStatus {
+    uint32_t packetLoss;
+    uint32_t delay;
+    uint32_t jitter;
+    int32_t status;
+};
+
+struct KivPoorNetWorkQualityInfo {
+    char nickName[256];
+    char number[128];
+    char thirdUserId[129];
+    char accountId[129];
+    char orgId[32];
+    bool isLocal;
+    KivNetworkStatus audioStatus;
+    KivNetworkStatus videoStatus;
+    KivNetworkStatus shareStatus;
+};
+
+struct KivAudioQualityInfo {
+    int32_t sendQuality;
+    int32_t recvQuality;
+};
+
+struct KivVideoStreamTypeInfo {
+    uint32_t userId;
+    int32_t streamType;
+};
+
+struct KivAnnotationStateInfo {
+    int32_t annotationState;
+};
+
+struct KivShareVmrInfo {
+    bool isEnableShareVmr;
+};
+
+struct KivShareAudioStateInfo {
+    bool isOpen;
+};
+
+struct KivInterruptInfo {
+    int32_t type;
+};
+
+struct KivPerfAlertInfo {
+    int32_t type;
+    bool hasAlert;
+};
+
+struct KivLocalRecordStateInfo {
+    int32_t status;
+    char localRecordPath[512];
+    int64_t startTime;
+};
+
 class KivAgentNotify {
 protected:
     // Not virtual: slot 0 is the first operation. The agent never deletes a sink.
@@ -684,10 +1313,13 @@ struct KivConfAttendee {
     char accountId[129];
     char userUuid[129];
     int32_t type;
-    char reserved1[16];
+    int32_t left;  // left .. height and windowHandle: where an injected button was clicked
+    int32_t top;
+    uint32_t width;
+    uint32_t height;
     char orgId[32];
     uint32_t autoInviteType;
-    char reserved2[12];
+    int64_t windowHandle;
 };
 
 struct KivJoinConfByIdInfo {
@@ -743,9 +1375,12 @@ struct KivStartCallInfo {
 };
 
 
-// Recurring-meeting settings; sent by the recurring-meeting commands, not by BookConf.
-struct KivCycleConfParam;
+// An invitee of a booking; the same layout as the attendee record of the results, whose
+// result-only fields the booking commands neither read nor send.
+typedef KivAttendeeInfo KivAttendeeBaseInfo;
 
+// The meeting part of a booking. BookCycleConf carries it by value followed by the
+// recurrence, so it ends with the last setting.
 struct KivBookConfParam {
     char subject[385];
     int64_t startTime;
@@ -762,10 +1397,10 @@ struct KivBookConfParam {
     bool isSmsOn;
     bool isMailOn;
     bool isEmailCalendarOn;
-    const KivAttendeeInfo* attendees;
+    const KivAttendeeBaseInfo* attendees;
     uint32_t attendeeCount;
-    bool support_terminal;
-    uint32_t vmrConfIdType;
+    bool supportTerminal;
+    int32_t vmrConfIdType;
     char guestPwd[64];
     bool isOpenWaitingRoom;
     bool allowGuestStartConf;
@@ -774,17 +1409,16 @@ struct KivBookConfParam {
     char applicationsAttribute[2048];
     uint32_t concurrentParticipants;
     char customInfo[64];
-    uint32_t confResType;
+    int32_t confResType;
     uint32_t defaultSummaryState;
-    uint32_t autoMuteMode;
-    uint32_t hardTerminalAutoMuteMode;
+    int32_t autoMuteMode;
+    int32_t hardTerminalAutoMuteMode;
     bool supportMultiShare;
     bool supportWatermark;
     bool autoPublishSummary;
     bool attendeesExcludeSelf;
     bool supportDataGuardAudio;
     bool supportDataGuardVideo;
-    const KivCycleConfParam* cycleParam;
 };
 
 struct KivEditConfParam {
@@ -805,10 +1439,10 @@ struct KivEditConfParam {
     bool isSmsOn;
     bool isMailOn;
     bool isEmailCalendarOn;
-    const KivAttendeeInfo* attendees;
+    const KivAttendeeBaseInfo* attendees;
     uint32_t attendeeCount;
-    bool support_terminal;
-    uint32_t vmrConfIdType;
+    bool supportTerminal;
+    int32_t vmrConfIdType;
     bool isOpenWaitingRoom;
     bool allowGuestStartConf;
     bool forbiddenScreenShots;
@@ -1315,6 +1949,242 @@ struct KivNssSurveyInfo {
     char subRemark[256];
 };
 
+// ---- arguments of the later commands ----
+
+// Recurring meetings: the meeting part followed by the recurrence of the series.
+struct KivBookCycleConfParam {
+    KivBookConfParam bookConfParam;
+    KivCycleConfParam cycleParam;
+};
+
+struct KivModifyCycleConfParam {
+    KivEditConfParam editConfParam;
+    KivCycleConfParam cycleParam;
+};
+
+struct KivModifySubCycleConfParam {
+    char confId[16];
+    char subConfID[256];
+    int32_t confMediaType;
+    int64_t startTime;
+    int64_t startTimeStamp;
+    uint32_t confLen;
+    bool isAutoRecord;
+    int32_t recordAuthType;
+    int32_t callInRestriction;
+    bool allowGuestStartConf;
+    uint32_t allowGuestStartConfTime;
+};
+
+struct KivCancelCycleConfParam {
+    char confId[16];
+    bool endOnlineConf;  // also end a meeting of the series that is in progress
+};
+
+struct KivCancelSubCycleConfParam {
+    char confId[16];
+    char subConfID[256];
+    bool endOnlineConf;
+};
+
+struct KivSSOAuthInfo {
+    char code[1024];
+    char domain[1024];
+    int32_t authServerType;
+};
+
+struct KivNetworkModeInfo {
+    int32_t accessType;
+    int32_t netConnectType;
+};
+
+// An external library that encrypts and decrypts raw media end to end. The names are
+// spelled as the host reads them.
+struct KivRawDataExternalConfig {
+    bool enableE2EE;
+    char libraryPath[512];
+    char audioEncrtptFuncName[128];
+    char audioDecrtptFuncName[128];
+    char videoEncrtptFuncName[128];
+    char videoDecrtptFuncName[128];
+};
+
+// Interface customisation. Arrays are the caller's and read only during the call.
+struct KivSceneTextInfo {
+    int32_t languageType;
+    char languageCode[16];
+    char customText[512];
+};
+
+struct KivCustomSceneTextInfo {
+    int32_t scene;
+    uint32_t sceneTextListSize;
+    const KivSceneTextInfo* sceneTextList;
+};
+
+struct KivCustomSceneTextInfoList {
+    uint32_t customSceneTextInfoListSize;
+    const KivCustomSceneTextInfo* customSceneTextInfoList;
+};
+
+struct KivCustomSceneImageInfo {
+    int32_t scene;
+    char imagePath[512];
+    uint32_t width;
+    uint32_t height;
+};
+
+struct KivCustomSceneImageInfoList {
+    uint32_t customSceneImageInfoListSize;
+    const KivCustomSceneImageInfo* customSceneImageInfoList;
+};
+
+struct KivAvatarStyle {
+    char backgroundColor[64];  // RGBA colour text
+    char textColor[64];
+    char phoneIconPath[512];
+    char boardIconPath[512];
+    int32_t nameShowType;
+    int32_t avatarShape;
+};
+
+struct KivAutoHideToolBarParam {
+    bool isAutoHide;
+};
+
+struct KivVirtualBackgroundImageInfo {
+    char imagePath[512];
+};
+
+struct KivVirtualBackgroundInfo {
+    int32_t mode;
+    const KivVirtualBackgroundImageInfo* imageList;
+    uint32_t imageLength;
+};
+
+// Connection settings, projection and incoming meetings.
+struct KivCAVerifyInfo {
+    int32_t verifyMode;
+    char certPath[512];
+};
+
+struct KivGuaranteedIpAddress {
+    char domain[256];
+    char guaranteedIps[512];
+};
+
+struct KivGuaranteedIpAddressesParam {
+    uint32_t addressListSize;
+    const KivGuaranteedIpAddress* addressList;
+};
+
+struct KivStartProjectionParam {
+    char pairCode[128];
+    char randomNumber[128];
+    char verifyCode[32];
+};
+
+struct KivAcceptConfParam {
+    bool isAudioAccept;
+};
+
+// How incoming meetings are answered: one int32 code.
+struct KivInComingAnswerTypeInfo {
+    int32_t type;
+};
+typedef KivInComingAnswerTypeInfo KivAnswerType;
+
+struct KivSetContactInfo {
+    char deptName[256];
+    char deptL1Name[256];
+    char number[128];
+};
+
+struct KivAvatarInfo {
+    char number[128];
+    char thirdUserId[129];
+    char avatarPath[512];
+};
+
+// Meeting documents.
+struct KivQueryDocFileListParam {
+    int32_t serverType;
+    char folder[256];
+    uint32_t limit;
+    int64_t lastTimeStamp;
+    int32_t queryDocType;
+};
+
+struct KivDeleteDocParam {
+    int32_t serverType;
+    char docGuid[256];
+};
+
+struct KivApplyDocOperateRightParam {
+    uint32_t appType;
+    char confId[16];
+    int32_t requesterIdentity;
+};
+
+struct KivCreateFolderParam {
+    char confId[16];
+    int32_t permissionType;
+    char name[256];
+};
+
+struct KivQueryDocAccessUrlParam {
+    char confId[16];
+    bool isCollaborator;
+    char folderGuid[256];
+    int32_t permissionType;
+    uint32_t appType;
+};
+
+struct KivDeviceConfigForConfIncoming {
+    bool isMicOn;
+    bool isCameraOn;
+};
+
+struct KivSmartRoomParam {
+    char macAddr[32];
+};
+
+// One department of the corporate directory; its user numbers are the caller's array.
+struct KivCorpDepartmentInfo {
+    uint32_t userNumberCount;
+    const KivNumber* userNumber;
+    int32_t hideType;
+    char departmentInfo[512];
+    char bindNumber[128];
+    char email[256];
+    char name[256];
+    char mobile[128];
+};
+
+struct KivQueryContactAvatarParam {
+    char number[128];
+    char userUuid[256];
+};
+
+struct KivEndProjectionParam {
+    int32_t mode;
+};
+
+struct KivCustomPathInfo {
+    int32_t customPathType;
+    char path[512];
+};
+
+// Answers of the agent itself from the service's error table.
+struct KivRemoteErrorInfo {
+    int32_t errorShowType;
+    char errorMessage[512];
+};
+
+struct KivErrorMessageInfo {
+    char errorMessage[512];
+};
+
 // ---- C functions ----
 
 KIV_AGENT_API int Init(const KivInitInfo* info);
@@ -1487,3 +2357,80 @@ KIV_AGENT_API int AddUserTrack(const KivUserTrackParam* param);
 KIV_AGENT_API int StartEvent(const KivEventKeyInfo* key);
 KIV_AGENT_API int FinishEvent(const KivEventKeyInfo* key, const KivUserTrackParam* param);
 KIV_AGENT_API int SubmitNssSurvey(const KivNssSurveyInfo* info);
+
+// Recurring meetings; results on the main sink.
+KIV_AGENT_API int BookCycleConf(const KivBookCycleConfParam* param);
+KIV_AGENT_API int ModifyCycleConf(const KivModifyCycleConfParam* param);
+KIV_AGENT_API int ModifySubCycleConf(const KivModifySubCycleConfParam* param);
+KIV_AGENT_API int CancelCycleConf(const KivCancelCycleConfParam* param);
+KIV_AGENT_API int CancelSubCycleConf(const KivCancelSubCycleConfParam* param);
+
+KIV_AGENT_API int GetSSOAuthorizeUrl(const char* domain);
+KIV_AGENT_API int LoginBySSO(const KivSSOAuthInfo* authInfo);
+KIV_AGENT_API int SetNetworkMode(const KivNetworkModeInfo* info);
+// The current user's proxy text, read locally: 0 (empty when disabled or too long for
+// `size`), 1 when the settings cannot be read, 2 without a buffer.
+KIV_AGENT_API int GetSystemProxy(char* proxy, int32_t size);
+KIV_AGENT_API int SetGuaranteedIpAddresses(const char* addresses);
+// Not supported in this release: reports and returns 90005, nothing is sent.
+KIV_AGENT_API int SetAudioRawDataOutputConfig(bool isOpen);
+// Accepted before Init has been answered.
+KIV_AGENT_API int SetRawDataExternalConfig(const KivRawDataExternalConfig* config);
+
+KIV_AGENT_API int SetCustomUIText(const KivCustomSceneTextInfoList* info);
+KIV_AGENT_API int SetCustomUIImage(const KivCustomSceneImageInfoList* info);
+KIV_AGENT_API int SetAvatarStyle(const KivAvatarStyle* style);
+KIV_AGENT_API int SetAutoHideToolBar(const KivAutoHideToolBarParam* param);
+KIV_AGENT_API int SetVirtualBackgroundDefaultImages(const KivVirtualBackgroundInfo* info);
+
+KIV_AGENT_API int SetCAVerifyInfo(const KivCAVerifyInfo* info);
+KIV_AGENT_API int SetGlobalGuaranteedIpAddresses(const KivGuaranteedIpAddressesParam* param);
+KIV_AGENT_API int StartProjection(const KivStartProjectionParam* param);
+KIV_AGENT_API int SetAnswerType(const KivAnswerType* type);
+KIV_AGENT_API int AcceptConf(const KivAcceptConfParam* param);
+KIV_AGENT_API int RejectConf();
+
+KIV_AGENT_API int SubscribeSubtitleLanguage(int32_t targetLanguageType);
+KIV_AGENT_API int SubscribeSubtitle(bool isSubscribe);
+KIV_AGENT_API int GetSubtitleSupportLanguage();
+KIV_AGENT_API int GetConfIsSupportSubtitle();
+KIV_AGENT_API int SetContactInfo(const KivSetContactInfo* info);
+KIV_AGENT_API int PopupWindow(uint32_t popupWndType, bool isShow);
+KIV_AGENT_API int SetAvatar(const KivAvatarInfo* info);
+KIV_AGENT_API int RefreshMeetingToken();
+
+KIV_AGENT_API int QueryDocFileList(const KivQueryDocFileListParam* param);
+KIV_AGENT_API int DeleteDoc(const KivDeleteDocParam* param);
+KIV_AGENT_API int ApplyDocOperateRight(const KivApplyDocOperateRightParam* param);
+KIV_AGENT_API int CreateFolder(const KivCreateFolderParam* param);
+KIV_AGENT_API int QueryDocAccessUrl(const KivQueryDocAccessUrlParam* param);
+
+KIV_AGENT_API int ConfigSmartRoomParam(const KivSmartRoomParam* param);
+KIV_AGENT_API int SetCtdCallNumberInfo(const KivCtdCallNumberInfo* info);
+KIV_AGENT_API int GetCtdCallNumberInfo();
+KIV_AGENT_API int SetDeviceConfigForConfIncoming(const KivDeviceConfigForConfIncoming* config);
+KIV_AGENT_API int GetDeviceResource();
+
+// An empty list (null or count 0) is a call that does nothing and returns 0.
+KIV_AGENT_API int SetCorpDepartmentInfo(const KivCorpDepartmentInfo* list, uint32_t count);
+// No result operation: only the return code answers.
+KIV_AGENT_API int QueryContactAvatar(const KivQueryContactAvatarParam* param);
+
+KIV_AGENT_API int BreakPairLink(const KivPairLinkInfo* info);
+KIV_AGENT_API int ModifyPairLinkMode(const KivPairLinkInfo* info);
+KIV_AGENT_API int SendCustomMsgToPairLink(const char* customMsg);
+KIV_AGENT_API int StopRefreshPairVerifyCode();
+KIV_AGENT_API int EndProjection(const KivEndProjectionParam* param);
+KIV_AGENT_API int SwitchProjectionToConf();
+
+KIV_AGENT_API int GetConfLockedState();
+KIV_AGENT_API int GetCpuPerformanceLevel();
+KIV_AGENT_API int RequestMediaSeparateLog();
+KIV_AGENT_API int SetCustomPath(const KivCustomPathInfo* info);
+KIV_AGENT_API int GetNoiseReduceSettings();
+KIV_AGENT_API int SetNoiseReduceSettings(const KivNoiseReduceSettings* settings);
+KIV_AGENT_API int GetKelvoInfo();
+// Answered at once from the service's error table the host last sent: 0 with the text
+// (and show type), 1 when the table has none for the code or it does not fit.
+KIV_AGENT_API int GetRemoteErrorInfo(int32_t errorCode, KivRemoteErrorInfo* info);
+KIV_AGENT_API int GetErrorMessage(int32_t errorCode, KivErrorMessageInfo* info);

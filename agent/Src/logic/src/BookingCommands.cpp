@@ -1,4 +1,5 @@
-// Commands that book, edit and cancel meetings and manage the user's virtual meeting rooms.
+// Commands that book, edit and cancel meetings and series of meetings and manage the user's virtual
+// meeting rooms.
 
 #include "../callback/CallbackManager.h"
 #include "CommandFrame.h"
@@ -8,19 +9,28 @@
 namespace kivsdkagent {
 namespace {
 
+// How an attendee line masks its values: the single bookings mask every value as an id;
+// the recurring ones mask aliases as names and the number as a number, and the name as a
+// name (BookCycleConf) or as an id (ModifyCycleConf).
+enum class AttendeeMask { Ids, CycleBook, CycleModify };
+
 // "attendees": absent for a null array, null for an empty one, else one object a record.
-void PutAttendees(const char* fn, const char* tag, Json::Value& param, const KivAttendeeInfo* list, uint32_t count) {
+void PutAttendees(const char* fn, const char* tag, Json::Value& param, const KivAttendeeBaseInfo* list, uint32_t count,
+                  AttendeeMask mask = AttendeeMask::Ids) {
     if (!list) return;
+    const bool cycle = mask != AttendeeMask::Ids;
     Json::Value& out = param["attendees"];
     for (uint32_t i = 0; i < count; ++i) {
-        const KivAttendeeInfo& a = list[i];
+        const KivAttendeeBaseInfo& a = list[i];
         AGENT_LOG_FN(fn, kLogInfo,
                      "%s attendee, name = %s, aliasCN = %s, aliasEN = %s, extendedField = %d, number =%s, "
                      "thirdUserId =%s, orgId = %s",
-                     tag, Util::MaskString(Field(a.name)).c_str(), Util::MaskString(Field(a.aliasCN)).c_str(),
-                     Util::MaskString(Field(a.aliasEN)).c_str(), static_cast<int>(Field(a.extendedField).size()),
-                     Util::MaskString(Field(a.number)).c_str(), Util::MaskString(Field(a.thirdUserId)).c_str(),
-                     Util::MaskString(Field(a.orgId)).c_str());
+                     tag, Util::MaskString(Field(a.name), false, mask == AttendeeMask::CycleBook).c_str(),
+                     Util::MaskString(Field(a.aliasCN), false, cycle).c_str(),
+                     Util::MaskString(Field(a.aliasEN), false, cycle).c_str(),
+                     static_cast<int>(Field(a.extendedField).size()),
+                     Util::MaskString(Field(a.number), cycle, false).c_str(),
+                     Util::MaskString(Field(a.thirdUserId)).c_str(), Util::MaskString(Field(a.orgId)).c_str());
         Json::Value& o = out[i];
         o["name"] = Field(a.name);
         o["aliasCN"] = Field(a.aliasCN);
@@ -58,8 +68,8 @@ void PutConfSettings(Json::Value& p, const Param& c) {
     p["isSmsOn"] = c.isSmsOn;
     p["isMailOn"] = c.isMailOn;
     p["isEmailCalendarOn"] = c.isEmailCalendarOn;
-    p["support_terminal"] = c.support_terminal;
-    p["vmrConfIdType"] = c.vmrConfIdType;
+    p["support_terminal"] = c.supportTerminal;
+    p["vmrConfIdType"] = static_cast<uint32_t>(c.vmrConfIdType);
     p["isOpenWaitingRoom"] = c.isOpenWaitingRoom;
     p["allowGuestStartConf"] = c.allowGuestStartConf;
     p["allowGuestStartConfTime"] = c.allowGuestStartConfTime;
@@ -87,6 +97,32 @@ int ConfIdCommand(const char* fn, const char* name, int cmd, const char* confId,
     const std::string fail = std::string(name) + " send msg failed";
     const std::string end = std::string(name) + " end...";
     return SendCommand(fn, req, fail.c_str(), end.c_str(), report);
+}
+
+void PutCycle(Json::Value& p, const KivCycleConfParam& c) {
+    Json::Value& o = p["cycleParam"];
+    o["startDate"] = static_cast<Json::Int64>(c.startDate);
+    o["endDate"] = static_cast<Json::Int64>(c.endDate);
+    o["startTimeStamp"] = static_cast<Json::Int64>(c.startTimeStamp);
+    o["endTimeStamp"] = static_cast<Json::Int64>(c.endTimeStamp);
+    o["cycleType"] = c.cycleType;
+    o["interval"] = c.interval;
+    o["listPoints"] = Field(c.listPoints);
+    o["preRemindDays"] = c.preRemindDays;
+}
+
+// The frame of the recurring-meeting commands: same-command check, a null record reported
+// with 2, a refused send with 1, both answered with 0. The main sink is set whenever the
+// agent is initialised.
+CommandSpec CycleSpec(const char* fn, const char* description, int cmd, const char* nullText) {
+    CommandSpec spec{fn, description, cmd, Sink::MainUnchecked, nullText};
+    spec.pendingCheck = true;
+    spec.nullReport = true;
+    spec.nullReturn = 0;
+    spec.failReturn = 0;
+    spec.beginText = "begin";
+    spec.endText = "end...";
+    return spec;
 }
 
 }  // namespace
@@ -172,6 +208,81 @@ int ChangeVmrInfo(const KivChangeVmrInfoParam* c) {
     } catch (...) {
         return 1;
     }
+}
+
+int BookCycleConf(const KivBookCycleConfParam* param) {
+    CommandSpec spec = CycleSpec("kivsdkagent::BookCycleConf", "BookCycleConf", 1082, "book cycle conf data is NULL");
+    spec.beginText = "BookConf begin...";
+    const Report report = [](int code, const char* msg) {
+        const KivConfDetail empty{};
+        if (KivAgentCallback* cb = CallbackManager::GetCallbackObj()) cb->OnBookCycleConfResult(code, msg, &empty);
+    };
+    return RunSpec(spec, param, report, [param](Json::Value& p) {
+        const KivBookConfParam& c = param->bookConfParam;
+        PutConfSettings(p, c);
+        p["guestPwd"] = Field(c.guestPwd);
+        p["confResType"] = c.confResType;
+        // The summary settings are not part of a series.
+        p.removeMember("defaultSummaryState");
+        p.removeMember("autoPublishSummary");
+        PutAttendees("kivsdkagent::BookCycleConf", "BookCycleConf", p, c.attendees, c.attendeeCount,
+                     AttendeeMask::CycleBook);
+        PutCycle(p, param->cycleParam);
+    });
+}
+
+int ModifyCycleConf(const KivModifyCycleConfParam* param) {
+    const CommandSpec spec =
+        CycleSpec("kivsdkagent::ModifyCycleConf", "ModifyCycleConf", 1083, "editCycleConf data is NULL");
+    return RunSpec(spec, param, KIV_REPORT(OnModifyCycleConfResult), [param](Json::Value& p) {
+        const KivEditConfParam& c = param->editConfParam;
+        p["confId"] = Field(c.confId);
+        PutConfSettings(p, c);
+        p["isLiveOn"] = c.isLiveOn;
+        p.removeMember("defaultSummaryState");
+        p.removeMember("autoPublishSummary");
+        p.removeMember("attendeesExcludeSelf");
+        PutAttendees("kivsdkagent::ModifyCycleConf", "ModifyCycleConf", p, c.attendees, c.attendeeCount,
+                     AttendeeMask::CycleModify);
+        PutCycle(p, param->cycleParam);
+    });
+}
+
+int ModifySubCycleConf(const KivModifySubCycleConfParam* param) {
+    const CommandSpec spec =
+        CycleSpec("kivsdkagent::ModifySubCycleConf", "ModifySubCycleConf", 1084, "ModifySubCycleConf data is NULL");
+    return RunSpec(spec, param, KIV_REPORT(OnModifySubCycleConfResult), [param](Json::Value& p) {
+        p["confId"] = Field(param->confId);
+        p["subConfID"] = Field(param->subConfID);
+        p["confMediaType"] = param->confMediaType;
+        p["startTime"] = static_cast<Json::Int64>(param->startTime);
+        p["startTimeStamp"] = static_cast<Json::Int64>(param->startTimeStamp);
+        p["confLen"] = param->confLen;
+        p["isAutoRecord"] = param->isAutoRecord;
+        p["recordAuthType"] = static_cast<uint32_t>(param->recordAuthType);
+        p["callInRestriction"] = param->callInRestriction;
+        p["allowGuestStartConf"] = param->allowGuestStartConf;
+        p["allowGuestStartConfTime"] = param->allowGuestStartConfTime;
+    });
+}
+
+int CancelCycleConf(const KivCancelCycleConfParam* param) {
+    const CommandSpec spec =
+        CycleSpec("kivsdkagent::CancelCycleConf", "CancelCycleConf", 1085, "CancelCycleConf data is NULL");
+    return RunSpec(spec, param, KIV_REPORT(OnCancelCycleConfResult), [param](Json::Value& p) {
+        p["confId"] = Field(param->confId);
+        p["endOnlineConf"] = param->endOnlineConf;
+    });
+}
+
+int CancelSubCycleConf(const KivCancelSubCycleConfParam* param) {
+    const CommandSpec spec =
+        CycleSpec("kivsdkagent::CancelSubCycleConf", "CancelSubCycleConf", 1086, "CancelSubCycleConf data is NULL");
+    return RunSpec(spec, param, KIV_REPORT(OnCancelSubCycleConfResult), [param](Json::Value& p) {
+        p["confId"] = Field(param->confId);
+        p["subConfID"] = Field(param->subConfID);
+        p["endOnlineConf"] = param->endOnlineConf;
+    });
 }
 
 }  // extern "C"

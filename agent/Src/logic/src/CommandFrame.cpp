@@ -9,6 +9,8 @@ namespace kivsdkagent {
 
 const char kCommonFailure[] = "Common failure.:\xe5\xa4\xb1\xe8\xb4\xa5";
 const char kParamError[] = "Parameter error.:\xe5\x8f\x82\xe6\x95\xb0\xe9\x94\x99\xe8\xaf\xaf";
+const char kNotSupported[] =
+    "Not supported in this release.:\xe6\xad\xa4\xe7\x89\x88\xe6\x9c\xac\xe4\xb8\x8d\xe6\x94\xaf\xe6\x8c\x81";
 
 int RunChecks(const char* fn, int cmd, std::initializer_list<Check> checks) {
     for (Check c : checks) {
@@ -95,9 +97,12 @@ int RunSpec(const CommandSpec& spec, const void* record, const Report& report,
         }
         if (spec.nullText && !record) {
             AGENT_LOG_FN(fn, kLogError, "%s", spec.nullText);
-            return 2;
+            if (spec.nullReport && report) report(2, kParamError);
+            return spec.nullReturn;
         }
-        AGENT_LOG_FN(fn, kLogInfo, "begin, cmd=%d", spec.cmd);
+        if (spec.beginText) AGENT_LOG_FN(fn, kLogInfo, "%s", spec.beginText);
+        else if (spec.spacedBegin) AGENT_LOG_FN(fn, kLogInfo, "begin, cmd = %d", spec.cmd);
+        else AGENT_LOG_FN(fn, kLogInfo, "begin, cmd=%d", spec.cmd);
         Json::Value req = MakeRequest(spec.description, spec.cmd);
         if (spec.withParam) {
             req["param"] = Json::Value(Json::nullValue);

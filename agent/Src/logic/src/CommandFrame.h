@@ -14,6 +14,7 @@ namespace kivsdkagent {
 
 extern const char kCommonFailure[];  // "Common failure.:失败"
 extern const char kParamError[];     // "Parameter error.:参数错误"
+extern const char kNotSupported[];   // "Not supported in this release.:此版本不支持"
 
 enum class Check { Init, Pending, Sink, Reserved, Join };
 
@@ -40,7 +41,9 @@ int SendCommand(const char* fn, const Json::Value& request, const char* failLine
 int SimpleCommand(const char* fn, int cmd, const char* description, std::initializer_list<Check> checks,
                   Report report);
 
-enum class Sink { None, Main, Reserved };
+// MainUnchecked: reports through the main sink without checking it first (it is always set
+// once the agent is initialised).
+enum class Sink { None, Main, Reserved, MainUnchecked };
 
 // The frame of the later commands: initialised check, then the sink check; a missing
 // record (when `needsRecord`) answers 2 without a report; begin "begin, cmd=%d"; "param"
@@ -62,6 +65,10 @@ struct CommandSpec {
     bool quietSinkCheck = false;     // a missing sink is logged as information
     const char* endText = "end...";
     bool pendingCheck = false;  // refuse while the same command awaits its reply (after the sink check)
+    bool nullReport = false;    // a null record is also reported with 2 through `report`
+    int nullReturn = 2;         // returned for a null record
+    const char* beginText = nullptr;  // set: the begin line, in place of "begin, cmd=%d"
+    bool spacedBegin = false;         // the begin line reads "begin, cmd = %d"
 };
 // Style A on the reserved sink: a refused send is reported and answered with 0.
 inline CommandSpec ReservedReportSpec(const char* fn, const char* description, int cmd) {

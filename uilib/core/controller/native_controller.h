@@ -16,6 +16,7 @@
 #include "controller/sdk_callbacks.h"
 #include "infra/log/ui_logger.h"
 #include "kiv_sdk.h"
+#include "state/participant_info.h"
 #include "windef.h"
 
 // Private message that tells the hidden main window the core SDK is set up.
@@ -154,6 +155,29 @@ public:
     static void AnswerInviteShare(bool accept, int32_t reason);
     static int MuteAttendee(uint32_t userId, bool mute);
     static int RemoveAttendee(uint32_t userId);
+
+    // ---- Attendee lists and lookups (native_controller_attendees.cpp) ----
+    // The core SDK's attendees converted; hung-up ones only when "IsShowHangupAttendee" allows.
+    // 0, 411000001 for an empty list, 411000012 when no list could be made.
+    static int GetAllAttendeeList(std::vector<PARTICIPANT_INFO>& list);
+    // Empties `list` first; the rebuild also hands the sharer and counts to the store.
+    static int GetAttendeeList(std::vector<PARTICIPANT_INFO>& list);
+    static int GetAttendeeListMemInfo(std::vector<PARTICIPANT_INFO>& list);
+    static void DealAttendeeList(const std::vector<KIVSDK::tagAttendeeInfo>& records,
+                                 std::vector<PARTICIPANT_INFO>& list);
+    static void TransformAttendeeInfo(PARTICIPANT_INFO& info, const KIVSDK::tagAttendeeInfo& record);
+    static bool IsShowHangupAttendee();
+    // Converts the core SDK's answer even when it knows no such user (every text then empty).
+    static void GetAttendeeInfoByUserId(uint32_t userId, PARTICIPANT_INFO& info);
+    static void GetSelfAttendeeInfo(KIVSDK::tagAttendeeInfo& record);
+    // Lookups in the store's lists; a default-constructed record when nothing matches.
+    static PARTICIPANT_INFO GetAttendeeByUserId(uint32_t userId);
+    static PARTICIPANT_INFO GetAudienceByUserId(uint32_t userId);
+    static PARTICIPANT_INFO GetWaitingAttendeeByUserId(uint32_t userId);
+    static PARTICIPANT_INFO GetParticipantInfoByNumber(const std::string& number);
+    static PARTICIPANT_INFO GetSharingAttendee();
+    static void GetDataConfMembers(KIVSDK::KivList<KIVSDK::tagDataMemberInfo>* list);
+    static void GetAttendeeInfoFromDataMember(PARTICIPANT_INFO& info, const KIVSDK::tagDataMemberInfo& member);
 
     // ---- Windows of the controller's open boxes (UI thread only; null when none is open) ----
     static HWND m_muteInterpreterDialogHwnd;

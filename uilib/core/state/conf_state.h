@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "kiv_sdk.h"
+#include "state/participant_info.h"
 #include "windows.h"
 
 // Posted (or sent) to a subscribed window: wParam the state id, lParam the publication's value.
@@ -22,6 +24,7 @@
 // it is up; until then each one behaves as documented on its member.
 namespace conf_state_records {
 struct ProxyInfo;
+struct BreakoutConfInfo;
 }  // namespace conf_state_records
 
 struct ConfStateServices {
@@ -85,6 +88,17 @@ struct ConfStateServices {
     std::function<int(const std::string& key, int value)> setDatabaseInt;
     // The configured default of sharing the computer's sound. Unset: false.
     std::function<bool()> getDefaultShareAudio;
+    // Core SDK: the current breakout room. Unset: an empty record.
+    std::function<conf_state_records::BreakoutConfInfo()> getBreakoutConfInfo;
+    // Tools: whether the client serves the international site, and the display mode of ids and
+    // passwords (2: shown unchanged, else in groups of three). Unset: false, 0.
+    std::function<bool()> getIsInternational;
+    std::function<int()> getConfIdDisplayMode;
+    // Configured dial-in numbers: the enterprise number, "outgoingShowNumber" and
+    // "outgoingShowNumberCNAndEN". Unset: none configured.
+    std::function<std::string()> getCorpShowNumber;
+    std::function<std::string()> getOutgoingShowNumber;
+    std::function<std::string()> getOutgoingShowNumberCnAndEn;
     // Host notice of the current speakers (user id, first name variant). Unset: nothing.
     std::function<void(const std::vector<std::pair<int32_t, std::string>>&)> notifySpeakerListChanged;
 };
@@ -285,6 +299,27 @@ struct ServerMultiPicInfo {
     std::string participantID;
     int32_t vasType = 0;
     int32_t shareType = 0;
+};
+
+// An invitee from outside the meeting as the host describes it.
+struct ExternalAttendeeInfo {
+    std::string name;  // identifies the entry together with the device type
+    std::string aliasCN;
+    std::string aliasEN;
+    std::string number;
+    int32_t clientDeviceType = 0;
+    int32_t state = 0;
+};
+
+// The current breakout room as the core SDK describes it.
+struct BreakoutConfInfo {
+    int64_t startTime = 0;        // seconds
+    int64_t duration = 0;         // minutes
+    int64_t remainStartTime = 0;  // seconds; start of the remaining-time count
+    std::string confId;
+    std::string chairmanPwd;
+    std::string guestPwd;
+    std::string subject;
 };
 
 // Everything a meeting leaves behind in the store; Clear returns it to these defaults.
@@ -519,6 +554,26 @@ struct ConfStateFields {
     std::vector<std::string> m_subtitleLanguageDst;
     std::map<std::string, std::string> m_mainVideoViewInfo;
     bool m_isAutoHideConfName = false;
+
+    // Participants.
+    std::vector<PARTICIPANT_INFO> m_attendeeList;
+    std::vector<PARTICIPANT_INFO> m_audienceList;
+    std::vector<PARTICIPANT_INFO> m_waitingList;
+    std::vector<PARTICIPANT_INFO> m_waitingRoomMemberList;
+    std::vector<PARTICIPANT_INFO> m_dataViewAttendeeList;
+    std::vector<PARTICIPANT_INFO> m_grantChairmanAttendeeList;
+    std::map<std::string, PARTICIPANT_INFO> m_externalAttendeeMap;
+    PARTICIPANT_INFO m_selectedAttendee;
+    PARTICIPANT_INFO m_privateChatTarget = NoPrivateChatTarget();
+    SharingOwnerInfo m_shareProjectionAttendee;
+    int32_t m_ordinaryAttendeeCount = 0;
+    bool m_isConfCrossDay = false;
+
+    static PARTICIPANT_INFO NoPrivateChatTarget() {
+        PARTICIPANT_INFO none;
+        none.userId = kNoPrivateChatTarget;
+        return none;
+    }
 };
 
 }  // namespace conf_state_records
@@ -829,6 +884,8 @@ public:
     using ProxyInfo = conf_state_records::ProxyInfo;
     using ChatMessageInfo = conf_state_records::ChatMessageInfo;
     using AvatarInfo = conf_state_records::AvatarInfo;
+    using ExternalAttendeeInfo = conf_state_records::ExternalAttendeeInfo;
+    using BreakoutConfInfo = conf_state_records::BreakoutConfInfo;
     static constexpr size_t kShareTextSize = conf_state_records::kShareTextSize;
 
     // The process's store, created on first use; null only when creating it failed.
@@ -1184,6 +1241,72 @@ public:
     // Set from the conference base information.
     void SetIsWebinar(bool value) { m_isWebinar = value; }
 
+    // Participants: the cached lists, handed out for reading and filling in place.
+    std::vector<PARTICIPANT_INFO>& GetAttendeeList() { return m_attendeeList; }
+    std::vector<PARTICIPANT_INFO>& GetAudienceList() { return m_audienceList; }
+    std::vector<PARTICIPANT_INFO>& GetWaitingAttendeeList() { return m_waitingList; }
+    std::vector<PARTICIPANT_INFO>& GetWaitingRoomManagerList() { return m_waitingRoomMemberList; }
+    std::vector<PARTICIPANT_INFO>& GetGrantChairmanAttendeeList() { return m_grantChairmanAttendeeList; }
+    std::vector<PARTICIPANT_INFO>& GetDataViewAttendeeList() { return m_dataViewAttendeeList; }
+    std::map<std::string, PARTICIPANT_INFO>& GetExternalAttendeeList() { return m_externalAttendeeMap; }
+    const PARTICIPANT_INFO& GetPrivateChatTarget() const { return m_privateChatTarget; }
+    const PARTICIPANT_INFO& GetSelectedAttendee() const { return m_selectedAttendee; }
+    const SharingOwnerInfo& GetShareProjectionAttendee() const { return m_shareProjectionAttendee; }
+    // The core SDK's attendee-list event: the list rebuilt from its records, recounted, announced.
+    void UpdateAttendeeList(const std::vector<KIVSDK::tagAttendeeInfo>& records);
+    // The list asked of the core SDK again, recounted and announced.
+    void RefreshAttendeeList();
+    void SetAttendeeList();
+    void SetGrantChairmanAttendeeList();
+    void ClearGrantChairmanAttendeeList() { m_grantChairmanAttendeeList.clear(); }
+    void UpdateExternalAttendeeList(const std::vector<ExternalAttendeeInfo>& list);
+    // The UI's attendee states of an external invitee's state, in the second numbering.
+    static int32_t ConvertExternalSecondState(int32_t state);
+    void SetShareProjectionAttendee(const SharingOwnerInfo& info);
+    void SetSelectedAttendee(const PARTICIPANT_INFO& info) { m_selectedAttendee = info; }
+    void SetPrivateChatTarget(int32_t userId);
+    void SetWaitingRoomPrivateChatTarget(const PARTICIPANT_INFO& attendee);
+    PARTICIPANT_INFO GetAIAssistantAttendee() const;
+    uint32_t GetAIAssistantUserId() const;
+    void CountOrdinaryAttendees();
+    int32_t GetParticipantCount() const { return m_ordinaryAttendeeCount; }
+    bool GetHasOtherParticipant() const { return m_ordinaryAttendeeCount >= 2; }
+    int32_t GetMarkedAttendeeCount() const { return m_markedAttendeeCount; }
+    int32_t GetPlainAttendeeCount() const { return m_plainAttendeeCount; }
+    int32_t GetFirstMarkedUserId() const { return m_firstMarkedUserId; }
+    int32_t GetSecondMarkedUserId() const { return m_secondMarkedUserId; }
+    bool IsPlainAttendee(uint32_t userId) const;
+    using ParticipantPredicate = std::function<bool(const PARTICIPANT_INFO&)>;
+    PARTICIPANT_INFO FindParticipant(const ParticipantPredicate& pred) const;
+    PARTICIPANT_INFO FindWaitingAttendee(const ParticipantPredicate& pred) const;
+    PARTICIPANT_INFO FindWaitingRoomManager(const ParticipantPredicate& pred) const;
+    PARTICIPANT_INFO FindWaitingRoomChatTarget(const ParticipantPredicate& pred) const;
+    // The name (in the UI language) of the participant with this number; `defaultText` when none.
+    void GetParticipantNameByNumber(std::string& name, const std::string& number, const std::string& defaultText) const;
+    void GetRemoteControllerInfo(PARTICIPANT_INFO& info) const;
+
+    // Texts of the meeting.
+    void AppendURL2Link(std::string& text, bool forAudience);
+    void AppendConfIdInfo(std::string& text, bool forAudience);
+    void AppendMobileLink(std::string& text);
+    void GetConfLinkText(std::string& text, bool forAudience);
+    std::string GetCurConfId() const;
+    std::string GetChairmanPwd() const;
+    std::string GetGuestPwd() const;
+    std::string GetAudiencePwd() const { return m_confInfo.GetaudiencePwd(); }
+    void GetDialNumbers(std::string& first, std::string& second) const;
+    std::string GetDialCnNumber() const;
+    std::string GetDialCnAndEnNumber() const;
+    // The built-in dial-in numbers shown when none is configured.
+    void SetDefaultDialNumbers(const std::string& first, const std::string& second);
+    static std::wstring GetAttendeeStateText(int32_t state);
+    // A conference id or password as shown: groups of three unless the display mode is 2.
+    std::string FormatConfId(const std::string& text) const;
+    BreakoutConfInfo GetBreakoutConfInfo() const;
+    // Milliseconds of the meeting so far, by the server's clock.
+    int64_t GetMeetingTimeDiff() const;
+    bool GetIsConfCrossDay() const { return m_isConfCrossDay; }
+
     // Rules over stored fields.
     bool IsServerMultiPicOn() const { return m_serverMultiPicInfo.serverMultiPicState == 1; }
     bool IsShowTitleInMultiPic() const {
@@ -1335,4 +1458,6 @@ private:
     bool m_lastIsInvited = false;
     bool m_lastIsShowHelp = false;
     bool m_lastIsShowBreakoutButton = false;
+    // Client settings: the built-in dial-in numbers.
+    std::string m_defaultDialNumbers[2] = {"000-00000000", "000-00000000"};
 };

@@ -65,12 +65,12 @@ void ConfState::ClearForBreakoutConf() {
     m_subtitleTextMap.clear();
     m_isSupportAnnotationPermission = false;
     m_annoStateMap.clear();
-    // The projection attendee becomes empty; its setter announces the sharing list on every call.
-    ShareInfoChanged();
+    SetShareProjectionAttendee(SharingOwnerInfo());
     SetIsReconnecting(false);
     m_dataConfReconnectTime = 0;
     SetIsBreakoutSubConf(false);
     m_isFirstAttendeeListUpdate = true;
+    m_dataViewAttendeeList.clear();
     SetDataSharingOwnerList({});
     SetWhiteBoardSharingOwnerList({});
     m_isVirtualHumanDrive = false;
@@ -100,4 +100,5 @@ void ConfState::SetIsInWaitingRoom(bool value) {
         NotifyChatGroup(m_waitingRoomChatGroupId, "");
         m_waitingRoomChatGroupId.clear();
     }
+    m_waitingRoomMemberList.clear();
 }

@@ -2,6 +2,7 @@
 
 #include "../callback/CallbackManager.h"
 #include "CommandFrame.h"
+#include "ParamBuilders.h"
 #include "Message.h"
 #include "Util.h"
 #include "kiv_sdk_agent.h"
@@ -28,8 +29,7 @@ int ClickConfCtrlBtn(const KivConfCtrlBtnInfo* info) {
     };
     if (!info) return ReportParamError(fn, "necessary data is NULL", report);
     return RunSpec(ReservedReportSpec(fn, "ClickConfCtrlBtn", 1056), nullptr, report, [copy](Json::Value& p) {
-        p["info"]["confCtrlType"] = copy.confCtrlType;
-        p["info"]["isOpen"] = copy.isOpen;
+        CommandParamBuilders::ConvertKivConfCtrlInfoToJson(copy, p["info"]);
     });
 }
 

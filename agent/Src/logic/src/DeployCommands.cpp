@@ -2,6 +2,7 @@
 
 #include "../callback/CallbackManager.h"
 #include "CommandFrame.h"
+#include "ParamBuilders.h"
 #include "Util.h"
 #include "kiv_sdk_agent.h"
 
@@ -29,62 +30,31 @@ int GetProxy() {
 
 int UpdateExternalInviteesList(const KivExternalInviteesInfo* info) {
     return RunCommand("kivsdkagent::UpdateExternalInviteesList", "UpdateExternalInviteesList", 1162, B, true, info,
-               KIV_REPORT_R(OnUpdateExternalInviteesListResult), [info](Json::Value& p) {
-                   Json::Value& list = p["list"];
-                   if (info->inviteesList) {
-                       Json::Value arr(Json::arrayValue);
-                       for (uint32_t i = 0; i < info->inviteesLength; ++i) {
-                           const KivExternalInvitee& e = info->inviteesList[i];
-                           Json::Value o;
-                           o["name"] = Field(e.name);
-                           o["aliasCN"] = Field(e.aliasCN);
-                           o["aliasEN"] = Field(e.aliasEN);
-                           o["extendedField"] = Field(e.extendedField);
-                           o["acountId"] = Field(e.acountId);
-                           o["number"] = Field(e.number);
-                           o["userUuid"] = Field(e.userUuid);
-                           o["orgId"] = Field(e.orgId);
-                           o["clientDeviceType"] = e.clientDeviceType;
-                           o["attendeeType"] = e.attendeeType;
-                           o["state"] = e.state;
-                           arr.append(o);
-                       }
-                       list["inviteesList"] = arr;
-                   }
-                   list["inviteesLength"] = info->inviteesLength;
-               });
+               KIV_REPORT_R(OnUpdateExternalInviteesListResult),
+               BuildUnder("list", info, CommandParamBuilders::ConvertKivExternalInviteesInfoToJson));
 }
 
 int QueryVersionInfo(const KivVersionInfo* info) {
     return RunCommand("kivsdkagent::QueryVersionInfo", "QueryVersionInfo", 1163, B, true, info,
-               KIV_REPORT_R(OnQueryVersionInfoResult, nullptr), [info](Json::Value& p) {
-                   Json::Value& v = p["versionInfo"];
-                   v["serverPort"] = info->serverPort;
-                   v["serverUrl"] = Field(info->serverUrl);
-                   v["userAccount"] = Field(info->userAccount);
-                   v["softwareType"] = Field(info->softwareType);
-                   v["currentVersion"] = Field(info->currentVersion);
-                   v["lastestLoginedType"] = info->lastestLoginedType;
-               });
+               KIV_REPORT_R(OnQueryVersionInfoResult, nullptr),
+               BuildUnder("versionInfo", info, CommandParamBuilders::ConvertKivVersionInfoToJson));
 }
 
 int AutoOptimizeExperience(const KivAutoOptimizeExperienceInfo* info) {
     return RunCommand("kivsdkagent::AutoOptimizeExperience", "AutoOptimizeExperience", 1164, D, true, info, Report(),
-               [info](Json::Value& p) { p["info"]["type"] = info->type; });
+               BuildUnder("info", info, CommandParamBuilders::ConvertKivAutoOptimizeInfoToJson));
 }
 
 int LoginByThirdUserInfo(const KivThirdUserInfo* info) {
     return RunCommand("kivsdkagent::LoginByThirdUserInfo", "LoginByThirdUserInfo", 1165, B, true, info,
                KIV_REPORT_R(OnLoginByThirdUserInfoResult),
-               [info](Json::Value& p) { p["thirdUserInfo"]["thirdUserInfoKey"] = Field(info->thirdUserInfoKey); });
+               BuildUnder("thirdUserInfo", info, CommandParamBuilders::ConvertKivThirdUserInfoToJson));
 }
 
 int StartPlayAudioFile(const KivStartPlayAudioFileParam* param) {
     return RunCommand("kivsdkagent::StartPlayAudioFile", "StartPlayAudioFile", 1170, B, true, param,
-               KIV_REPORT_R(OnStartPlayAudioFileResult), [param](Json::Value& p) {
-                   p["audioFileParam"]["loopTimes"] = param->loopTimes;
-                   p["audioFileParam"]["filePath"] = Field(param->filePath);
-               });
+               KIV_REPORT_R(OnStartPlayAudioFileResult),
+               BuildUnder("audioFileParam", param, CommandParamBuilders::ConvertKivStartPlayAudioFileParamToJson));
 }
 
 int StopPlayAudioFile() {
@@ -93,11 +63,8 @@ int StopPlayAudioFile() {
 
 int SetDeployInfo(const KivDeployInfo* info) {
     return RunCommand("kivsdkagent::SetDeployInfo", "SetDeployInfo", 1177, B, true, info,
-               KIV_REPORT_R(OnSetDeployInfoResult), [info](Json::Value& p) {
-                   p["deployInfo"]["serverAddr"] = Field(info->serverAddr);
-                   p["deployInfo"]["serverPort"] = info->serverPort;
-                   p["deployInfo"]["deployType"] = info->deployType;
-               });
+               KIV_REPORT_R(OnSetDeployInfoResult),
+               BuildUnder("deployInfo", info, CommandParamBuilders::ConvertKivDeployInfoToJson));
 }
 
 int SwapScreenContent() {
@@ -125,7 +92,7 @@ int SetInnerHttpProxyInfo(const KivInnerHttpProxyInfo* info) {
 int SetMeetingCustomInfo(const KivMeetingCustomInfo* info) {
     return RunCommand("kivsdkagent::SetMeetingCustomInfo", "SetMeetingCustomInfo", 1188, B, true, info,
                KIV_REPORT_R(OnSetMeetingCustomInfoResult),
-               [info](Json::Value& p) { p["meetingCustomInfo"]["customInfo"] = Field(info->customInfo); });
+               BuildUnder("meetingCustomInfo", info, CommandParamBuilders::ConvertKivMeetingCustomInfoToJson));
 }
 
 int GetJwtToken() {
@@ -135,26 +102,17 @@ int GetJwtToken() {
 
 int SetPrivacyUrl(const KivPrivacyInfo* info) {
     return RunCommand("kivsdkagent::SetPrivacyUrl", "SetPrivacyUrl", 1201, D, true, info, Report(),
-               [info](Json::Value& p) { p["privacyInfo"]["url"] = Field(info->url); });
+               BuildUnder("privacyInfo", info, CommandParamBuilders::ConvertKivPrivacyInfoToJson));
 }
 
 int ShowConfToolbar(const KivShowConfToolbarOption* option) {
     return RunCommand("kivsdkagent::ShowConfToolbar", "ShowConfToolbar", 1202, D, true, option, Report(),
-               [option](Json::Value& p) { p["option"]["show"] = option->show; });
+               BuildUnder("option", option, CommandParamBuilders::ConvertKivConfToolbarOptionToJson));
 }
 
 int SetMainVideoViewInfo(const KivMainVideoViewInfo* info) {
     return RunCommand("kivsdkagent::SetMainVideoViewInfo", "SetMainVideoViewInfo", 1204, D, true, info, Report(),
-               [info](Json::Value& p) {
-                   Json::Value& v = p["mainVideoViewInfo"];
-                   v["number"] = Field(info->number);
-                   v["firstLevelText"] = Field(info->firstLevelText);
-                   v["firstLevelTextCN"] = Field(info->firstLevelTextCN);
-                   v["firstLevelTextEN"] = Field(info->firstLevelTextEN);
-                   v["secondLevelText"] = Field(info->secondLevelText);
-                   v["secondLevelTextCN"] = Field(info->secondLevelTextCN);
-                   v["secondLevelTextEN"] = Field(info->secondLevelTextEN);
-               });
+               BuildUnder("mainVideoViewInfo", info, CommandParamBuilders::ConvertKivMainVideoViewInfoToJson));
 }
 
 }  // extern "C"

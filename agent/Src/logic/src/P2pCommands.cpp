@@ -2,6 +2,7 @@
 
 #include "../callback/CallbackManager.h"
 #include "CommandFrame.h"
+#include "ParamBuilders.h"
 #include "Message.h"
 #include "Util.h"
 #include "kiv_sdk_agent.h"
@@ -66,30 +67,26 @@ int StartP2pConf(const KivStartP2pConfInfo* info) {
 
 int ShowToast(const KivToastInfo* info) {
     return RunCommand("kivsdkagent::ShowToast", "ShowToast", 1148, Sink::Main, true, info,
-                      KIV_REPORT(OnShowToastResult), [info](Json::Value& p) {
-                          p["toastInfo"]["content"] = Field(info->content);
-                          p["toastInfo"]["duration"] = info->duration;
-                      });
+                      KIV_REPORT(OnShowToastResult),
+                      BuildUnder("toastInfo", info, CommandParamBuilders::ConvertKivToastInfoToJson));
 }
 
 int SetAnnotationWindow(const KivAnnoWndInfo* info) {
     return RunCommand("kivsdkagent::SetAnnotationWindow", "SetAnnotationWindow", 1136, Sink::Main, true, info,
-                      KIV_REPORT(OnSetAnnotationWindowResult), [info](Json::Value& p) {
-                          p["annoWndInfo"]["renderHandle"] = static_cast<Json::UInt64>(info->renderHandle);
-                      });
+                      KIV_REPORT(OnSetAnnotationWindowResult),
+                      BuildUnder("annoWndInfo", info, CommandParamBuilders::ConvertKivAnnoWndInfoToJson));
 }
 
 int StartAnnotation(const KivAnnoWndInfo* info) {
     return RunCommand("kivsdkagent::StartAnnotation", "StartAnnotation", 1137, Sink::Main, true, info,
-                      KIV_REPORT(OnStartAnnotationResult), [info](Json::Value& p) {
-                          p["annoWndInfo"]["renderHandle"] = static_cast<Json::UInt64>(info->renderHandle);
-                      });
+                      KIV_REPORT(OnStartAnnotationResult),
+                      BuildUnder("annoWndInfo", info, CommandParamBuilders::ConvertKivAnnoWndInfoToJson));
 }
 
 int SaveAnnotation(const KivAnnotationSaveConfigInfo* info) {
     return RunCommand("kivsdkagent::SaveAnnotation", "SaveAnnotation", 1138, Sink::Main, true, info,
                       KIV_REPORT(OnSaveAnnotationResult),
-                      [info](Json::Value& p) { p["configInfo"]["path"] = Field(info->path); });
+                      BuildUnder("configInfo", info, CommandParamBuilders::ConvertKivAnnotationSaveConfigInfoToJson));
 }
 
 }  // extern "C"

@@ -45,6 +45,28 @@ public:
     static void ConvertKivEndProjectionParamToJson(const KivEndProjectionParam& info, Json::Value& out);
     static void ConvertKivCustomPathInfoToJson(const KivCustomPathInfo& info, Json::Value& out);
     static void ConvertKivNoiseReduceSettingsToJson(const KivNoiseReduceSettings& info, Json::Value& out);
+    static void ConvertKivSelfAvatarInfoToJson(const KivSelfAvatarInfo& info, Json::Value& out);
+    static void ConvertKivCustomizeConfigToJson(const KivCustomizeConfig& info, Json::Value& out);
+    static void ConvertKivShareSmoothConfigToJson(const KivShareSmoothConfig& info, Json::Value& out);
+    static void ConvertKivVoiceprintRecordWindowConfigToJson(const KivVoiceprintRecordWindowConfig& info,
+                                                             Json::Value& out);
+    static void ConvertKivLogPathInfoToJson(const KivLogPathInfo& info, Json::Value& out);
+    static void ConvertKivWatchListInfoToJson(const KivWatchListInfo& info, Json::Value& out);
+    static void ConvertKivAnnoWndInfoToJson(const KivAnnoWndInfo& info, Json::Value& out);
+    static void ConvertKivAnnotationSaveConfigInfoToJson(const KivAnnotationSaveConfigInfo& info, Json::Value& out);
+    static void ConvertKivNssSurveyInfoToJson(const KivNssSurveyInfo& info, Json::Value& out);
+    static void ConvertKivConfCtrlInfoToJson(const KivConfCtrlBtnInfo& info, Json::Value& out);
+    static void ConvertKivToastInfoToJson(const KivToastInfo& info, Json::Value& out);
+    static void ConvertKivExternalInviteesInfoToJson(const KivExternalInviteesInfo& info, Json::Value& out);
+    static void ConvertKivVersionInfoToJson(const KivVersionInfo& info, Json::Value& out);
+    static void ConvertKivAutoOptimizeInfoToJson(const KivAutoOptimizeExperienceInfo& info, Json::Value& out);
+    static void ConvertKivThirdUserInfoToJson(const KivThirdUserInfo& info, Json::Value& out);
+    static void ConvertKivStartPlayAudioFileParamToJson(const KivStartPlayAudioFileParam& info, Json::Value& out);
+    static void ConvertKivDeployInfoToJson(const KivDeployInfo& info, Json::Value& out);
+    static void ConvertKivMeetingCustomInfoToJson(const KivMeetingCustomInfo& info, Json::Value& out);
+    static void ConvertKivPrivacyInfoToJson(const KivPrivacyInfo& info, Json::Value& out);
+    static void ConvertKivConfToolbarOptionToJson(const KivShowConfToolbarOption& info, Json::Value& out);
+    static void ConvertKivMainVideoViewInfoToJson(const KivMainVideoViewInfo& info, Json::Value& out);
 };
 
 // "param" = {key: builder(copy of the record)}; the record is copied first, as the caller

@@ -5,6 +5,7 @@
 #include "../callback/CallbackManager.h"
 #include "AgentState.h"
 #include "CommandFrame.h"
+#include "ParamBuilders.h"
 #include "Message.h"
 #include "Util.h"
 #include "kiv_sdk_agent.h"
@@ -52,7 +53,7 @@ int UploadSelfAvatar(const KivSelfAvatarInfo* info) {
         return 2;
     }
     return RunCommand(fn, "UploadSelfAvatar", 1117, Sink::Main, true, info, KIV_REPORT(OnUploadSelfAvatarResult),
-                      [info](Json::Value& p) { p["selfAvatarInfo"]["path"] = Field(info->path); });
+                      BuildUnder("selfAvatarInfo", info, CommandParamBuilders::ConvertKivSelfAvatarInfoToJson));
 }
 
 int DeleteSelfAvatar() {
@@ -70,20 +71,9 @@ int AgreeVoiceprintStatement(bool isAgreed) {
 
 int ConfigVoiceprintRecordWindow(const KivVoiceprintRecordWindowConfig* config) {
     return RunCommand("kivsdkagent::ConfigVoiceprintRecordWindow", "ConfigVoiceprintRecordWindow", 1127, Sink::Main,
-                      true, config, KIV_REPORT(OnConfigVoiceprintRecordWindowResult), [config](Json::Value& p) {
-                          Json::Value& c = p["configInfo"];
-                          c["readingTextListLength"] = config->readingTextListLength;
-                          if (!config->readingTextList) return;
-                          Json::Value& list = c["readingTextList"];
-                          for (uint32_t i = 0; i < config->readingTextListLength; ++i) {
-                              const KivVoiceprintRecordReadingText& t = config->readingTextList[i];
-                              Json::Value o;
-                              o["title"] = Field(t.title);
-                              o["content"] = Field(t.content);
-                              o["language"] = t.language;
-                              list.append(o);
-                          }
-                      });
+                      true, config, KIV_REPORT(OnConfigVoiceprintRecordWindowResult),
+                      BuildUnder("configInfo", config,
+                                 CommandParamBuilders::ConvertKivVoiceprintRecordWindowConfigToJson));
 }
 
 int ShowVoiceprintRecordWindow(bool isShow) {
@@ -122,7 +112,7 @@ int SetLogPath(const KivLogPathInfo* info) {
         Util::StartLog(folder, "kivSdkAgent.txt", AgentState::GetInstance().GetLogLevel());
         AGENT_LOG_FN(fn, kLogInfo, "begin, cmd=%d", 1134);
         Json::Value req = MakeRequest("SetLogPath", 1134);
-        req["param"]["logPathInfo"]["path"] = given;
+        CommandParamBuilders::ConvertKivLogPathInfoToJson(*info, req["param"]["logPathInfo"]);
         return SendCommand(fn, req, "send msg failed", "end", KIV_REPORT(OnSetLogPathResult), 1);
     } catch (...) {
         return 1;

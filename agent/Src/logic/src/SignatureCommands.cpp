@@ -3,6 +3,7 @@
 
 #include "../callback/CallbackManager.h"
 #include "CommandFrame.h"
+#include "ParamBuilders.h"
 #include "Message.h"
 #include "Util.h"
 #include "kiv_sdk_agent.h"
@@ -53,24 +54,13 @@ int QueryNonce() {
 
 int CustomizeConfig(const KivCustomizeConfig* config) {
     return RunCommand("kivsdkagent::CustomizeConfig", "CustomizeConfig", 1124, Sink::None, true, config, Report(),
-                      [config](Json::Value& p) {
-                          Json::Value& i = p["cfg"]["interaction"];
-                          i["mask"] = config->mask;
-                          i["recordingConfirm"]["action"] = config->recordingConfirm.action;
-                          i["recordingConfirm"]["timeout"] = config->recordingConfirm.timeout;
-                          i["msgboxDiminish"]["type"] = config->msgboxDiminish.type;
-                          i["msgboxDiminish"]["timeout"] = config->msgboxDiminish.timeout;
-                          i["toastOption"]["isHide"] = config->toastOption.isHide;
-                          i["floatSmallWnd"]["isDefaultCollapsed"] = config->floatSmallWnd.isDefaultCollapsed;
-                      });
+                      BuildUnder("cfg", config, CommandParamBuilders::ConvertKivCustomizeConfigToJson));
 }
 
 int OptimizeShareSmooth(const KivShareSmoothConfig* config) {
     return RunCommand("kivsdkagent::OptimizeShareSmooth", "OptimizeShareSmooth", 1126, Sink::Reserved, true, config,
-                      KIV_REPORT_R(OnOptimizeShareSmoothResult), [config](Json::Value& p) {
-                          p["cfg"]["threadInfo"]["threadNum"] = config->threadNum;
-                          p["cfg"]["threadInfo"]["customThreadType"] = config->customThreadType;
-                      });
+                      KIV_REPORT_R(OnOptimizeShareSmoothResult),
+                      BuildUnder("cfg", config, CommandParamBuilders::ConvertKivShareSmoothConfigToJson));
 }
 
 int ApplyVastorJsonConfigFromDB() {

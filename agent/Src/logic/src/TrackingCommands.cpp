@@ -2,6 +2,7 @@
 
 #include "../callback/CallbackManager.h"
 #include "CommandFrame.h"
+#include "ParamBuilders.h"
 #include "Util.h"
 #include "kiv_sdk_agent.h"
 
@@ -51,11 +52,8 @@ int FinishEvent(const KivEventKeyInfo* key, const KivUserTrackParam* param) {
 
 int SubmitNssSurvey(const KivNssSurveyInfo* info) {
     return RunSpec(TrackSpec("kivsdkagent::SubmitNssSurvey", "SubmitNssSurvey", 1142, "end"), info,
-                   KIV_REPORT_R(OnSubmitNssSurveyResult), [info](Json::Value& p) {
-                       p["info"]["confId"] = Field(info->confId);
-                       p["info"]["subName"] = Field(info->subName);
-                       p["info"]["subRemark"] = Field(info->subRemark);
-                   });
+                   KIV_REPORT_R(OnSubmitNssSurveyResult),
+                   BuildUnder("info", info, CommandParamBuilders::ConvertKivNssSurveyInfoToJson));
 }
 
 }  // extern "C"

@@ -2,6 +2,7 @@
 
 #include "../callback/CallbackManager.h"
 #include "CommandFrame.h"
+#include "ParamBuilders.h"
 #include "Message.h"
 #include "Util.h"
 #include "kiv_sdk_agent.h"
@@ -53,24 +54,8 @@ int GetMainWindowInfo() {
 
 int GeneralWatch(const KivWatchListInfo* info) {
     return RunCommand("kivsdkagent::GeneralWatch", "GeneralWatch", 1135, Sink::Main, true, info,
-                      KIV_REPORT(OnGeneralWatchResult), [info](Json::Value& p) {
-                          Json::Value& w = p["watchListInfo"];
-                          w["watchListSize"] = info->watchListSize;
-                          if (!info->watchList) return;
-                          Json::Value& list = w["watchList"];  // stays null for an empty list
-                          for (uint32_t i = 0; i < info->watchListSize; ++i) {
-                              const KivWatchWndInfo& e = info->watchList[i];
-                              Json::Value o;
-                              o["userId"] = e.userId;
-                              o["renderHandle"] = static_cast<Json::UInt64>(e.renderHandle);
-                              o["wndType"] = e.wndType;
-                              o["padding"]["left"] = e.padding.left;
-                              o["padding"]["top"] = e.padding.top;
-                              o["padding"]["right"] = e.padding.right;
-                              o["padding"]["bottom"] = e.padding.bottom;
-                              list.append(o);
-                          }
-                      });
+                      KIV_REPORT(OnGeneralWatchResult),
+                      BuildUnder("watchListInfo", info, CommandParamBuilders::ConvertKivWatchListInfoToJson));
 }
 
 int UpdateCustomButtonInfo(const KivCustomButtonInfo* info) {

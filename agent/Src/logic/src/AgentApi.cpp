@@ -16,6 +16,10 @@
 #include "win32_process.h"
 
 namespace kivsdkagent {
+
+// The base name of the host program, for its folder and file paths.
+std::string GetHostProgramName();
+
 namespace {
 
 constexpr char kHostName[] = "KivSdk";
@@ -33,7 +37,7 @@ std::string WithSeparator(std::string folder) {
     return folder;
 }
 
-std::string BaseFolder() { return Util::GetAppDataPath() + "/" + kHostName + "/"; }
+std::string BaseFolder() { return Util::GetAppDataPath() + "/" + GetHostProgramName() + "/"; }
 
 void ReportInit(KivAgentCallback* cb, int code, const char* msg) {
     if (cb) cb->OnInitResult(code, msg, "");
@@ -41,9 +45,12 @@ void ReportInit(KivAgentCallback* cb, int code, const char* msg) {
 
 }  // namespace
 
+std::string GetHostProgramName() { return kHostName; }
+
 std::string HostProgramPath(const std::string& exePath) {
     if (exePath.find(".exe") != std::string::npos) return exePath;
-    return exePath + kHostName + "/" + kHostName;
+    const std::string name = GetHostProgramName();
+    return exePath + name + "/" + name;
 }
 
 std::string HostCommandLine(const std::string& hostPath, const std::string& logPath, unsigned pid, int logLevel) {

@@ -4,6 +4,8 @@
 
 #include <json/json.h>
 
+#include <string>
+
 class KivAgentNotify;
 class KivAgentNotifyReserved;
 
@@ -61,6 +63,54 @@ public:
     static void OnMultiShareTypeChanged(Json::Value& param);
     static void OnThreadBlockedNotify(Json::Value& param);
 
+    static void OnShareState(Json::Value& param);
+    static void OnRecvShareState(Json::Value& param);
+    static void OnRemoteControlState(Json::Value& param);
+    static void OnBeRemoteControledState(Json::Value& param);
+    static void OnClickInjectBtn(Json::Value& param);
+    static void OnClickReservedInjectBtn(Json::Value& param);
+    static void OnCallState(Json::Value& param);
+    static void OnCallInfo(Json::Value& param);
+    static void OnCallIncoming(Json::Value& param);
+    static void OnCallRecordInfo(Json::Value& param);
+    static void OnRefreshPairCode(Json::Value& param);
+    static void OnCorpConfig(Json::Value& param);
+    static void OnUserCorpInfoNotify(Json::Value& param);
+    static void OnQueryOtherNumber(Json::Value& param);
+    static void OnQueryAvatar(Json::Value& param);
+    static void OnQueryCorpDepartmentInfo(Json::Value& param);
+    static void OnRefreshLoginResult(Json::Value& param);
+    static void OnShowExternalConfInfoWnd(Json::Value& param);
+    static void OnDestoryExternalConfInfoWnd(Json::Value& param);
+    static void OnQueryContactAvatar(Json::Value& param);
+    static void OnAuthenticateExpired(Json::Value& param);
+    // Asks the host to show the avatar file the application named (command 1039).
+    static void OnUpdateExternalContactAvatar(const std::string& number, const char* avatarPath);
+    static void OnP2PConfRecordNotify(Json::Value& param);
+    static void OnPoorNetworkQualityInfoNotify(Json::Value& param);
+    static void OnVideoStreamTypeChanged(Json::Value& param);
+    static void OnShareVmrInfoNotify(Json::Value& param);
+    static void OnAnnotationStateChanged(Json::Value& param);
+    static void OnSelfLocalRecordStateNotify(Json::Value& param);
+    static void OnRealTimeSubtitleInfoNotify(Json::Value& param);
+    static void OnSubtitleRecordNotify(Json::Value& param);
+    static void OnStartLocalRecordOperationInterruptNotify(Json::Value& param);
+    static void OnSelfAnnotationStateChanged(Json::Value& param);
+    static void OnContactAvatarChanged(Json::Value& param);
+    static void OnAudioQualityNotify(Json::Value& param);
+    static void OnProxyAccountInfoChanged(Json::Value& param);
+    static void OnScanInfoForJoinConfNotify(Json::Value& param);
+    static void OnPairVerifyCodeNotify(Json::Value& param);
+    static void OnPairLinkListNotify(Json::Value& param);
+    static void OnRequestMediaSeparateLogNotify(Json::Value& param);
+    static void OnAbnormalLeaveMeetingNotify(Json::Value& param);
+    static void OnComplainNotify(Json::Value& param);
+    static void OnShareAudioStateChanged(Json::Value& param);
+    static void OnQueryMainVideoViewInfoNotify(Json::Value& param);
+    static void OnPerfAlertNotify(Json::Value& param);
+
     // True when the meeting-information event carries every member it must have, typed.
     static bool CheckConfInfoParam(const Json::Value& param);
+    // True when "info" of the call-record event carries every call member, typed.
+    static bool CheckCallRecordInfoParam(const Json::Value& param);
 };

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "../src/Util.h"
+
 namespace agentrec {
 
 const Json::Value& Member(const Json::Value& obj, const char* key) {
@@ -17,7 +19,7 @@ std::string Text(const Json::Value& obj, const char* key) {
 }
 
 int CopyText(char* dst, size_t cap, const std::string& text) {
-    if (cap == 0) return kCopyTooLong;
+    if (cap == 0) return kCopyNoRoom;
     if (text.size() >= cap) {
         dst[0] = '\0';
         return kCopyTooLong;
@@ -71,6 +73,72 @@ bool BoolRule(const Json::Value& obj, const char* key) {
     if (v.isBool()) return v.asBool();
     if (v.isNumeric()) return v.asDouble() != 0.0;
     return false;
+}
+
+}  // namespace agentrec
+
+namespace agentrec {
+
+std::string LooseText(const Json::Value& obj, const char* key) {
+    const Json::Value& v = Member(obj, key);
+    if (!(v.isString() || v.isNumeric() || v.isBool())) return std::string();
+    std::string s = v.asString();
+    // A text handed on as a C string ends at its first zero byte anyway.
+    const size_t nul = s.find('\0');
+    if (nul != std::string::npos) s.resize(nul);
+    return s;
+}
+
+int32_t LooseInt(const Json::Value& obj, const char* key) {
+    const Json::Value& v = Member(obj, key);
+    if (v.isBool()) return v.asBool() ? 1 : 0;
+    if (v.isInt()) return v.asInt();
+    if (v.isDouble() && v.asDouble() >= -2147483648.0 && v.asDouble() < 2147483648.0)
+        return static_cast<int32_t>(v.asDouble());
+    return 0;
+}
+
+}  // namespace agentrec
+
+namespace agentrec {
+
+uint64_t UInt64Rule(const Json::Value& obj, const char* key) {
+    const Json::Value& v = Member(obj, key);
+    return v.isUInt64() ? v.asUInt64() : 0;
+}
+
+uint32_t LooseUInt(const Json::Value& obj, const char* key) {
+    const Json::Value& v = Member(obj, key);
+    if (v.isBool()) return v.asBool() ? 1 : 0;
+    if (v.isUInt()) return v.asUInt();
+    if (v.isDouble() && v.asDouble() >= 0.0 && v.asDouble() < 4294967296.0) return static_cast<uint32_t>(v.asDouble());
+    return 0;
+}
+
+}  // namespace agentrec
+
+namespace agentrec {
+
+void LogCopySum(const char* fn, int sum) {
+    if (sum != 0) AGENT_LOG_FN(fn, kivsdkagent::kLogError, "strcpy_s fail, ret : %d", sum);
+}
+
+Json::ArrayIndex CappedSize(const char* fn, const Json::Value& list) {
+    if (!list.isArray()) return 0;
+    if (list.size() <= kMaxListEntries) return list.size();
+    AGENT_LOG_FN(fn, kivsdkagent::kLogWarn, "list of %u entries cut to %u", list.size(), kMaxListEntries);
+    return kMaxListEntries;
+}
+
+}  // namespace agentrec
+
+namespace agentrec {
+
+int CopySecret(char* dst, size_t cap, const Json::Value& obj, const char* key) {
+    std::string text = Text(obj, key);
+    const int ret = CopyText(dst, cap, text);
+    Wipe(text.data(), text.size());
+    return ret;
 }
 
 }  // namespace agentrec

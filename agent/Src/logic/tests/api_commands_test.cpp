@@ -10,7 +10,9 @@
 #include <condition_variable>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <map>
 #include <mutex>
 #include <string>
@@ -22,6 +24,7 @@
 #include "CommandFrame.h"
 #include "Message.h"
 #include "RemoteErrorInfoStore.h"
+#include "Util.h"
 #include "recording_sinks.h"
 #include "support/env_scope.h"
 #include "support/virtual_clock_scope.h"
@@ -1048,6 +1051,50 @@ TEST_F(CommandsApiTest, RefusedSendsAreReportedAsEachCommandSays) {
     const auto late = TheSink().log.Take();
     ASSERT_EQ(late.size(), 1u);
     EXPECT_EQ(late[0].code, 1);
+}
+
+// What the commands write to the agent log: invitees masked, long texts by length,
+// credentials never.
+TEST(CommandLog, InviteesAreMaskedAndCredentialsStayOut) {
+    const fs::path dir = fs::path(::testing::TempDir()) / ("agentapi_log_" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    Util::CloseLog();
+    Util::StartLog(dir.string() + "/", "kivSdkAgent.txt", 3);
+    CallbackManager::Setup(&TheSink());
+    AgentState::GetInstance().SetInited(true);  // no channel: every send is refused after its lines
+    KivAttendeeBaseInfo invitee = Invitee("Alice", "13812345678");
+    Put(invitee.thirdUserId, "third-user");
+    KivBookCycleConfParam book{};
+    book.bookConfParam.attendees = &invitee;
+    book.bookConfParam.attendeeCount = 1;
+    EXPECT_EQ(BookCycleConf(&book), 0);
+    KivModifyCycleConfParam modify{};
+    modify.editConfParam.attendees = &invitee;
+    modify.editConfParam.attendeeCount = 1;
+    EXPECT_EQ(ModifyCycleConf(&modify), 0);
+    KivSSOAuthInfo sso{};
+    Put(sso.code, "S3cretCode");
+    EXPECT_EQ(LoginBySSO(&sso), 0);
+    AgentState::GetInstance().SetInited(false);
+    Util::CloseLog();
+    std::string all;
+    for (const auto& f : fs::directory_iterator(dir)) {
+        std::ifstream in(f.path(), std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        all += ss.str();
+    }
+    fs::remove_all(dir);
+    EXPECT_NE(all.find("BookCycleConf attendee, name = A***, aliasCN = , aliasEN = , extendedField = 10, "
+                       "number =138***78, thirdUserId =t***er"),
+              std::string::npos)
+        << all;
+    EXPECT_NE(all.find("ModifyCycleConf attendee, name = A***ce,"), std::string::npos);
+    EXPECT_EQ(all.find("Alice"), std::string::npos);
+    EXPECT_EQ(all.find("0123456789"), std::string::npos);
+    EXPECT_EQ(all.find("13812345678"), std::string::npos);
+    EXPECT_EQ(all.find("S3cret"), std::string::npos);
 }
 
 // The service's error table, as the host's event last filled it.

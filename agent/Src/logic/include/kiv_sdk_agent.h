@@ -6,7 +6,7 @@
 //
 // Result codes: 0 success, 1 common failure (also: no result sink), 2 parameter error,
 // 90001 reply time-out, 90002 the command (or another meeting entry) still in process,
-// 90004 not initialised.
+// 90004 not initialised, 90005 not supported in this release.
 
 #include <stdint.h>
 

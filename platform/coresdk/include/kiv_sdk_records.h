@@ -19,6 +19,7 @@ namespace KIVSDK {
 #define KIVSDK_FIELD_DECL_U32A(name, count) std::uint32_t name[count];
 #define KIVSDK_FIELD_DECL_PAD(name, bytes) std::uint8_t name[bytes];
 #define KIVSDK_FIELD_DECL_PTR(name, type) type name;
+#define KIVSDK_FIELD_DECL_REC(name, type) type name;
 
 struct tagAttendeeBaseInfo;
 
@@ -36,6 +37,7 @@ KIVSDK_OPAQUE_RECORDS(KIVSDK_DEFINE_OPAQUE)
     typedef tag plain;
 KIVSDK_FIELD_RECORDS(KIVSDK_DEFINE_RECORD)
 KIVSDK_MORE_FIELD_RECORDS(KIVSDK_DEFINE_RECORD)
+KIVSDK_CONF_FIELD_RECORDS(KIVSDK_DEFINE_RECORD)
 #undef KIVSDK_DEFINE_RECORD
 
 #define KIVSDK_DEFINE_LIST(tag, element) \
@@ -63,7 +65,12 @@ static_assert(offsetof(tagAttendeeInfo, isSharing) == 4464);
 static_assert(offsetof(tagAttendeeInfo, extraFlag5) == 4636);
 static_assert(sizeof(tagAudioStatsInfo) == 564);
 static_assert(sizeof(tagBreakoutConfAttendeeInfo) == 3844);
+static_assert(offsetof(tagBreakoutConfAttendeeInfo, subConfId) == 1216);
+static_assert(offsetof(tagBreakoutConfAttendeeInfo, askHelpState) == 1488);
+static_assert(offsetof(tagBreakoutConfAttendeeInfo, isJoinedSubConf) == 1528);
+static_assert(offsetof(tagBreakoutConfAttendeeInfo, extraText2) == 1540);
 static_assert(sizeof(tagBreakoutSubConfInfo) == 480);
+static_assert(offsetof(tagBreakoutSubConfInfo, extraText) == 272);
 static_assert(sizeof(tagCameraDetailInfo) == 1304);
 static_assert(sizeof(tagConfListItem) == 6784);
 static_assert(sizeof(tagDataConfStatsInfo) == 824);
@@ -93,5 +100,32 @@ static_assert(sizeof(tagJoinConfByNonceParam) == 3704);
 static_assert(offsetof(tagJoinConfByNonceParam, nonce) == 3572);
 static_assert(sizeof(tagEnterConfParam) == 3516);
 static_assert(offsetof(tagEnterConfParam, isVideoConf) == 3500);
+static_assert(sizeof(tagRenameParam) == 264);
+static_assert(offsetof(tagRenameParam, renameType) == 4);
+static_assert(offsetof(tagRenameParam, name) == 8);
+static_assert(sizeof(tagAcceptConfParam) == 3384);
+static_assert(offsetof(tagAcceptConfParam, isOpenCam) == 784);
+static_assert(offsetof(tagAcceptConfParam, confHandle) == 3372);
+static_assert(offsetof(tagAcceptConfParam, isVideoConf) == 3376);
+static_assert(sizeof(tagAnonymousJoinConfParam) == 4360);
+static_assert(offsetof(tagAnonymousJoinConfParam, isCamOn) == 784);
+static_assert(offsetof(tagAnonymousJoinConfParam, corpTrustAppId) == 796);
+static_assert(offsetof(tagAnonymousJoinConfParam, extendedField) == 1308);
+static_assert(offsetof(tagAnonymousJoinConfParam, confRandom) == 3440);
+static_assert(offsetof(tagAnonymousJoinConfParam, authExpireTime) == 3952);
+static_assert(sizeof(tagUserTrackParam) == 8980);
+static_assert(offsetof(tagUserTrackParam, args) == 784);
+static_assert(offsetof(tagUserTrackParam, maxIntervalMs) == 8976);
+static_assert(sizeof(tagAskHelpParam) == 1172);
+static_assert(offsetof(tagAskHelpParam, breakoutId) == 4);
+static_assert(sizeof(tagAnswerHelpParam) == 20);
+static_assert(sizeof(tagJoinBreakoutConfParam) == 28);
+static_assert(sizeof(tagCycleParam) == 176);
+// The booking record keeps the 32-bit build's offsets up to its attendee pointer.
+static_assert(offsetof(tagBookConfParam, startTimeStamp) == 2056);
+static_assert(offsetof(tagBookConfParam, vmrId) == 2072);
+static_assert(offsetof(tagBookConfParam, subject) == 2208);
+static_assert(offsetof(tagBookConfParam, numOfAttendee) == 2596);
+static_assert(offsetof(tagCycleConfParam, forbiddenScreenShots) == offsetof(tagBookConfParam, forbiddenScreenShots));
 
 }  // namespace KIVSDK

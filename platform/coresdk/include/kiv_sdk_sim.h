@@ -9,8 +9,10 @@
 // Scenario (JSON object; every member optional):
 //   "self":       {"userId", "name", "number", "isMute"}   the local user
 //   "accounts":   ["name", ...]    accounts that may sign in (absent: any account)
-//   "meetings":   [{"confId", "subject", "mediaType", "selfRole",
-//                   "attendees": [{"userId", "name", "number", "role", "isMute", "cameraOn"}]}]
+//   "meetings":   [{"confId", "subject", "mediaType", "selfRole", "randomCode", "confHandle",
+//                   "attendees": [{"userId", "name", "number", "role", "isMute", "cameraOn",
+//                                  "record": {further fields of the attendee record}}],
+//                   "info": {further fields of the meeting information}}]
 //   "devices":    {"mics"|"speakers"|"cameras": [{"deviceId", "name"}]}
 //   "configCache": {"key": "value"}  (KIV_CORESDK_CACHE names a file that keeps the cache)
 //   "operations": {"Interface.Operation": {"result": code, "delayMs": n, "callbacks": [callback]}}

@@ -105,11 +105,42 @@ Outcome<tagSDKERR> On(Simulator& s, ops::IKivDeviceMgr_GetCameraDevices,
                       KIVSDK::KivList<KIVSDK::tagCameraDetailInfo>* list);
 Outcome<tagSDKERR> On(Simulator& s, ops::IKivDeviceMgr_ModifyMicrophoneIndex, unsigned int index);
 Outcome<tagSDKERR> On(Simulator& s, ops::IKivDeviceMgr_ModifyCameraIndex, unsigned int index);
+Outcome<tagSDKERR> On(Simulator& s, ops::IKivDeviceMgr_ModifySpeakerIndex, unsigned int index);
 Outcome<tagSDKERR> On(Simulator& s, ops::IKivDeviceMgr_MuteMicrophone, unsigned int isMute);
 Outcome<tagSDKERR> On(Simulator& s, ops::IKivDeviceMgr_MuteSpeaker, unsigned int isMute);
 Outcome<tagSDKERR> On(Simulator& s, ops::IKivDeviceMgr_OpenCamera, unsigned int isOpen);
 Outcome<tagSDKERR> On(Simulator& s, ops::IKivDeviceMgr_GetMicrophoneMute, unsigned int* isMute);
 Outcome<tagSDKERR> On(Simulator& s, ops::IKivDeviceMgr_GetSpeakerMute, unsigned int* isMute);
+
+// Answering, anonymous joins, booking and cancelling.
+Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfMgr_AcceptConf, const KIVSDK::tagAcceptConfParam* param);
+Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfMgr_JoinConfAnonymouslyById,
+                      const KIVSDK::tagAnonymousJoinConfParam* param);
+Outcome<tagSDKERR> On(Simulator& s, ops::IKivPrivateConfMgr_JoinConfByVerifyCode, const char* verifyCode,
+                      int autoRegMode);
+Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfMgr_BookConf, const KIVSDK::tagBookConfParam* param);
+Outcome<tagSDKERR> On(Simulator& s, ops::IKivPrivateConfMgr_BookCtdConf, const KIVSDK::tagBookConfParam* param);
+Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfMgr_BookCycleConf, const KIVSDK::tagCycleConfParam* param);
+Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfMgr_CancelCycleConf, const KIVSDK::tagCancelCycleConfParam* param);
+Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfMgr_CancelSubCycleConf,
+                      const KIVSDK::tagCancelSubCycleConfParam* param);
+
+// Host controls of the waiting room, renaming, audience and broadcasting; breakout help.
+Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfCtrl_AllowAllWaitingAttendeeEnter);
+Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfCtrl_AllowAttendeeRename, unsigned int isAllow);
+Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfCtrl_AllowAudienceSpeak, unsigned int userId, unsigned int isAllow);
+Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfCtrl_BroadcastAttendee, unsigned int userId, unsigned int isBroadcast);
+Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfCtrl_BroadcastAuxPic, unsigned int userId, unsigned int isBroadcast);
+Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfCtrl_AddBreakoutSubConf, const char* subConfName);
+Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfCtrl_AskHelp, const KIVSDK::tagAskHelpParam* param);
+Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfCtrl_AnswerHelp, const KIVSDK::tagAnswerHelpParam* param);
+
+// Usage tracking and the utilities' cipher.
+Outcome<tagSDKERR> On(Simulator& s, ops::IKivPrivateUtils_AddUserTrack, const KIVSDK::tagUserTrackParam* track);
+Outcome<tagSDKERR> On(Simulator& s, ops::IKivPrivateUtils_EncryptThenBase64Encode, const char* plainText, char* output,
+                      unsigned int outputSize);
+Outcome<tagSDKERR> On(Simulator& s, ops::IKivPrivateUtils_Base64DecodeThenDecrypt, const char* cipherText,
+                      char* output, unsigned int outputSize);
 
 // Configuration cache.
 Outcome<tagSDKERR> On(Simulator& s, ops::IKivPrivateUtils_QueryConfigCacheByKey, const char* key, int maxCount,

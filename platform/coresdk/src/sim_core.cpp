@@ -117,6 +117,7 @@ Attendee AttendeeFrom(const Json::Value& j) {
     a.role = NumberFrom<std::uint32_t>(j["role"]);
     a.isMute = j["isMute"].asBool();
     a.cameraOn = j["cameraOn"].asBool();
+    a.record = j["record"];
     return a;
 }
 
@@ -148,6 +149,10 @@ void Receivers::Clear() {
     normalVideo.store(nullptr);
     usgResult.store(nullptr);
 }
+
+bool IsSecretArg(const std::string& name) { return name == "verifyCode" || name == "plainText"; }
+
+bool IsOutputArg(const std::string& name) { return name == "output"; }
 
 std::vector<std::string> ArgNames(const char* list) {
     std::vector<std::string> names;
@@ -230,6 +235,8 @@ void Simulator::ApplyScenario(const Json::Value& s) {
             m.isMember("mediaType") ? NumberFrom<std::uint32_t>(m["mediaType"]) : KIVSDK::CONF_MEDIA_VIDEO;
         meeting.selfRole = NumberFrom<std::uint32_t>(m["selfRole"]);
         meeting.randomCode = m["randomCode"].asString();
+        meeting.info = m["info"];
+        meeting.confHandle = NumberFrom<std::uint32_t>(m["confHandle"]);
         for (const Json::Value& a : m["attendees"]) meeting.attendees.push_back(AttendeeFrom(a));
         if (!meeting.confId.empty()) fresh.meetings[meeting.confId] = meeting;
     }

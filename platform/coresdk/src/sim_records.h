@@ -24,6 +24,8 @@ namespace kivsim {
     }
 #define KIVSIM_READ_PAD(name, bytes)
 #define KIVSIM_READ_PTR(name, type)
+#define KIVSIM_READ_REC(name, type) \
+    if (j.isMember(#name)) RecordIo<KIVSDK::type>::Read(j[#name], r.name, arena);
 
 // Empty texts and zero numbers are left out, so that a journal line shows what was set.
 #define KIVSIM_WRITE(kind, ...) KIVSIM_WRITE_##kind(__VA_ARGS__)
@@ -48,14 +50,17 @@ namespace kivsim {
     }
 #define KIVSIM_WRITE_PAD(name, bytes)
 #define KIVSIM_WRITE_PTR(name, type)
+#define KIVSIM_WRITE_REC(name, type)                                   \
+    if (Json::Value sub = RecordIo<KIVSDK::type>::Write(r.name); !sub.empty()) j[#name] = sub;
 
 #define KIVSIM_FIELD_IO(tag, plain)                                      \
     template <>                                                          \
     struct RecordIo<KIVSDK::tag> {                                       \
-        static void Read(const Json::Value& j, KIVSDK::tag& r, Arena&) { \
-            if (!j.isObject()) return;                                   \
-            KIVSDK_RECORD_##tag(KIVSIM_READ)                             \
-        }                                                                \
+        static void Read(const Json::Value& j, KIVSDK::tag& r, Arena& arena) { \
+            (void)arena;                                                       \
+            if (!j.isObject()) return;                                         \
+            KIVSDK_RECORD_##tag(KIVSIM_READ)                                   \
+        }                                                                      \
         static Json::Value Write(const KIVSDK::tag& r) {                 \
             Json::Value j(Json::objectValue);                            \
             KIVSDK_RECORD_##tag(KIVSIM_WRITE) return j;                  \
@@ -63,6 +68,7 @@ namespace kivsim {
     };
 KIVSDK_FIELD_RECORDS(KIVSIM_FIELD_IO)
 KIVSDK_MORE_FIELD_RECORDS(KIVSIM_FIELD_IO)
+KIVSDK_CONF_FIELD_RECORDS(KIVSIM_FIELD_IO)
 #undef KIVSIM_FIELD_IO
 
 #define KIVSIM_OPAQUE_IO(tag)                                            \

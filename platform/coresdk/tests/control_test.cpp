@@ -168,7 +168,7 @@ struct WayIn {
 
 TEST_F(SimTest, OtherWaysIntoAMeeting) {
     const char* scenario = R"({"meetings": [{"confId": "987654321", "subject": "s", "randomCode": "rc-secret-77",
-                                             "attendees": [{"userId": 2001, "name": "Ada"}]}]})";
+                                             "confHandle": 77, "attendees": [{"userId": 2001, "name": "Ada"}]}]})";
     const WayIn cases[] = {
         {"link with meeting id",
          [] {
@@ -222,6 +222,48 @@ TEST_F(SimTest, OtherWaysIntoAMeeting) {
          },
          0, "IKivConfMgrResultCallback.OnJoinConfSuccess"},
         {"direct without record", [] { return KivPrivateNativeSDK::GetPrivateConfMgrApi()->JoinConfDirect(nullptr); },
+         KIVSDK::KIVSDK_ERR_PARAM, nullptr},
+        {"anonymously by id",
+         [] {
+             KIVSDK::tagAnonymousJoinConfParam p{};
+             std::snprintf(p.confId, sizeof(p.confId), "%s", "987654321");
+             std::snprintf(p.nickName, sizeof(p.nickName), "%s", "Guest");
+             return KivNativeSDK::GetConfMgrApi()->JoinConfAnonymouslyById(&p);
+         },
+         0, "IKivConfMgrResultCallback.OnJoinConfSuccess"},
+        {"anonymously by code",
+         [] {
+             KIVSDK::tagAnonymousJoinConfParam p{};
+             std::snprintf(p.confRandom, sizeof(p.confRandom), "%s", "rc-secret-77");
+             return KivNativeSDK::GetConfMgrApi()->JoinConfAnonymouslyById(&p);
+         },
+         0, "IKivConfMgrResultCallback.OnJoinConfSuccess"},
+        {"anonymously without id or code",
+         [] {
+             KIVSDK::tagAnonymousJoinConfParam p{};
+             return KivNativeSDK::GetConfMgrApi()->JoinConfAnonymouslyById(&p);
+         },
+         KIVSDK::KIVSDK_ERR_PARAM, nullptr},
+        {"answering the incoming call",
+         [] {
+             KIVSDK::tagAcceptConfParam p{};
+             p.confHandle = 77;
+             p.isOpenSpk = 1;
+             return KivNativeSDK::GetConfMgrApi()->AcceptConf(&p);
+         },
+         0, "IKivConfMgrResultCallback.OnJoinConfSuccess"},
+        {"answering a call that is not there",
+         [] {
+             KIVSDK::tagAcceptConfParam p{};
+             p.confHandle = 78;
+             return KivNativeSDK::GetConfMgrApi()->AcceptConf(&p);
+         },
+         KIVSDK::KIVSDK_ERR_CONF_NOT_EXIST, nullptr},
+        {"verification code",
+         [] { return KivPrivateNativeSDK::GetPrivateConfMgrApi()->JoinConfByVerifyCode("vc-secret-1", 0); }, 0,
+         nullptr},
+        {"verification code missing",
+         [] { return KivPrivateNativeSDK::GetPrivateConfMgrApi()->JoinConfByVerifyCode("", 0); },
          KIVSDK::KIVSDK_ERR_PARAM, nullptr},
     };
     for (const WayIn& c : cases) {

@@ -58,10 +58,6 @@ KIV_CODE_MSG_HANDLER(OnRenameSelfResult, OnRenameSelfResult)
 KIV_CODE_MSG_HANDLER(OnStartCallResult, OnStartCallResult)
 KIV_CODE_MSG_HANDLER(OnSetCallIncomingAnswerTypeResult, OnSetCallIncomingAnswerTypeResult)
 KIV_CODE_MSG_HANDLER(OnSetConfIncomingAnswerTypeResult, OnSetConfIncomingAnswerTypeResult)
-KIV_CODE_MSG_NULL_HANDLER(OnGetUserStateResult, OnGetUserStateResult, 0)
-KIV_CODE_MSG_NULL_HANDLER(OnBookConfResult, OnBookConfResult, nullptr)
-KIV_CODE_MSG_NULL_HANDLER(OnConfDetail, OnGetConfDetailResult, nullptr)
-KIV_CODE_MSG_NULL_HANDLER(OnVmrList, OnVmrList, nullptr, 0)
 KIV_CODE_MSG_HANDLER(OnCancelConfResult, OnCancelConfResult)
 KIV_CODE_MSG_HANDLER(OnEditConfResult, OnEditConfResult)
 KIV_CODE_MSG_HANDLER(OnChangeVmrInfo, OnChangeVmrInfo)
@@ -72,11 +68,8 @@ KIV_CODE_MSG_HANDLER(OnEnablePairResult, OnEnablePairResult)
 KIV_CODE_MSG_HANDLER(OnJoinConfByLinkResult, OnJoinConfByLinkResult)
 KIV_CODE_MSG_HANDLER(OnSetTransparentWndResult, OnSetTransparentWndResult)
 KIV_CODE_MSG_HANDLER(OnShowMeetingWindowResult, OnShowMeetingWindowResult)
-KIV_CODE_MSG_NULL_HANDLER(OnAVDeviceCtrlResult, OnAVDeviceCtrlResult, 0)
 KIV_CODE_MSG_HANDLER(OnConfigSettingWindowResult, OnConfigSettingWindowResult)
-KIV_RESERVED_HANDLER(OnGetProxyResult, OnGetProxyResult, nullptr)
 KIV_RESERVED_HANDLER(OnUpdateExternalInviteesListResult, OnUpdateExternalInviteesListResult)
-KIV_RESERVED_HANDLER(OnQueryVersionInfoResult, OnQueryVersionInfoResult, nullptr)
 KIV_RESERVED_HANDLER(OnLoginByThirdUserInfoResult, OnLoginByThirdUserInfoResult)
 KIV_RESERVED_HANDLER(OnStartPlayAudioFileResult, OnStartPlayAudioFileResult)
 KIV_RESERVED_HANDLER(OnSetDeployInfoResult, OnSetDeployInfoResult)
@@ -89,9 +82,7 @@ KIV_CODE_MSG_HANDLER(OnOpenVirtualBackgroundSettingPageResult, OnOpenVirtualBack
 KIV_CODE_MSG_HANDLER(OnRequestLocalRecordPermissionResult, OnRequestLocalRecordPermissionResult)
 KIV_CODE_MSG_HANDLER(OnApplyHostRoleResult, OnApplyHostRoleResult)
 
-KIV_RESERVED_HANDLER(OnRequestVerifyCodeOrGetSliderResult, OnRequestVerifyCodeOrGetSliderResult, nullptr)
 KIV_RESERVED_HANDLER(OnCheckSliderAndGetVerifyCodeResult, OnCheckSliderAndGetVerifyCodeResult)
-KIV_RESERVED_HANDLER(OnRefreshSliderResult, OnRefreshSliderResult, nullptr)
 KIV_RESERVED_HANDLER(OnAnonymousJoinConfByVerifyCodeResult, OnAnonymousJoinConfByVerifyCodeResult)
 KIV_RESERVED_HANDLER(OnJoinConfByAnonymousIdResult, OnJoinConfByAnonymousIdResult)
 KIV_RESERVED_HANDLER(OnAnonymousJoinConfByVerifyLinkResult, OnAnonymousJoinConfByVerifyLinkResult)
@@ -106,9 +97,7 @@ KIV_RESERVED_HANDLER(OnConfigUTEventPublicParamResult, OnConfigUTEventPublicPara
 KIV_RESERVED_HANDLER(OnSetWinBoardAudioOptimizeResult, OnSetWinBoardAudioOptimizeResult)
 
 KIV_RESERVED_HANDLER(OnClickAnnotationBtnResult, OnClickAnnotationBtnResult)
-KIV_RESERVED_HANDLER(OnClickConfCtrlBtnResult, OnClickConfCtrlBtnResult, nullptr)
 KIV_RESERVED_HANDLER(OnSetAutoAcceptResult, OnSetAutoAcceptResult)
-KIV_RESERVED_HANDLER(OnGetConfSettingsResult, OnGetConfSettingsResult, 0, false)
 KIV_RESERVED_HANDLER(OnSetConfSettingsResult, OnSetConfSettingsResult)
 KIV_RESERVED_HANDLER(OnJoinConfByNonceResult, OnJoinConfByNonceResult)
 KIV_RESERVED_HANDLER(OnExtendConfDurationResult, OnExtendConfDurationResult)
@@ -120,7 +109,6 @@ KIV_CODE_MSG_HANDLER(OnSaveAnnotationResult, OnSaveAnnotationResult)
 
 KIV_RESERVED_HANDLER(OnStartCtdCallResult, OnStartCtdCallResult)
 
-KIV_CODE_MSG_NULL_HANDLER(OnGetMainWindowInfoResult, OnGetMainWindowInfoResult, nullptr)
 KIV_CODE_MSG_HANDLER(OnGeneralWatchResult, OnGeneralWatchResult)
 KIV_CODE_MSG_HANDLER(OnUpdateCustomButtonInfoResult, OnUpdateCustomButtonInfoResult)
 
@@ -135,11 +123,9 @@ KIV_CODE_MSG_HANDLER(OnSetLogPathResult, OnSetLogPathResult)
 
 KIV_RESERVED_HANDLER(OnEnableCAVerificationResult, OnEnableCAVerificationResult)
 KIV_RESERVED_HANDLER(OnSetOtherNumberResult, OnSetOtherNumberResult)
-KIV_RESERVED_HANDLER(OnGetConfPstnAccessNumberResult, OnGetConfPstnAccessNumberResult, "")
 KIV_RESERVED_HANDLER(OnRemoveDeviceBindingResult, OnRemoveDeviceBindingResult)
 
 KIV_RESERVED_HANDLER(OnAnonymousJoinConfBySignatureResult, OnAnonymousJoinConfBySignatureResult)
-KIV_RESERVED_HANDLER(OnQueryNonceResult, OnQueryNonceResult, nullptr)
 KIV_RESERVED_HANDLER(OnOptimizeShareSmoothResult, OnOptimizeShareSmoothResult)
 
 KIV_RESERVED_HANDLER(OnAddUserTrackResult, OnAddUserTrackResult)
@@ -193,18 +179,18 @@ void FillTable() {
     t[1004] = &CallbackManager::OnLoginResult;
     t[1005] = &CallbackManager::OnLogoutResult;
     t[1008] = &CallbackManager::OnCreateConfResult;
-    t[1053] = &OnGetUserStateResult;
+    t[1053] = &CallbackManager::OnGetUserStateResult;
     t[1006] = &OnSetProxyInfoResult;
     t[1120] = &OnAddUserTrackResult;
     t[1121] = &OnStartEventResult;
     t[1122] = &OnFinishEventResult;
     t[1142] = &OnSubmitNssSurveyResult;
     t[1123] = &OnAnonymousJoinConfBySignatureResult;
-    t[1133] = &OnQueryNonceResult;
+    t[1133] = &CallbackManager::OnQueryNonceResult;
     t[1126] = &OnOptimizeShareSmoothResult;
     t[1043] = &OnEnableCAVerificationResult;
     t[1047] = &OnSetOtherNumberResult;
-    t[1052] = &OnGetConfPstnAccessNumberResult;
+    t[1052] = &CallbackManager::OnGetConfPstnAccessNumberResult;
     t[1070] = &OnRemoveDeviceBindingResult;
     t[1088] = &OnShowSettingWindowResult;
     t[1109] = &OnDisableVoicePromptsResult;
@@ -216,7 +202,7 @@ void FillTable() {
     t[1129] = &CallbackManager::OnGetUserSavePathResult;
     t[1134] = &OnSetLogPathResult;
     t[1073] = &CallbackManager::OnGetRenderWindowInfoListResult;
-    t[1149] = &OnGetMainWindowInfoResult;
+    t[1149] = &CallbackManager::OnGetMainWindowInfoResult;
     t[1135] = &OnGeneralWatchResult;
     t[1077] = &OnUpdateCustomButtonInfoResult;
     t[1038] = &OnStartCtdCallResult;
@@ -227,9 +213,9 @@ void FillTable() {
     t[1137] = &OnStartAnnotationResult;
     t[1138] = &OnSaveAnnotationResult;
     t[1055] = &OnClickAnnotationBtnResult;
-    t[1056] = &OnClickConfCtrlBtnResult;
+    t[1056] = &CallbackManager::OnClickConfCtrlBtnResult;
     t[1067] = &OnSetAutoAcceptResult;
-    t[1068] = &OnGetConfSettingsResult;
+    t[1068] = &CallbackManager::OnGetConfSettingsResult;
     t[1069] = &OnSetConfSettingsResult;
     t[1076] = &OnJoinConfByNonceResult;
     t[1089] = &OnExtendConfDurationResult;
@@ -239,9 +225,9 @@ void FillTable() {
     t[1101] = &OnSetSignalProxyResult;
     t[1107] = &OnEnableSaveTempRecordFileResult;
     t[1119] = &OnConfigUTEventPublicParamResult;
-    t[1033] = &OnRequestVerifyCodeOrGetSliderResult;
+    t[1033] = &CallbackManager::OnRequestVerifyCodeOrGetSliderResult;
     t[1032] = &OnCheckSliderAndGetVerifyCodeResult;
-    t[1036] = &OnRefreshSliderResult;
+    t[1036] = &CallbackManager::OnRefreshSliderResult;
     t[1034] = &OnAnonymousJoinConfByVerifyCodeResult;
     t[1031] = &OnJoinConfByAnonymousIdResult;
     t[1035] = &OnAnonymousJoinConfByVerifyLinkResult;
@@ -267,11 +253,11 @@ void FillTable() {
     t[1020] = &OnJoinConfByLinkResult;
     t[1021] = &OnSetTransparentWndResult;
     t[1057] = &OnShowMeetingWindowResult;
-    t[1054] = &OnAVDeviceCtrlResult;
+    t[1054] = &CallbackManager::OnAVDeviceCtrlResult;
     t[1087] = &OnConfigSettingWindowResult;
-    t[1161] = &OnGetProxyResult;
+    t[1161] = &CallbackManager::OnGetProxyResult;
     t[1162] = &OnUpdateExternalInviteesListResult;
-    t[1163] = &OnQueryVersionInfoResult;
+    t[1163] = &CallbackManager::OnQueryVersionInfoResult;
     t[1165] = &OnLoginByThirdUserInfoResult;
     t[1170] = &OnStartPlayAudioFileResult;
     t[1177] = &OnSetDeployInfoResult;
@@ -280,11 +266,11 @@ void FillTable() {
     t[1182] = &OnSetInnerHttpProxyInfoResult;
     t[1188] = &OnSetMeetingCustomInfoResult;
     t[1197] = &CallbackManager::OnGetJwtTokenResult;
-    t[1024] = &OnBookConfResult;
+    t[1024] = &CallbackManager::OnBookConfResult;
     t[1025] = &OnCancelConfResult;
     t[1026] = &OnEditConfResult;
-    t[1027] = &OnVmrList;
-    t[1028] = &OnConfDetail;
+    t[1027] = &CallbackManager::OnVmrList;
+    t[1028] = &CallbackManager::OnConfDetail;
     t[1029] = &OnChangeVmrInfo;
     t[1017] = &OnCleanConfigResult;
     t[1022] = &OnEnableFeature;
@@ -330,6 +316,23 @@ void FillTable() {
     t[1150] = &OnRequestMediaSeparateLogResult;
     t[1157] = &OnEndProjectionResult;
     t[1158] = &OnSwitchProjectionToConfResult;
+    t[1060] = &CallbackManager::OnGetDeviceInfoResult;
+    t[1062] = &CallbackManager::OnGetDeviceVolumeResult;
+    t[1064] = &CallbackManager::OnStartPlayFileResult;
+    t[1082] = &CallbackManager::OnBookCycleConfResult;
+    t[1083] = &CallbackManager::OnModifyCycleConfResult;
+    t[1084] = &CallbackManager::OnModifySubCycleConfResult;
+    t[1085] = &CallbackManager::OnCancelCycleConfResult;
+    t[1086] = &CallbackManager::OnCancelSubCycleConfResult;
+    t[1098] = &CallbackManager::OnGetCtdCallNumberInfoResult;
+    t[1103] = &CallbackManager::OnQueryDocFileListsResult;
+    t[1104] = &CallbackManager::OnDeleteDocumentResult;
+    t[1105] = &CallbackManager::OnApplyDocOperateRightResult;
+    t[1106] = &CallbackManager::OnCreateFolderResult;
+    t[1110] = &CallbackManager::OnGetDeviceResourceResult;
+    t[1112] = &CallbackManager::OnQueryDocAccessUrlResult;
+    t[1156] = &CallbackManager::OnStartProjectionResult;
+    t[1200] = &CallbackManager::OnGetSubtitleSupportLanguageResult;
 }
 }  // namespace
 
@@ -361,12 +364,16 @@ std::string AnsiToUTF8(const std::string& text) {
     return Util::UnicodeToUTF8(wide);
 }
 
+std::string ToUtf8Text(std::string text) {
+    if (!IsUtf8Text(text)) text = AnsiToUTF8(text);
+    return text;
+}
+
 void CallbackManager::ReadCodeAndMsg(const Json::Value& result, int& code, std::string& msg) {
     const Json::Value& c = result["code"];
     code = c.isInt() ? c.asInt() : (c.isUInt() ? static_cast<int>(c.asUInt()) : 0);
     const Json::Value& m = result["msg"];
-    msg = m.isString() ? m.asString() : std::string();
-    if (!IsUtf8Text(msg)) msg = AnsiToUTF8(msg);
+    msg = ToUtf8Text(m.isString() ? m.asString() : std::string());
 }
 
 void CallbackManager::Setup(KivAgentCallback* callback) {

@@ -59,6 +59,37 @@ public:
     static void OnSubscribeSubtitleLanguageResult(Json::Value& result);
     static void OnSubscribeSubtitleResult(Json::Value& result);
     static void OnGetConfIsSupportSubtitleResult(Json::Value& result);
+    static void OnGetUserStateResult(Json::Value& result);
+    static void OnBookConfResult(Json::Value& result);
+    static void OnConfDetail(Json::Value& result);
+    static void OnVmrList(Json::Value& result);
+    static void OnAVDeviceCtrlResult(Json::Value& result);
+    static void OnGetProxyResult(Json::Value& result);
+    static void OnQueryVersionInfoResult(Json::Value& result);
+    static void OnRequestVerifyCodeOrGetSliderResult(Json::Value& result);
+    static void OnRefreshSliderResult(Json::Value& result);
+    static void OnClickConfCtrlBtnResult(Json::Value& result);
+    static void OnGetConfSettingsResult(Json::Value& result);
+    static void OnGetMainWindowInfoResult(Json::Value& result);
+    static void OnGetConfPstnAccessNumberResult(Json::Value& result);
+    static void OnQueryNonceResult(Json::Value& result);
+    static void OnGetDeviceInfoResult(Json::Value& result);
+    static void OnGetDeviceVolumeResult(Json::Value& result);
+    static void OnStartPlayFileResult(Json::Value& result);
+    static void OnBookCycleConfResult(Json::Value& result);
+    static void OnModifyCycleConfResult(Json::Value& result);
+    static void OnModifySubCycleConfResult(Json::Value& result);
+    static void OnCancelCycleConfResult(Json::Value& result);
+    static void OnCancelSubCycleConfResult(Json::Value& result);
+    static void OnGetCtdCallNumberInfoResult(Json::Value& result);
+    static void OnQueryDocFileListsResult(Json::Value& result);
+    static void OnDeleteDocumentResult(Json::Value& result);
+    static void OnApplyDocOperateRightResult(Json::Value& result);
+    static void OnCreateFolderResult(Json::Value& result);
+    static void OnGetDeviceResourceResult(Json::Value& result);
+    static void OnQueryDocAccessUrlResult(Json::Value& result);
+    static void OnStartProjectionResult(Json::Value& result);
+    static void OnGetSubtitleSupportLanguageResult(Json::Value& result);
     // True when a creation reply's "data" has every member it must have, with its type.
     static bool CheckConfInfoData(const Json::Value& data);
 
@@ -69,3 +100,5 @@ public:
 // Validity of a UTF-8 text judged on its first 20 bytes.
 bool IsUtf8Text(const std::string& text);
 std::string AnsiToUTF8(const std::string& text);
+// The text itself when IsUtf8Text holds, else converted from the ANSI code page.
+std::string ToUtf8Text(std::string text);

@@ -16,29 +16,18 @@ using agentrec::Text;
 
 namespace {
 
-// A member turned into text the loose way: numbers and booleans in their text form; an
-// array or object (which has no text form) reads as empty.
-std::string ConvertedText(const Json::Value& obj, const char* key) {
-    const Json::Value& v = agentrec::Member(obj, key);
-    if (v.isArray() || v.isObject()) return std::string();
-    std::string s = v.asString();
-    const size_t nul = s.find('\0');
-    if (nul != std::string::npos) s.resize(nul);
-    return s;
-}
-
 enum class ListKind { Attendees, Audience };
 
 std::vector<KivAttendeeInfo> ReadAttendees(const char* fn, const Json::Value& data, ListKind kind) {
     std::vector<KivAttendeeInfo> list;
-    if (!data.isArray()) return list;
-    list.reserve(data.size());
+    const Json::ArrayIndex n = agentrec::CappedSize(fn, data);
+    list.reserve(n);
     const bool loose = kind == ListKind::Audience;
-    for (Json::ArrayIndex i = 0; i < data.size(); ++i) {
+    for (Json::ArrayIndex i = 0; i < n; ++i) {
         const Json::Value& e = data[i];
         KivAttendeeInfo a{};
-        auto alias = [&](const char* key) { return loose ? ConvertedText(e, key) : Text(e, key); };
-        const int sum = CopyText(a.number, Text(e, "number")) + CopyText(a.name, ConvertedText(e, "name")) +
+        auto alias = [&](const char* key) { return loose ? agentrec::LooseText(e, key) : Text(e, key); };
+        const int sum = CopyText(a.number, Text(e, "number")) + CopyText(a.name, agentrec::LooseText(e, "name")) +
                         CopyText(a.aliasCN, alias("aliasCN")) + CopyText(a.aliasEN, alias("aliasEN")) +
                         CopyText(a.extendedField, alias("extendedField")) + CopyText(a.email, Text(e, "email")) +
                         CopyText(a.sms, Text(e, "sms")) + CopyText(a.thirdUserId, Text(e, "thirdUserId")) +

@@ -16,11 +16,6 @@ using agentrec::Text;
 
 namespace {
 
-std::string Utf8(std::string text) {
-    if (!IsUtf8Text(text)) text = AnsiToUTF8(text);
-    return text;
-}
-
 // The steps shared by the account log-in and the single sign-on log-in.
 bool ReadLogin(const char* fn, Json::Value& result, int& code, std::string& msg, KivLoginResult& rec,
                bool reportSum) {
@@ -51,7 +46,7 @@ void AccountLogin(const char* fn, Json::Value& result, bool reportSum,
     std::string msg;
     KivLoginResult rec{};
     if (!ReadLogin(fn, result, code, msg, rec, reportSum)) return;
-    msg = Utf8(msg);
+    msg = ToUtf8Text(msg);
     if (auto* cb = CallbackManager::GetCallbackObj()) (cb->*op)(code, msg.c_str(), &rec);
 }
 
@@ -63,7 +58,7 @@ int FillConfInfo(const char* fn, const Json::Value& data, KivConfInfo& info, Con
     int sum = 0;
     const std::string url = Text(data, "url");
     AGENT_LOG_FN(fn, kLogInfo, "notify,url length = %d", static_cast<int>(url.size()));
-    sum += CopyText(info.url, Utf8(url));
+    sum += CopyText(info.url, ToUtf8Text(url));
     const std::string confId = Text(data, "confId");
     sum += CopyText(info.confId, confId);
     AGENT_LOG_FN(fn, kLogInfo, "notify,url confId = %s", confId.c_str());
@@ -75,13 +70,13 @@ int FillConfInfo(const char* fn, const Json::Value& data, KivConfInfo& info, Con
         std::string pwd = Text(data, key);
         // Only whether a password is present may reach the log.
         if (variant == ConfVariant::Event) AGENT_LOG_FN(fn, kLogInfo, line, pwd.empty() ? 1 : 0);
-        pwd = Utf8(std::move(pwd));
+        pwd = ToUtf8Text(std::move(pwd));
         sum += CopyText(field, sizeof info.chairmanPwd, pwd);
         agentrec::Wipe(pwd.data(), pwd.size());
     }
     const std::string subject = Text(data, "subject");
     AGENT_LOG_FN(fn, kLogInfo, "notify,subject length = %d", static_cast<int>(subject.size()));
-    sum += CopyText(info.subject, Utf8(subject));
+    sum += CopyText(info.subject, ToUtf8Text(subject));
     const std::string start = Text(data, "startTime");
     AGENT_LOG_FN(fn, kLogInfo, "notify,starTime: %s", start.c_str());
     sum += CopyText(info.startTime, start);
@@ -160,7 +155,7 @@ void CallbackManager::OnLogoutResult(Json::Value& result) {
         AGENT_LOG_FN(fn, kLogError, "memcpy_s error!");
         return;
     }
-    msg = Utf8(msg);
+    msg = ToUtf8Text(msg);
     if (auto* cb = GetCallbackObj()) cb->OnLogoutResult(code, msg.c_str(), &rec);
 }
 
@@ -185,7 +180,7 @@ void CallbackManager::OnGetSSOAuthorizeUrlResult(Json::Value& result) {
     ReadCodeAndMsg(result, code, msg);
     std::string address;
     if (result.isMember("data")) address = Text(result["data"], "url");
-    address = Utf8(address);
+    address = ToUtf8Text(address);
     // Only the masked address may reach the log.
     if (!result["data"].isObject()) result["data"] = Json::Value(Json::objectValue);
     result["data"]["url"] = Util::MaskString(address, false, false);

@@ -1,17 +1,17 @@
-// Query results: one value or a small record read from the reply's "data".
+// Query results: one value, or a record converted from the reply's "data".
 
 #include <type_traits>
 
 #include "../src/Util.h"
 #include "CallbackManager.h"
 #include "RecordFill.h"
+#include "StructConvertAgentUtil.h"
 #include "kiv_sdk_agent.h"
 
 using namespace kivsdkagent;
+using SC = StructConvertAgentUtil;
 
 namespace {
-
-enum class SinkKind { Main, Reserved };
 
 struct IntOf {
     const char* key;
@@ -26,151 +26,199 @@ struct FlagOf {
     const char* key;
     bool operator()(const Json::Value& data) const { return agentrec::IntRule(data, key) != 0; }
 };
-// A one-field record whose field is read by `Read`.
-template <class Record, auto Field, class Read>
-struct RecordOf {
-    Read read;
-    Record operator()(const Json::Value& data) const {
-        Record r{};
-        r.*Field = read(data);
-        return r;
-    }
-};
 
-// A text field of `Record`; a text too long leaves it empty with the error line.
-template <class Record, size_t N, char (Record::*Field)[N]>
-struct TextRecordOf {
-    const char* key;
-    Record operator()(const Json::Value& data) const {
-        Record r{};
-        std::string text = agentrec::Text(data, key);
-        const int ret = agentrec::CopyText(r.*Field, text);
-        agentrec::Wipe(text.data(), text.size());
-        if (ret != 0)
-            AGENT_LOG_FN("kivsdkagent::StructConvertAgentUtil", kLogError, "strcpy_s fail, ret : %d", ret);
-        return r;
-    }
-};
+template <class Sink>
+Sink* SinkOf() {
+    if constexpr (std::is_same_v<Sink, KivAgentCallback>) return CallbackManager::GetCallbackObj();
+    else return CallbackManager::GetCallbackReserved();
+}
 
-// Code line, answer read from "data", then the call (or the reserved sink's absence logged).
-template <class Sink, class Arg, class Reader>
-void Answer(const char* fn, Json::Value& result, SinkKind kind, void (Sink::*op)(int, const char*, Arg),
-            Reader read) {
+// Code line, then the call (or, on the reserved sink, its absence logged).
+template <class Sink, class Arg>
+void Deliver(const char* fn, int code, const std::string& msg, void (Sink::*op)(int, const char*, Arg), Arg arg) {
+    if (Sink* sink = SinkOf<Sink>()) (sink->*op)(code, msg.c_str(), arg);
+    else AGENT_LOG_FN(fn, kLogError, "cbkApiObjReserved is nullptr");
+}
+
+// A value read from "data" whatever the code.
+template <class Sink, class Arg, class Read>
+void ValueAnswer(const char* fn, Json::Value& result, void (Sink::*op)(int, const char*, Arg), Read read) {
     int code = 0;
     std::string msg;
     CallbackManager::ReadCodeAndMsg(result, code, msg);
     AGENT_LOG_FN(fn, kLogInfo, "callback code = %d ", code);
-    auto answer = read(agentrec::Member(result, "data"));
-    Sink* sink = nullptr;
-    if constexpr (std::is_same_v<Sink, KivAgentCallback>) sink = CallbackManager::GetCallbackObj();
-    else sink = CallbackManager::GetCallbackReserved();
-    if (!sink) {
-        if (kind == SinkKind::Reserved) AGENT_LOG_FN(fn, kLogError, "cbkApiObjReserved is nullptr");
-        return;
-    }
-    if constexpr (std::is_pointer_v<Arg>) {
-        (sink->*op)(code, msg.c_str(), &answer);
-        // Token records are secrets; nothing of the answer outlives the call.
-        agentrec::Wipe(&answer, sizeof answer);
-    } else {
-        (sink->*op)(code, msg.c_str(), answer);
-    }
+    Deliver(fn, code, msg, op, static_cast<Arg>(read(agentrec::Member(result, "data"))));
+}
+
+enum class Fill { OnSuccess, Always };
+
+// A record converted from "data" when the code is 0 (or always); its arrays are released
+// and the record cleared after the call, since some of them carry tokens or passwords.
+template <class Sink, class Record>
+void RecordAnswer(const char* fn, Json::Value& result, void (Sink::*op)(int, const char*, const Record*),
+                  void (*convert)(const Json::Value&, Record*), Fill fill = Fill::OnSuccess) {
+    int code = 0;
+    std::string msg;
+    CallbackManager::ReadCodeAndMsg(result, code, msg);
+    AGENT_LOG_FN(fn, kLogInfo, "callback code = %d ", code);
+    Record record{};
+    if (code == 0 || fill == Fill::Always) convert(agentrec::Member(result, "data"), &record);
+    Deliver(fn, code, msg, op, static_cast<const Record*>(&record));
+    if constexpr (std::is_same_v<Record, KivQueryVersionInfoResult> || std::is_same_v<Record, KivTargetLanguageTypeList>)
+        ReleaseList(record);
+    agentrec::Wipe(&record, sizeof record);
 }
 
 }  // namespace
 
 void CallbackManager::OnGetSelfShareStateResult(Json::Value& result) {
-    Answer("CallbackManager::OnGetSelfShareStateResult", result, SinkKind::Main, &KivAgentCallback::OnGetSelfShareStateResult, RecordOf<KivSelfShareStateInfo, &KivSelfShareStateInfo::state, decltype(IntOf{"state"})>{IntOf{"state"}});
+    RecordAnswer("CallbackManager::OnGetSelfShareStateResult", result, &KivAgentCallback::OnGetSelfShareStateResult,
+                 &SC::ConvertJsonToKivSelfShareStateInfo);
 }
 
 void CallbackManager::OnGetLoginStateResult(Json::Value& result) {
-    Answer("CallbackManager::OnGetLoginStateResult", result, SinkKind::Main, &KivAgentCallback::OnGetLoginStateResult, RecordOf<KivLoginStateInfo, &KivLoginStateInfo::loginState, decltype(IntOf{"loginState"})>{IntOf{"loginState"}});
+    RecordAnswer("CallbackManager::OnGetLoginStateResult", result, &KivAgentCallback::OnGetLoginStateResult,
+                 &SC::ConvertJsonToKivLoginStateInfo);
 }
 
 void CallbackManager::OnGetConfLocalRecordStatusResult(Json::Value& result) {
-    Answer("CallbackManager::OnGetConfLocalRecordStatusResult", result, SinkKind::Main, &KivAgentCallback::OnGetConfLocalRecordStatusResult, RecordOf<KivLocalRecordStatusInfo, &KivLocalRecordStatusInfo::state, decltype(IntOf{"state"})>{IntOf{"state"}});
+    RecordAnswer("CallbackManager::OnGetConfLocalRecordStatusResult", result,
+                 &KivAgentCallback::OnGetConfLocalRecordStatusResult, &SC::ConvertJsonToKivLocalRecordStatusInfo);
 }
 
 void CallbackManager::OnGetSelfHasLocalRecordPermissionResult(Json::Value& result) {
-    Answer("CallbackManager::OnGetSelfHasLocalRecordPermissionResult", result, SinkKind::Main, &KivAgentCallback::OnGetSelfHasLocalRecordPermissionResult, RecordOf<KivLocalRecordPermissionInfo, &KivLocalRecordPermissionInfo::hasPermission, decltype(BoolOf{"hasPermission"})>{BoolOf{"hasPermission"}});
+    RecordAnswer("CallbackManager::OnGetSelfHasLocalRecordPermissionResult", result,
+                 &KivAgentCallback::OnGetSelfHasLocalRecordPermissionResult,
+                 &SC::ConvertJsonToKivLocalRecordPermissionInfo);
 }
 
 void CallbackManager::OnGetScreenContentSwapInfoResult(Json::Value& result) {
-    Answer("CallbackManager::OnGetScreenContentSwapInfoResult", result, SinkKind::Reserved, &KivAgentCallbackReserved::OnGetScreenContentSwapInfoResult, RecordOf<KivScreenContentSwapInfo, &KivScreenContentSwapInfo::isSwapped, decltype(BoolOf{"isSwapped"})>{BoolOf{"isSwapped"}});
-}
-
-void CallbackManager::OnGetSubtitlePageOpenedResult(Json::Value& result) {
-    Answer("CallbackManager::OnGetSubtitlePageOpenedResult", result, SinkKind::Main, &KivAgentCallback::OnGetSubtitlePageOpenedResult, BoolOf{"isOpen"});
-}
-
-void CallbackManager::OnGetWaitingRoomOpenedResult(Json::Value& result) {
-    Answer("CallbackManager::OnGetWaitingRoomOpenedResult", result, SinkKind::Main, &KivAgentCallback::OnGetWaitingRoomOpenedResult, BoolOf{"isOpen"});
-}
-
-void CallbackManager::OnGetVirtualBackgroundSettingPageOpenedResult(Json::Value& result) {
-    Answer("CallbackManager::OnGetVirtualBackgroundSettingPageOpenedResult", result, SinkKind::Main, &KivAgentCallback::OnGetVirtualBackgroundSettingPageOpenedResult, BoolOf{"isOpen"});
-}
-
-void CallbackManager::OnOpenSubtitleResult(Json::Value& result) {
-    Answer("CallbackManager::OnOpenSubtitleResult", result, SinkKind::Main, &KivAgentCallback::OnOpenSubtitleResult, BoolOf{"isOpen"});
-}
-
-void CallbackManager::OnOpenWaitingRoomResult(Json::Value& result) {
-    Answer("CallbackManager::OnOpenWaitingRoomResult", result, SinkKind::Main, &KivAgentCallback::OnOpenWaitingRoomResult, BoolOf{"isOpen"});
-}
-
-void CallbackManager::OnOperateLocalRecordResult(Json::Value& result) {
-    Answer("CallbackManager::OnOperateLocalRecordResult", result, SinkKind::Main, &KivAgentCallback::OnOperateLocalRecordResult, IntOf{"type"});
-}
-
-void CallbackManager::OnGetConfLockedStateResult(Json::Value& result) {
-    Answer("CallbackManager::OnGetConfLockedStateResult", result, SinkKind::Reserved, &KivAgentCallbackReserved::OnGetConfLockedStateResult, IntOf{"state"});
-}
-
-void CallbackManager::OnSubscribeSubtitleLanguageResult(Json::Value& result) {
-    Answer("CallbackManager::OnSubscribeSubtitleLanguageResult", result, SinkKind::Main, &KivAgentCallback::OnSubscribeSubtitleLanguageResult, IntOf{"targetLanguageType"});
-}
-
-void CallbackManager::OnSubscribeSubtitleResult(Json::Value& result) {
-    Answer("CallbackManager::OnSubscribeSubtitleResult", result, SinkKind::Main, &KivAgentCallback::OnSubscribeSubtitleResult, FlagOf{"isSubscribe"});
-}
-
-void CallbackManager::OnGetConfIsSupportSubtitleResult(Json::Value& result) {
-    Answer("CallbackManager::OnGetConfIsSupportSubtitleResult", result, SinkKind::Main, &KivAgentCallback::OnGetConfIsSupportSubtitleResult, FlagOf{"isSupport"});
+    RecordAnswer("CallbackManager::OnGetScreenContentSwapInfoResult", result,
+                 &KivAgentCallbackReserved::OnGetScreenContentSwapInfoResult,
+                 &SC::ConvertJsonToKivScreenContentSwapInfo);
 }
 
 void CallbackManager::OnGetCpuPerformanceLevelResult(Json::Value& result) {
-    Answer("CallbackManager::OnGetCpuPerformanceLevelResult", result, SinkKind::Reserved, &KivAgentCallbackReserved::OnGetCpuPerformanceLevelResult,
-           RecordOf<KivCpuLevelResult, &KivCpuLevelResult::cpuLevel, IntOf>{IntOf{"cpuLevel"}});
+    RecordAnswer("CallbackManager::OnGetCpuPerformanceLevelResult", result,
+                 &KivAgentCallbackReserved::OnGetCpuPerformanceLevelResult, &SC::ConvertJsonToKivCpuLevelResult);
 }
 
 void CallbackManager::OnGetNoiseReduceSettingsResult(Json::Value& result) {
-    Answer("CallbackManager::OnGetNoiseReduceSettingsResult", result, SinkKind::Reserved, &KivAgentCallbackReserved::OnGetNoiseReduceSettingsResult,
-           RecordOf<KivNoiseReduceSettings, &KivNoiseReduceSettings::level, IntOf>{IntOf{"level"}});
+    RecordAnswer("CallbackManager::OnGetNoiseReduceSettingsResult", result,
+                 &KivAgentCallbackReserved::OnGetNoiseReduceSettingsResult, &SC::ConvertJsonToKivNoiseReduceSettings);
 }
 
 void CallbackManager::OnGetKelvoInfoResult(Json::Value& result) {
-    Answer("CallbackManager::OnGetKelvoInfoResult", result, SinkKind::Reserved, &KivAgentCallbackReserved::OnGetKelvoInfoResult,
-           RecordOf<KivKelvoInfoResult, &KivKelvoInfoResult::isKelvoExternalAccess, BoolOf>{BoolOf{"isKelvoExternalAccess"}});
+    RecordAnswer("CallbackManager::OnGetKelvoInfoResult", result, &KivAgentCallbackReserved::OnGetKelvoInfoResult,
+                 &SC::ConvertJsonToKivKelvoInfoResult);
 }
 
 void CallbackManager::OnGetUserSavePathResult(Json::Value& result) {
-    Answer("CallbackManager::OnGetUserSavePathResult", result, SinkKind::Main,
-           &KivAgentCallback::OnGetUserSavePathResult, [](const Json::Value& data) {
-               KivUserSavePathInfo info =
-                   TextRecordOf<KivUserSavePathInfo, 512, &KivUserSavePathInfo::path>{"path"}(data);
-               info.pathType = agentrec::IntRule(data, "pathType");
-               return info;
-           });
+    RecordAnswer("CallbackManager::OnGetUserSavePathResult", result, &KivAgentCallback::OnGetUserSavePathResult,
+                 &SC::ConvertJsonToKivUserSavePathInfo);
 }
 
 void CallbackManager::OnGetLoginTokenResult(Json::Value& result) {
-    Answer("CallbackManager::OnGetLoginTokenResult", result, SinkKind::Main, &KivAgentCallback::OnGetLoginTokenResult,
-           TextRecordOf<KivLoginTokenInfo, 256, &KivLoginTokenInfo::loginToken>{"loginToken"});
+    RecordAnswer("CallbackManager::OnGetLoginTokenResult", result, &KivAgentCallback::OnGetLoginTokenResult,
+                 &SC::ConvertJsonToKivLoginTokenInfo);
 }
 
 void CallbackManager::OnGetJwtTokenResult(Json::Value& result) {
-    Answer("CallbackManager::OnGetJwtTokenResult", result, SinkKind::Reserved,
-           &KivAgentCallbackReserved::OnGetJwtTokenResult,
-           TextRecordOf<KivJwtTokenInfo, 2048, &KivJwtTokenInfo::jwtToken>{"jwtToken"});
+    RecordAnswer("CallbackManager::OnGetJwtTokenResult", result, &KivAgentCallbackReserved::OnGetJwtTokenResult,
+                 &SC::ConvertJsonToKivJwtTokenInfo);
+}
+
+void CallbackManager::OnQueryNonceResult(Json::Value& result) {
+    RecordAnswer("CallbackManager::OnQueryNonceResult", result, &KivAgentCallbackReserved::OnQueryNonceResult,
+                 &SC::ConvertJsonToKivQueryNonceResult);
+}
+
+void CallbackManager::OnGetMainWindowInfoResult(Json::Value& result) {
+    RecordAnswer("CallbackManager::OnGetMainWindowInfoResult", result, &KivAgentCallback::OnGetMainWindowInfoResult,
+                 &SC::ConvertJsonToKivMainWindowInfo);
+}
+
+void CallbackManager::OnStartProjectionResult(Json::Value& result) {
+    RecordAnswer("CallbackManager::OnStartProjectionResult", result, &KivAgentCallback::OnStartProjectionResult,
+                 &SC::ConvertJsonToKivStartProjectionResult, Fill::Always);
+}
+
+void CallbackManager::OnGetProxyResult(Json::Value& result) {
+    RecordAnswer("CallbackManager::OnGetProxyResult", result, &KivAgentCallbackReserved::OnGetProxyResult,
+                 &SC::ConvertJsonToKivProxyInfo);
+}
+
+void CallbackManager::OnGetSubtitleSupportLanguageResult(Json::Value& result) {
+    RecordAnswer("CallbackManager::OnGetSubtitleSupportLanguageResult", result,
+                 &KivAgentCallback::OnGetSubtitleSupportLanguageResult, &SC::ConvertJsonToKivTargetLanguageTypeList);
+}
+
+void CallbackManager::OnQueryVersionInfoResult(Json::Value& result) {
+    const char* fn = "CallbackManager::OnQueryVersionInfoResult";
+    // Without a sink the reply is not even converted.
+    if (!GetCallbackReserved()) {
+        int code = 0;
+        std::string msg;
+        ReadCodeAndMsg(result, code, msg);
+        AGENT_LOG_FN(fn, kLogInfo, "callback code = %d ", code);
+        AGENT_LOG_FN(fn, kLogError, "cbkApiObjReserved is nullptr");
+        return;
+    }
+    RecordAnswer(fn, result, &KivAgentCallbackReserved::OnQueryVersionInfoResult,
+                 &SC::ConvertJsonToKivQueryVersionInfoResult);
+}
+
+void CallbackManager::OnGetSubtitlePageOpenedResult(Json::Value& result) {
+    ValueAnswer("CallbackManager::OnGetSubtitlePageOpenedResult", result,
+                &KivAgentCallback::OnGetSubtitlePageOpenedResult, BoolOf{"isOpen"});
+}
+
+void CallbackManager::OnGetWaitingRoomOpenedResult(Json::Value& result) {
+    ValueAnswer("CallbackManager::OnGetWaitingRoomOpenedResult", result, &KivAgentCallback::OnGetWaitingRoomOpenedResult,
+                BoolOf{"isOpen"});
+}
+
+void CallbackManager::OnGetVirtualBackgroundSettingPageOpenedResult(Json::Value& result) {
+    ValueAnswer("CallbackManager::OnGetVirtualBackgroundSettingPageOpenedResult", result,
+                &KivAgentCallback::OnGetVirtualBackgroundSettingPageOpenedResult, BoolOf{"isOpen"});
+}
+
+void CallbackManager::OnOpenSubtitleResult(Json::Value& result) {
+    ValueAnswer("CallbackManager::OnOpenSubtitleResult", result, &KivAgentCallback::OnOpenSubtitleResult,
+                BoolOf{"isOpen"});
+}
+
+void CallbackManager::OnOpenWaitingRoomResult(Json::Value& result) {
+    ValueAnswer("CallbackManager::OnOpenWaitingRoomResult", result, &KivAgentCallback::OnOpenWaitingRoomResult,
+                BoolOf{"isOpen"});
+}
+
+void CallbackManager::OnOperateLocalRecordResult(Json::Value& result) {
+    ValueAnswer("CallbackManager::OnOperateLocalRecordResult", result, &KivAgentCallback::OnOperateLocalRecordResult,
+                IntOf{"type"});
+}
+
+void CallbackManager::OnGetConfLockedStateResult(Json::Value& result) {
+    const char* fn = "CallbackManager::OnGetConfLockedStateResult";
+    int code = 0;
+    std::string msg;
+    ReadCodeAndMsg(result, code, msg);
+    const int32_t state = agentrec::IntRule(agentrec::Member(result, "data"), "state");
+    AGENT_LOG_FN(fn, kLogInfo, "callback code = %d, state = %d", code, state);
+    Deliver(fn, code, msg, &KivAgentCallbackReserved::OnGetConfLockedStateResult, static_cast<int>(state));
+}
+
+void CallbackManager::OnSubscribeSubtitleLanguageResult(Json::Value& result) {
+    ValueAnswer("CallbackManager::OnSubscribeSubtitleLanguageResult", result,
+                &KivAgentCallback::OnSubscribeSubtitleLanguageResult, IntOf{"targetLanguageType"});
+}
+
+void CallbackManager::OnSubscribeSubtitleResult(Json::Value& result) {
+    ValueAnswer("CallbackManager::OnSubscribeSubtitleResult", result, &KivAgentCallback::OnSubscribeSubtitleResult,
+                FlagOf{"isSubscribe"});
+}
+
+void CallbackManager::OnGetConfIsSupportSubtitleResult(Json::Value& result) {
+    ValueAnswer("CallbackManager::OnGetConfIsSupportSubtitleResult", result,
+                &KivAgentCallback::OnGetConfIsSupportSubtitleResult, FlagOf{"isSupport"});
 }

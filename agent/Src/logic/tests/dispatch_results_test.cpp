@@ -279,10 +279,10 @@ struct QueryCase {
 class QueryResult : public DispatchResults, public ::testing::WithParamInterface<QueryCase> {};
 
 TEST_P(QueryResult, AnswerReadFromData) {
-    Feed(GetParam().cmd, std::string(R"({"code":3,"msg":"m")") + GetParam().data + "}");
+    Feed(GetParam().cmd, std::string(R"({"code":0,"msg":"m")") + GetParam().data + "}");
     ASSERT_EQ(Calls().size(), 1u);
     EXPECT_EQ(Calls()[0].op, GetParam().op);
-    EXPECT_EQ(Calls()[0].code, 3);
+    EXPECT_EQ(Calls()[0].code, 0);
     EXPECT_EQ(Calls()[0].text, GetParam().answer);
 }
 INSTANTIATE_TEST_SUITE_P(

@@ -21,25 +21,6 @@
 
 namespace {
 
-enum : UINT {
-    WM_NATIVE_HIGHLIGHT_SHARED_WND = 2034,
-    WM_NATIVE_GET_TRANSPARENT_WND = 2074,
-    WM_NATIVE_GET_SYSTEM_FONTS = 2082,
-    WM_NATIVE_SET_SHARE_STRATEGY = 2310,
-    WM_NATIVE_SHARE_AUDIO = 2311,
-    WM_NATIVE_CK_STOP_PLAY_FILE = 2116,
-    WM_NATIVE_OPERATE_AUDIO_PREVIEW = 2117,
-    WM_NATIVE_CK_GET_VMR_LIST = 2158,
-    WM_NATIVE_CK_GET_CONF_LIST = 2163,
-    WM_NATIVE_SET_IS_SHARE_APP = 2234,
-    WM_NATIVE_SET_IS_LOCK_MEETING = 2237,
-    WM_NATIVE_SET_WATERMARK_INJECT_INFO = 2255,
-    WM_NATIVE_UPDATE_USER_BASE_DPI = 2303,
-    WM_NATIVE_AV_DEVICE_CTRL = 2313,
-    WM_NATIVE_CK_STOP_SHARE = 2319,
-    WM_NATIVE_GET_RENDER_WINDOW_INFO_LIST = 2366,
-};
-
 constexpr WPARAM kVkSpace = 0x20;
 // The system's default double-click time; the layer has no user setting for it.
 constexpr DWORD kDoubleClickTimeMs = 500;
@@ -67,9 +48,16 @@ NativeMainWndManager* NativeMainWndManager::GetInstance() {
     return instance;
 }
 
-NativeMainWndManager::NativeMainWndManager(NativeMainWndManagerHooks hooks) : m_hooks(std::move(hooks)) {}
+NativeMainWndManager::NativeMainWndManager(NativeMainWndManagerHooks hooks) : m_hooks(std::move(hooks)) {
+    // The flag exists before any host thread binds a task to it.
+    GetWeakFlag();
+}
 
-NativeMainWndManager::~NativeMainWndManager() { Stop(); }
+NativeMainWndManager::~NativeMainWndManager() {
+    // Tasks still queued for this manager do nothing from here on.
+    ResetWeakFlag();
+    Stop();
+}
 
 bool NativeMainWndManager::Start() {
     std::unique_lock<std::mutex> lock(m_lifeMutex);
@@ -129,10 +117,70 @@ bool NativeMainWndManager::IsMainWndLive() const {
     return hwnd != nullptr && IsWindow(hwnd);
 }
 
+HWND NativeMainWndManager::LiveMainWnd() const {
+    const HWND hwnd = mainHWND_.load();
+    return hwnd != nullptr && IsWindow(hwnd) ? hwnd : nullptr;
+}
+
+bool NativeMainWndManager::IsRetiredMainWnd(HWND hwnd) const {
+    return std::find(m_retiredMainWnds.begin(), m_retiredMainWnds.end(), hwnd) != m_retiredMainWnds.end();
+}
+
+void NativeMainWndManager::DrainDeadWindow(HWND hwnd) {
+    if (hwnd == nullptr) {
+        return;
+    }
+    if (!IsRetiredMainWnd(hwnd)) {
+        m_retiredMainWnds.push_back(hwnd);
+    }
+    MSG msg;
+    while (PeekMessageW(&msg, hwnd, 0, 0, PM_REMOVE)) {
+        if (msg.message == WM_QUIT) {
+            // Kept for the loop that asked for it.
+            PostQuitMessage(static_cast<int>(msg.wParam));
+            break;
+        }
+        if (ReleasePayload(msg.message, msg.wParam, msg.lParam)) {
+            m_releasedPayloads.fetch_add(1);
+        }
+    }
+}
+
+bool NativeMainWndManager::PostOwned(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (PostMessageW(hwnd, message, wParam, lParam)) {
+        return true;
+    }
+    ReleaseDropped(message, wParam, lParam);
+    return false;
+}
+
+LRESULT NativeMainWndManager::SendOwned(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (GetWindowThreadProcessId(hwnd, nullptr) == GetCurrentThreadId()) {
+        return SendMessageW(hwnd, message, wParam, lParam);
+    }
+    SetLastError(ERROR_SUCCESS);
+    const LRESULT result = SendMessageW(hwnd, message, wParam, lParam);
+    if (result == 0 && GetLastError() == ERROR_INVALID_WINDOW_HANDLE) {
+        ReleaseDropped(message, wParam, lParam);
+    }
+    return result;
+}
+
+void NativeMainWndManager::ReleaseDropped(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (ReleasePayload(message, wParam, lParam)) {
+        m_releasedPayloads.fetch_add(1);
+    }
+}
+
+void NativeMainWndManager::PostWeakTask(std::function<void()> task) {
+    AsyncManager::GetInstance()->PostTask(ToWeakCallback(std::move(task)));
+}
+
 void NativeMainWndManager::WndThreadFunc() {
     MSG msg;
     PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE);  // the thread's queue exists from here on
     m_uiThreadId = GetCurrentThreadId();
+    StartToolkit();
     if (!AsyncManager::GetInstance()->Init()) {
         LOG_ERR << "AsyncManager init failed";
     }
@@ -183,7 +231,9 @@ void NativeMainWndManager::WndThreadFunc() {
             }
             LOG_ERR << "NativeMainWndManager: Ut:ut_event_common_mainwnd_domodal_failed";
             // A quit left the old window alive; requests must not reach it.
-            DestroyWindow(wnd->hwnd());
+            const HWND old = wnd->hwnd();
+            DestroyWindow(old);
+            DrainDeadWindow(old);
         }
         const HWND hwnd = mainHWND_.exchange(nullptr);
         if (storeMainWindow) {
@@ -192,9 +242,11 @@ void NativeMainWndManager::WndThreadFunc() {
         if (hwnd != nullptr && IsWindow(hwnd)) {
             DestroyWindow(hwnd);
         }
+        DrainDeadWindow(hwnd);
     }
     m_running.exchange(0);
     AsyncManager::GetInstance()->UnInit();
+    ui::GlobalManager::Shutdown();
     wnd.reset();
     m_exited = true;
     SetEvent(m_startupEvent);  // a thread that ends without a window releases the caller too
@@ -204,6 +256,19 @@ void NativeMainWndManager::RunMessageLoop([[maybe_unused]] NativeMainWnd* wnd) {
     MSG msg;
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
         m_stutteringCount.exchange(0);
+        if (msg.hwnd != nullptr &&
+            (IsRetiredMainWnd(msg.hwnd) || (msg.hwnd == mainHWND_.load() && !IsWindow(msg.hwnd)))) {
+            // Posted just before its window went away: nobody will handle it.
+            if (ReleasePayload(msg.message, msg.wParam, msg.lParam)) {
+                m_releasedPayloads.fetch_add(1);
+            }
+            continue;
+        }
+        if (msg.message == WM_KEYDOWN && CheckTurnPage(msg)) {
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+            continue;
+        }
         HandleSpaceKey(msg);
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
@@ -351,7 +416,7 @@ int NativeMainWndManager::ShareAudio(bool share) {
     if (!IsMainWndLive()) {
         return 1;
     }
-    PostToMainWnd(WM_NATIVE_SHARE_AUDIO, share ? 1 : 0, 0, true);
+    PostToMainWnd(WM_NATIVE_SET_SHARE_AUDIO, share ? 1 : 0, 0, true);
     return 0;
 }
 
@@ -437,7 +502,7 @@ int NativeMainWndManager::CkConfStopPlayFile(int playHandle) {
     }
     LOG_INFO << "playHandle"
              << " = " << playHandle;
-    PostToMainWnd(WM_NATIVE_CK_STOP_PLAY_FILE, static_cast<WPARAM>(playHandle), 0, false);
+    PostToMainWnd(WM_NATIVE_STOP_PLAY_FILE, static_cast<WPARAM>(playHandle), 0, false);
     return 0;
 }
 

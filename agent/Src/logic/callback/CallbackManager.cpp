@@ -2,10 +2,12 @@
 
 #include <cstring>
 #include <mutex>
+#include <type_traits>
 
 #include "../src/AgentState.h"
 #include "../src/ChannelCipher.h"
 #include "../src/Util.h"
+#include "RecordFill.h"
 #include "kiv_sdk_agent.h"
 #include "win32_text.h"
 
@@ -23,141 +25,163 @@ std::map<unsigned int, CallbackManager::Handler>& Table() {
     return table;
 }
 
-// A reply handler: code and message, then the result operation of the main or the reserved
-// sink with any further arguments. Records are converted by the full handler set; until
-// then a record argument is null, as in an early report.
-#define KIV_HANDLER(Name, SinkPtr, Op, ...)                                                        \
-    void Name(Json::Value& result) {                                                               \
-        int code = 0;                                                                              \
-        std::string msg;                                                                           \
-        CallbackManager::ReadCodeAndMsg(result, code, msg);                                        \
-        AGENT_LOG_FN("CallbackManager::" #Name, kLogInfo, "callback code = %d ", code);           \
-        if (auto* cb = SinkPtr.load()) cb->Op(code, msg.c_str() __VA_OPT__(, ) __VA_ARGS__);      \
+// How an acknowledgement handler opens its log and tests its sink.
+enum class Open {
+    Param,       // "callback result param = %s", the whole reply, first
+    CodeMsg,     // "callback code = %d,msg = %s", message as received
+    NamedCode,   // "<name> callback result code = %d"; code read only when it fits
+    Code,        // "callback code = %d ", after the UTF-8 step
+    NamedParam,  // "<name> callback result param = %s", and a closing line
+};
+enum class Test {
+    Main,           // the dispatch runs no handler without the main sink
+    Silent,         // no reserved sink: no call, no line
+    LoggedNull,     // no reserved sink: "cbkApiObjReserved is NULL"
+    LoggedNullptr,  // no reserved sink: "cbkApiObjReserved is nullptr"
+    AtEntry,        // no reserved sink: nothing at all, not even the opening line
+};
+
+// An acknowledgement: code and message handed to one operation of the main or the reserved
+// sink; `name` starts the named lines, `closing` (when set) names the "<closing> end" line.
+template <class Sink>
+void Ack(const char* fn, Json::Value& result, void (Sink::*op)(int, const char*), Open open, Test test,
+         const char* name, const char* closing) {
+    Sink* sink = nullptr;
+    if constexpr (std::is_same_v<Sink, KivAgentCallback>) sink = g_callback.load();
+    else sink = g_reserved.load();
+    if (test == Test::AtEntry && !sink) return;
+    if (open == Open::Param) AGENT_LOG_FN(fn, kLogInfo, "callback result param = %s", result.toStyledString().c_str());
+    if (open == Open::NamedParam)
+        AGENT_LOG_FN(fn, kLogInfo, "%s callback result param = %s", name, result.toStyledString().c_str());
+    int code = 0;
+    std::string msg;
+    if (open == Open::NamedCode) {
+        int32_t c = 0;
+        code = agentrec::Int32Member(result, "code", c) ? c : 0;
+        msg = agentrec::Text(result, "msg");
+        AGENT_LOG_FN(fn, kLogInfo, "%s callback result code = %d", name, code);
+        msg = ToUtf8Text(std::move(msg));
+    } else {
+        CallbackManager::ReadCodeAndMsg(result, code, msg);
+        if (open == Open::CodeMsg)
+            AGENT_LOG_FN(fn, kLogInfo, "callback code = %d,msg = %s", code, agentrec::Text(result, "msg").c_str());
+        if (open == Open::Code) AGENT_LOG_FN(fn, kLogInfo, "callback code = %d ", code);
     }
-#define KIV_CODE_MSG_HANDLER(Name, Op) KIV_HANDLER(Name, g_callback, Op)
-#define KIV_CODE_MSG_NULL_HANDLER(Name, Op, ...) KIV_HANDLER(Name, g_callback, Op, __VA_ARGS__)
-#define KIV_RESERVED_HANDLER(Name, Op, ...) KIV_HANDLER(Name, g_reserved, Op __VA_OPT__(, ) __VA_ARGS__)
+    if (sink) (sink->*op)(code, msg.c_str());
+    else if (test == Test::LoggedNull) AGENT_LOG_FN(fn, kLogError, "cbkApiObjReserved is NULL");
+    else if (test == Test::LoggedNullptr) AGENT_LOG_FN(fn, kLogError, "cbkApiObjReserved is nullptr");
+    if (closing) AGENT_LOG_FN(fn, kLogInfo, "%s end", closing);
+}
 
-KIV_CODE_MSG_HANDLER(OnConfigResult, OnConfigResult)
-KIV_CODE_MSG_HANDLER(OnCleanConfigResult, OnCleanConfigResult)
-KIV_CODE_MSG_HANDLER(OnEnableFeature, OnEnableFeature)
-KIV_CODE_MSG_HANDLER(OnSetLanguageResult, OnSetLanguageResult)
-KIV_CODE_MSG_HANDLER(OnSetShareScreenPermissionResult, OnSetShareScreenPermissionResult)
-KIV_CODE_MSG_HANDLER(OnSetWaterMarkInjectInfoResult, OnSetWaterMarkInjectInfoResult)
-KIV_CODE_MSG_HANDLER(OnSetUserSavePath, OnSetUserSavePath)
-KIV_CODE_MSG_HANDLER(OnSetShareStrategyResult, OnSetShareStrategyResult)
-KIV_CODE_MSG_HANDLER(OnSetShareAudioResult, OnSetShareAudioResult)
-KIV_CODE_MSG_HANDLER(OnJoinConfByIdResult, OnJoinConfByIdResult)
-KIV_CODE_MSG_HANDLER(OnJoinConfByRandomResult, OnJoinConfByRandomResult)
-KIV_CODE_MSG_HANDLER(OnAddAttendeeResult, OnAddAttendeeResult)
-KIV_CODE_MSG_HANDLER(OnLeaveConfResult, OnLeaveConfResult)
-KIV_CODE_MSG_HANDLER(OnEndConfResult, OnEndConfResult)
-KIV_CODE_MSG_HANDLER(OnStartShareResult, OnStartShareResult)
-KIV_CODE_MSG_HANDLER(OnStopShareResult, OnStopShareResult)
-KIV_CODE_MSG_HANDLER(OnRenameSelfResult, OnRenameSelfResult)
-KIV_CODE_MSG_HANDLER(OnStartCallResult, OnStartCallResult)
-KIV_CODE_MSG_HANDLER(OnSetCallIncomingAnswerTypeResult, OnSetCallIncomingAnswerTypeResult)
-KIV_CODE_MSG_HANDLER(OnSetConfIncomingAnswerTypeResult, OnSetConfIncomingAnswerTypeResult)
-KIV_CODE_MSG_HANDLER(OnCancelConfResult, OnCancelConfResult)
-KIV_CODE_MSG_HANDLER(OnEditConfResult, OnEditConfResult)
-KIV_CODE_MSG_HANDLER(OnChangeVmrInfo, OnChangeVmrInfo)
+#define KIV_ACK(Name, Sink, ...)                                                                   \
+    void Name(Json::Value& result) { Ack("CallbackManager::" #Name, result, &Sink::Name, __VA_ARGS__); }
 
-KIV_CODE_MSG_HANDLER(OnSetProxyInfoResult, OnSetProxyInfoResult)
-KIV_CODE_MSG_HANDLER(OnSetServerAddressResult, OnSetServerAddressResult)
-KIV_CODE_MSG_HANDLER(OnEnablePairResult, OnEnablePairResult)
-KIV_CODE_MSG_HANDLER(OnJoinConfByLinkResult, OnJoinConfByLinkResult)
-KIV_CODE_MSG_HANDLER(OnSetTransparentWndResult, OnSetTransparentWndResult)
-KIV_CODE_MSG_HANDLER(OnShowMeetingWindowResult, OnShowMeetingWindowResult)
-KIV_CODE_MSG_HANDLER(OnConfigSettingWindowResult, OnConfigSettingWindowResult)
-KIV_RESERVED_HANDLER(OnUpdateExternalInviteesListResult, OnUpdateExternalInviteesListResult)
-KIV_RESERVED_HANDLER(OnLoginByThirdUserInfoResult, OnLoginByThirdUserInfoResult)
-KIV_RESERVED_HANDLER(OnStartPlayAudioFileResult, OnStartPlayAudioFileResult)
-KIV_RESERVED_HANDLER(OnSetDeployInfoResult, OnSetDeployInfoResult)
-KIV_RESERVED_HANDLER(OnSwapScreenContentResult, OnSwapScreenContentResult)
-KIV_RESERVED_HANDLER(OnSetInnerHttpProxyInfoResult, OnSetInnerHttpProxyInfoResult)
-KIV_RESERVED_HANDLER(OnSetMeetingCustomInfoResult, OnSetMeetingCustomInfoResult)
-
-KIV_CODE_MSG_HANDLER(OnStopAnnotationResult, OnStopAnnotationResult)
-KIV_CODE_MSG_HANDLER(OnOpenVirtualBackgroundSettingPageResult, OnOpenVirtualBackgroundSettingPageResult)
-KIV_CODE_MSG_HANDLER(OnRequestLocalRecordPermissionResult, OnRequestLocalRecordPermissionResult)
-KIV_CODE_MSG_HANDLER(OnApplyHostRoleResult, OnApplyHostRoleResult)
-
-KIV_RESERVED_HANDLER(OnCheckSliderAndGetVerifyCodeResult, OnCheckSliderAndGetVerifyCodeResult)
-KIV_RESERVED_HANDLER(OnAnonymousJoinConfByVerifyCodeResult, OnAnonymousJoinConfByVerifyCodeResult)
-KIV_RESERVED_HANDLER(OnJoinConfByAnonymousIdResult, OnJoinConfByAnonymousIdResult)
-KIV_RESERVED_HANDLER(OnAnonymousJoinConfByVerifyLinkResult, OnAnonymousJoinConfByVerifyLinkResult)
-KIV_RESERVED_HANDLER(OnJoinConfByConfDetailResult, OnJoinConfByConfDetailResult)
-
-KIV_RESERVED_HANDLER(OnSetCpuThresholdResult, OnSetCpuThresholdResult)
-KIV_RESERVED_HANDLER(OnSetEnableCapabilityResult, OnSetEnableCapabilityResult)
-KIV_RESERVED_HANDLER(OnSetSignalProxyResult, OnSetSignalProxyResult)
-KIV_RESERVED_HANDLER(OnEnableSaveTempRecordFileResult, OnEnableSaveTempRecordFileResult)
-KIV_RESERVED_HANDLER(OnConfigUTEventPublicParamResult, OnConfigUTEventPublicParamResult)
-
-KIV_RESERVED_HANDLER(OnSetWinBoardAudioOptimizeResult, OnSetWinBoardAudioOptimizeResult)
-
-KIV_RESERVED_HANDLER(OnClickAnnotationBtnResult, OnClickAnnotationBtnResult)
-KIV_RESERVED_HANDLER(OnSetAutoAcceptResult, OnSetAutoAcceptResult)
-KIV_RESERVED_HANDLER(OnSetConfSettingsResult, OnSetConfSettingsResult)
-KIV_RESERVED_HANDLER(OnJoinConfByNonceResult, OnJoinConfByNonceResult)
-KIV_RESERVED_HANDLER(OnExtendConfDurationResult, OnExtendConfDurationResult)
-
-KIV_CODE_MSG_HANDLER(OnShowToastResult, OnShowToastResult)
-KIV_CODE_MSG_HANDLER(OnSetAnnotationWindowResult, OnSetAnnotationWindowResult)
-KIV_CODE_MSG_HANDLER(OnStartAnnotationResult, OnStartAnnotationResult)
-KIV_CODE_MSG_HANDLER(OnSaveAnnotationResult, OnSaveAnnotationResult)
-
-KIV_RESERVED_HANDLER(OnStartCtdCallResult, OnStartCtdCallResult)
-
-KIV_CODE_MSG_HANDLER(OnGeneralWatchResult, OnGeneralWatchResult)
-KIV_CODE_MSG_HANDLER(OnUpdateCustomButtonInfoResult, OnUpdateCustomButtonInfoResult)
-
-KIV_CODE_MSG_HANDLER(OnShowSettingWindowResult, OnShowSettingWindowResult)
-KIV_CODE_MSG_HANDLER(OnDisableVoicePromptsResult, OnDisableVoicePromptsResult)
-KIV_CODE_MSG_HANDLER(OnUploadSelfAvatarResult, OnUploadSelfAvatarResult)
-KIV_CODE_MSG_HANDLER(OnDeleteSelfAvatarResult, OnDeleteSelfAvatarResult)
-KIV_CODE_MSG_HANDLER(OnAgreeVoiceprintStatementResult, OnAgreeVoiceprintStatementResult)
-KIV_CODE_MSG_HANDLER(OnConfigVoiceprintRecordWindowResult, OnConfigVoiceprintRecordWindowResult)
-KIV_CODE_MSG_HANDLER(OnShowVoiceprintRecordWindowResult, OnShowVoiceprintRecordWindowResult)
-KIV_CODE_MSG_HANDLER(OnSetLogPathResult, OnSetLogPathResult)
-
-KIV_RESERVED_HANDLER(OnEnableCAVerificationResult, OnEnableCAVerificationResult)
-KIV_RESERVED_HANDLER(OnSetOtherNumberResult, OnSetOtherNumberResult)
-KIV_RESERVED_HANDLER(OnRemoveDeviceBindingResult, OnRemoveDeviceBindingResult)
-
-KIV_RESERVED_HANDLER(OnAnonymousJoinConfBySignatureResult, OnAnonymousJoinConfBySignatureResult)
-KIV_RESERVED_HANDLER(OnOptimizeShareSmoothResult, OnOptimizeShareSmoothResult)
-
-KIV_RESERVED_HANDLER(OnAddUserTrackResult, OnAddUserTrackResult)
-KIV_RESERVED_HANDLER(OnStartEventResult, OnStartEventResult)
-KIV_RESERVED_HANDLER(OnFinishEventResult, OnFinishEventResult)
-KIV_RESERVED_HANDLER(OnSubmitNssSurveyResult, OnSubmitNssSurveyResult)
-
-KIV_CODE_MSG_HANDLER(OnSetNetworkModeResult, OnSetNetworkModeResult)
-KIV_CODE_MSG_HANDLER(OnSetRawDataExternalConfigResult, OnSetRawDataExternalConfigResult)
-KIV_CODE_MSG_HANDLER(OnSetAnswerTypeResult, OnSetAnswerTypeResult)
-KIV_CODE_MSG_HANDLER(OnSetVirtualBackgroundDefaultImagesResult, OnSetVirtualBackgroundDefaultImagesResult)
-KIV_CODE_MSG_HANDLER(OnSetCAVerifyInfoResult, OnSetCAVerifyInfoResult)
-KIV_CODE_MSG_HANDLER(OnSetCustomUITextResult, OnSetCustomUITextResult)
-KIV_CODE_MSG_HANDLER(OnSetCustomUIImageResult, OnSetCustomUIImageResult)
-KIV_CODE_MSG_HANDLER(OnAcceptConfResult, OnAcceptConfResult)
-KIV_CODE_MSG_HANDLER(OnRejectConfResult, OnRejectConfResult)
-KIV_CODE_MSG_HANDLER(OnSetGlobalGuaranteedIpAddressesResult, OnSetGlobalGuaranteedIpAddressesResult)
-KIV_CODE_MSG_HANDLER(OnSetAvatarStyleResult, OnSetAvatarStyleResult)
-KIV_RESERVED_HANDLER(OnSetContactInfoResult, OnSetContactInfoResult)
-KIV_RESERVED_HANDLER(OnPopupWindowResult, OnPopupWindowResult)
-KIV_RESERVED_HANDLER(OnSetAvatarResult, OnSetAvatarResult)
-KIV_RESERVED_HANDLER(OnRefreshMeetingTokenResult, OnRefreshMeetingTokenResult)
-KIV_RESERVED_HANDLER(OnConfigSmartRoomParamResult, OnConfigSmartRoomParamResult)
-KIV_RESERVED_HANDLER(OnSetCtdCallNumberInfoResult, OnSetCtdCallNumberInfoResult)
-KIV_RESERVED_HANDLER(OnSetDeviceConfigForConfIncomingResult, OnSetDeviceConfigForConfIncomingResult)
-KIV_RESERVED_HANDLER(OnSetCorpDepartmentInfoResult, OnSetCorpDepartmentInfoResult)
-KIV_RESERVED_HANDLER(OnBreakPairLinkResult, OnBreakPairLinkResult)
-KIV_RESERVED_HANDLER(OnModifyPairLinkModeResult, OnModifyPairLinkModeResult)
-KIV_RESERVED_HANDLER(OnSendCustomMsgToPairLinkResult, OnSendCustomMsgToPairLinkResult)
-KIV_RESERVED_HANDLER(OnRequestMediaSeparateLogResult, OnRequestMediaSeparateLogResult)
-KIV_RESERVED_HANDLER(OnEndProjectionResult, OnEndProjectionResult)
-KIV_RESERVED_HANDLER(OnSwitchProjectionToConfResult, OnSwitchProjectionToConfResult)
+KIV_ACK(OnConfigResult, KivAgentCallback, Open::Param, Test::Main, nullptr, nullptr)
+KIV_ACK(OnCleanConfigResult, KivAgentCallback, Open::Param, Test::Main, nullptr, nullptr)
+KIV_ACK(OnEnableFeature, KivAgentCallback, Open::Param, Test::Main, nullptr, nullptr)
+KIV_ACK(OnSetLanguageResult, KivAgentCallback, Open::Param, Test::Main, nullptr, nullptr)
+KIV_ACK(OnSetShareScreenPermissionResult, KivAgentCallback, Open::Param, Test::Main, nullptr, nullptr)
+KIV_ACK(OnSetWaterMarkInjectInfoResult, KivAgentCallback, Open::Param, Test::Main, nullptr, nullptr)
+KIV_ACK(OnSetUserSavePath, KivAgentCallback, Open::CodeMsg, Test::Main, nullptr, nullptr)
+KIV_ACK(OnSetShareStrategyResult, KivAgentCallback, Open::Param, Test::Main, nullptr, nullptr)
+KIV_ACK(OnSetShareAudioResult, KivAgentCallback, Open::Param, Test::Main, nullptr, nullptr)
+KIV_ACK(OnJoinConfByIdResult, KivAgentCallback, Open::Param, Test::Main, nullptr, nullptr)
+KIV_ACK(OnJoinConfByRandomResult, KivAgentCallback, Open::Param, Test::Main, nullptr, nullptr)
+KIV_ACK(OnAddAttendeeResult, KivAgentCallback, Open::Param, Test::Main, nullptr, nullptr)
+KIV_ACK(OnLeaveConfResult, KivAgentCallback, Open::Param, Test::Main, nullptr, nullptr)
+KIV_ACK(OnEndConfResult, KivAgentCallback, Open::Param, Test::Main, nullptr, nullptr)
+KIV_ACK(OnStartShareResult, KivAgentCallback, Open::Param, Test::Main, nullptr, nullptr)
+KIV_ACK(OnStopShareResult, KivAgentCallback, Open::Param, Test::Main, nullptr, nullptr)
+KIV_ACK(OnRenameSelfResult, KivAgentCallback, Open::Param, Test::Main, nullptr, nullptr)
+KIV_ACK(OnStartCallResult, KivAgentCallback, Open::Param, Test::Main, nullptr, nullptr)
+KIV_ACK(OnSetCallIncomingAnswerTypeResult, KivAgentCallback, Open::CodeMsg, Test::Main, nullptr, nullptr)
+KIV_ACK(OnSetConfIncomingAnswerTypeResult, KivAgentCallback, Open::CodeMsg, Test::Main, nullptr, nullptr)
+KIV_ACK(OnCancelConfResult, KivAgentCallback, Open::Param, Test::Main, nullptr, nullptr)
+KIV_ACK(OnEditConfResult, KivAgentCallback, Open::Param, Test::Main, nullptr, nullptr)
+KIV_ACK(OnChangeVmrInfo, KivAgentCallback, Open::Param, Test::Main, nullptr, nullptr)
+KIV_ACK(OnSetProxyInfoResult, KivAgentCallback, Open::Param, Test::Main, nullptr, nullptr)
+KIV_ACK(OnSetServerAddressResult, KivAgentCallback, Open::Param, Test::Main, nullptr, nullptr)
+KIV_ACK(OnEnablePairResult, KivAgentCallback, Open::Param, Test::Main, nullptr, nullptr)
+KIV_ACK(OnJoinConfByLinkResult, KivAgentCallback, Open::Param, Test::Main, nullptr, nullptr)
+KIV_ACK(OnSetTransparentWndResult, KivAgentCallback, Open::Param, Test::Main, nullptr, nullptr)
+KIV_ACK(OnShowMeetingWindowResult, KivAgentCallback, Open::Param, Test::Main, nullptr, nullptr)
+KIV_ACK(OnConfigSettingWindowResult, KivAgentCallback, Open::NamedCode, Test::Main, "OnConfigSettingWindowResult", nullptr)
+KIV_ACK(OnUpdateExternalInviteesListResult, KivAgentCallbackReserved, Open::Code, Test::LoggedNullptr, nullptr, nullptr)
+KIV_ACK(OnLoginByThirdUserInfoResult, KivAgentCallbackReserved, Open::Code, Test::LoggedNullptr, nullptr, nullptr)
+KIV_ACK(OnStartPlayAudioFileResult, KivAgentCallbackReserved, Open::Code, Test::LoggedNullptr, nullptr, nullptr)
+KIV_ACK(OnSetDeployInfoResult, KivAgentCallbackReserved, Open::Code, Test::LoggedNullptr, nullptr, nullptr)
+KIV_ACK(OnSwapScreenContentResult, KivAgentCallbackReserved, Open::Code, Test::LoggedNullptr, nullptr, nullptr)
+KIV_ACK(OnSetInnerHttpProxyInfoResult, KivAgentCallbackReserved, Open::Code, Test::LoggedNullptr, nullptr, nullptr)
+KIV_ACK(OnSetMeetingCustomInfoResult, KivAgentCallbackReserved, Open::Code, Test::LoggedNullptr, nullptr, nullptr)
+KIV_ACK(OnStopAnnotationResult, KivAgentCallback, Open::Code, Test::Main, nullptr, nullptr)
+KIV_ACK(OnOpenVirtualBackgroundSettingPageResult, KivAgentCallback, Open::Code, Test::Main, nullptr, nullptr)
+KIV_ACK(OnRequestLocalRecordPermissionResult, KivAgentCallback, Open::Code, Test::Main, nullptr, nullptr)
+KIV_ACK(OnApplyHostRoleResult, KivAgentCallback, Open::Code, Test::Main, nullptr, nullptr)
+KIV_ACK(OnCheckSliderAndGetVerifyCodeResult, KivAgentCallbackReserved, Open::NamedParam, Test::LoggedNull, "OnCheckSliderAndGetVerifyCodeResult", "OnCheckSliderAndGetVerifyCodeResult")
+KIV_ACK(OnAnonymousJoinConfByVerifyCodeResult, KivAgentCallbackReserved, Open::NamedParam, Test::LoggedNull, "OnAnonymousJoinConfByVerifyCodeResult", "OnAnonymousJoinConfByVerifyCodeResult")
+KIV_ACK(OnJoinConfByAnonymousIdResult, KivAgentCallbackReserved, Open::NamedParam, Test::LoggedNull, "OnJoinConfByAnonymousIdResult", "OnJoinConfByAnonymousIdResult")
+KIV_ACK(OnAnonymousJoinConfByVerifyLinkResult, KivAgentCallbackReserved, Open::NamedParam, Test::LoggedNull, "OnAnonymousJoinConfByVerifyLinkResult", "OnAnonymousJoinConfByVerifyLinkResult")
+KIV_ACK(OnJoinConfByConfDetailResult, KivAgentCallbackReserved, Open::Param, Test::Silent, nullptr, nullptr)
+KIV_ACK(OnSetCpuThresholdResult, KivAgentCallbackReserved, Open::Param, Test::Silent, nullptr, nullptr)
+KIV_ACK(OnSetEnableCapabilityResult, KivAgentCallbackReserved, Open::Param, Test::Silent, nullptr, nullptr)
+KIV_ACK(OnSetSignalProxyResult, KivAgentCallbackReserved, Open::Param, Test::Silent, nullptr, nullptr)
+KIV_ACK(OnEnableSaveTempRecordFileResult, KivAgentCallbackReserved, Open::Param, Test::Silent, nullptr, nullptr)
+KIV_ACK(OnConfigUTEventPublicParamResult, KivAgentCallbackReserved, Open::Param, Test::AtEntry, nullptr, nullptr)
+KIV_ACK(OnSetWinBoardAudioOptimizeResult, KivAgentCallbackReserved, Open::Param, Test::Silent, nullptr, nullptr)
+KIV_ACK(OnClickAnnotationBtnResult, KivAgentCallbackReserved, Open::CodeMsg, Test::Silent, nullptr, nullptr)
+KIV_ACK(OnSetAutoAcceptResult, KivAgentCallbackReserved, Open::Code, Test::LoggedNullptr, nullptr, nullptr)
+KIV_ACK(OnSetConfSettingsResult, KivAgentCallbackReserved, Open::Code, Test::LoggedNullptr, nullptr, nullptr)
+KIV_ACK(OnJoinConfByNonceResult, KivAgentCallbackReserved, Open::Param, Test::Silent, nullptr, nullptr)
+KIV_ACK(OnExtendConfDurationResult, KivAgentCallbackReserved, Open::Param, Test::LoggedNullptr, nullptr, nullptr)
+KIV_ACK(OnShowToastResult, KivAgentCallback, Open::Code, Test::Main, nullptr, nullptr)
+KIV_ACK(OnSetAnnotationWindowResult, KivAgentCallback, Open::Code, Test::Main, nullptr, nullptr)
+KIV_ACK(OnStartAnnotationResult, KivAgentCallback, Open::Code, Test::Main, nullptr, nullptr)
+KIV_ACK(OnSaveAnnotationResult, KivAgentCallback, Open::Code, Test::Main, nullptr, nullptr)
+KIV_ACK(OnStartCtdCallResult, KivAgentCallbackReserved, Open::NamedParam, Test::LoggedNull, "OnStartCtdConfResult", "OnStartCtdCallResult")
+KIV_ACK(OnGeneralWatchResult, KivAgentCallback, Open::Code, Test::Main, nullptr, nullptr)
+KIV_ACK(OnUpdateCustomButtonInfoResult, KivAgentCallback, Open::Param, Test::Main, nullptr, nullptr)
+KIV_ACK(OnShowSettingWindowResult, KivAgentCallback, Open::NamedCode, Test::Main, "OnShowSettingWindowResult", "OnShowSettingWindowResult")
+KIV_ACK(OnDisableVoicePromptsResult, KivAgentCallback, Open::Param, Test::Main, nullptr, nullptr)
+KIV_ACK(OnUploadSelfAvatarResult, KivAgentCallback, Open::Code, Test::Main, nullptr, nullptr)
+KIV_ACK(OnDeleteSelfAvatarResult, KivAgentCallback, Open::Code, Test::Main, nullptr, nullptr)
+KIV_ACK(OnAgreeVoiceprintStatementResult, KivAgentCallback, Open::Code, Test::Main, nullptr, nullptr)
+KIV_ACK(OnConfigVoiceprintRecordWindowResult, KivAgentCallback, Open::Code, Test::Main, nullptr, nullptr)
+KIV_ACK(OnShowVoiceprintRecordWindowResult, KivAgentCallback, Open::Code, Test::Main, nullptr, nullptr)
+KIV_ACK(OnSetLogPathResult, KivAgentCallback, Open::Code, Test::Main, nullptr, nullptr)
+KIV_ACK(OnEnableCAVerificationResult, KivAgentCallbackReserved, Open::Param, Test::Silent, nullptr, nullptr)
+KIV_ACK(OnSetOtherNumberResult, KivAgentCallbackReserved, Open::NamedParam, Test::LoggedNull, "OnSetOtherNumberResult", "OnSetOtherNumberResult")
+KIV_ACK(OnRemoveDeviceBindingResult, KivAgentCallbackReserved, Open::Param, Test::Silent, nullptr, nullptr)
+KIV_ACK(OnAnonymousJoinConfBySignatureResult, KivAgentCallbackReserved, Open::Code, Test::LoggedNullptr, nullptr, nullptr)
+KIV_ACK(OnOptimizeShareSmoothResult, KivAgentCallbackReserved, Open::Code, Test::LoggedNullptr, nullptr, nullptr)
+KIV_ACK(OnAddUserTrackResult, KivAgentCallbackReserved, Open::Param, Test::AtEntry, nullptr, nullptr)
+KIV_ACK(OnStartEventResult, KivAgentCallbackReserved, Open::Param, Test::AtEntry, nullptr, nullptr)
+KIV_ACK(OnFinishEventResult, KivAgentCallbackReserved, Open::Param, Test::AtEntry, nullptr, nullptr)
+KIV_ACK(OnSubmitNssSurveyResult, KivAgentCallbackReserved, Open::Code, Test::LoggedNullptr, nullptr, nullptr)
+KIV_ACK(OnSetNetworkModeResult, KivAgentCallback, Open::Param, Test::Main, nullptr, nullptr)
+KIV_ACK(OnSetRawDataExternalConfigResult, KivAgentCallback, Open::NamedCode, Test::Main, "OnSetRawDataExternalConfigResult", "OnSetRawDataExternalConfigResult")
+KIV_ACK(OnSetAnswerTypeResult, KivAgentCallback, Open::Param, Test::Main, nullptr, nullptr)
+KIV_ACK(OnSetVirtualBackgroundDefaultImagesResult, KivAgentCallback, Open::Code, Test::Main, nullptr, nullptr)
+KIV_ACK(OnSetCAVerifyInfoResult, KivAgentCallback, Open::Code, Test::Main, nullptr, nullptr)
+KIV_ACK(OnSetCustomUITextResult, KivAgentCallback, Open::Code, Test::Main, nullptr, nullptr)
+KIV_ACK(OnSetCustomUIImageResult, KivAgentCallback, Open::Code, Test::Main, nullptr, nullptr)
+KIV_ACK(OnAcceptConfResult, KivAgentCallback, Open::Code, Test::Main, nullptr, nullptr)
+KIV_ACK(OnRejectConfResult, KivAgentCallback, Open::Code, Test::Main, nullptr, nullptr)
+KIV_ACK(OnSetGlobalGuaranteedIpAddressesResult, KivAgentCallback, Open::Code, Test::Main, nullptr, nullptr)
+KIV_ACK(OnSetAvatarStyleResult, KivAgentCallback, Open::Code, Test::Main, nullptr, nullptr)
+KIV_ACK(OnSetContactInfoResult, KivAgentCallbackReserved, Open::NamedParam, Test::LoggedNull, "OnSetContactInfoResult", "OnSetContactInfoResult")
+KIV_ACK(OnPopupWindowResult, KivAgentCallbackReserved, Open::NamedParam, Test::LoggedNull, "OnPopupWindowManagerResult", "OnPopupWindowManagerResult")
+KIV_ACK(OnSetAvatarResult, KivAgentCallbackReserved, Open::Param, Test::Silent, nullptr, nullptr)
+KIV_ACK(OnRefreshMeetingTokenResult, KivAgentCallbackReserved, Open::Param, Test::Silent, nullptr, nullptr)
+KIV_ACK(OnConfigSmartRoomParamResult, KivAgentCallbackReserved, Open::Param, Test::Silent, nullptr, nullptr)
+KIV_ACK(OnSetCtdCallNumberInfoResult, KivAgentCallbackReserved, Open::Param, Test::Silent, nullptr, nullptr)
+KIV_ACK(OnSetDeviceConfigForConfIncomingResult, KivAgentCallbackReserved, Open::Param, Test::Silent, nullptr, nullptr)
+KIV_ACK(OnSetCorpDepartmentInfoResult, KivAgentCallbackReserved, Open::Param, Test::AtEntry, nullptr, nullptr)
+KIV_ACK(OnBreakPairLinkResult, KivAgentCallbackReserved, Open::Code, Test::LoggedNullptr, nullptr, nullptr)
+KIV_ACK(OnModifyPairLinkModeResult, KivAgentCallbackReserved, Open::Code, Test::LoggedNullptr, nullptr, nullptr)
+KIV_ACK(OnSendCustomMsgToPairLinkResult, KivAgentCallbackReserved, Open::Code, Test::LoggedNullptr, nullptr, nullptr)
+KIV_ACK(OnRequestMediaSeparateLogResult, KivAgentCallbackReserved, Open::Code, Test::LoggedNullptr, nullptr, nullptr)
+KIV_ACK(OnEndProjectionResult, KivAgentCallbackReserved, Open::Code, Test::LoggedNullptr, nullptr, nullptr)
+KIV_ACK(OnSwitchProjectionToConfResult, KivAgentCallbackReserved, Open::Code, Test::LoggedNullptr, nullptr, nullptr)
 
 void FillTable() {
     auto& t = Table();

@@ -181,6 +181,21 @@ public:
     void OnGetLoginTokenResult(int c, const char* m, const KivLoginTokenInfo* i) override {
         Add("OnGetLoginTokenResult", c, m, i->loginToken);
     }
+#define KIV_ACK_SLOT(Op) \
+    void Op(int c, const char* m) override { Add(#Op, c, m); }
+    KIV_ACK_SLOT(OnSetContactInfoResult)
+    KIV_ACK_SLOT(OnSetCorpDepartmentInfoResult)
+    KIV_ACK_SLOT(OnSetRawDataExternalConfigResult)
+    KIV_ACK_SLOT(OnConfigSettingWindowResult)
+    KIV_ACK_SLOT(OnStartCtdCallResult)
+    KIV_ACK_SLOT(OnPopupWindowResult)
+    KIV_ACK_SLOT(OnSetCallIncomingAnswerTypeResult)
+    KIV_ACK_SLOT(OnExtendConfDurationResult)
+    KIV_ACK_SLOT(OnSetNetworkModeResult)
+    KIV_ACK_SLOT(OnSetVirtualBackgroundDefaultImagesResult)
+    KIV_ACK_SLOT(OnSetAvatarResult)
+    KIV_ACK_SLOT(OnBreakPairLinkResult)
+#undef KIV_ACK_SLOT
 };
 
 Sink& TheSink() {
@@ -637,18 +652,15 @@ TEST_F(ResultRecords, LongListsAreCut) {
     EXPECT_EQ(Only("OnGetMicDeviceInfoResult").text.substr(0, 6), "10000:");
 }
 
-TEST_F(ResultRecords, SecretsNeverReachTheLog) {
+// The agent log written while `run` runs, read back from a private folder.
+template <class Run>
+std::string LogOf(Run run) {
     const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "agentres_log";
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     Util::CloseLog();
     Util::StartLog(dir.string() + "/", "kivSdkAgent.txt", 3);
-    Feed(1161, R"({"code":0,"msg":"","data":{"server":"p","password":"S3cretProxyPw"}})");
-    Feed(1133, R"({"code":0,"msg":"","data":{"nonce":"S3cretNonce"}})");
-    Feed(1183, R"({"code":0,"msg":"","data":{"loginToken":"S3cretToken"}})");
-    Feed(1110, R"({"code":0,"msg":"","data":{"vmrResource":{"guestPwd":"S3cretGuest"}}})");
-    Feed(1027, R"({"code":0,"msg":"","data":{"vmr_info":{"chairman_pwd":"S3cretChair"}}})");
-    Feed(1028, DetailReply(R"({"chairman_pwd":"S3cretDetail","conf_id":"1"})"));
+    run();
     Util::CloseLog();
     std::string all;
     for (const auto& f : std::filesystem::directory_iterator(dir)) {
@@ -657,10 +669,77 @@ TEST_F(ResultRecords, SecretsNeverReachTheLog) {
         ss << in.rdbuf();
         all += ss.str();
     }
-    EXPECT_NE(all.find("callback code = 0"), std::string::npos);  // the log was written
-    EXPECT_EQ(all.find("S3cret"), std::string::npos);
     std::filesystem::remove_all(dir);
+    return all;
 }
+
+bool Has(const std::string& log, const std::string& text) { return log.find(text) != std::string::npos; }
+
+TEST_F(ResultRecords, SecretsNeverReachTheLog) {
+    const std::string log = LogOf([&] {
+        Feed(1161, R"({"code":0,"msg":"","data":{"server":"p","password":"S3cretProxyPw"}})");
+        Feed(1133, R"({"code":0,"msg":"","data":{"nonce":"S3cretNonce"}})");
+        Feed(1183, R"({"code":0,"msg":"","data":{"loginToken":"S3cretToken"}})");
+        Feed(1110, R"({"code":0,"msg":"","data":{"vmrResource":{"guestPwd":"S3cretGuest"}}})");
+        Feed(1027, R"({"code":0,"msg":"","data":{"vmr_info":{"chairman_pwd":"S3cretChair"}}})");
+        Feed(1028, DetailReply(R"({"chairman_pwd":"S3cretDetail","conf_id":"1"})"));
+    });
+    EXPECT_TRUE(Has(log, "callback code = 0"));  // the log was written
+    EXPECT_FALSE(Has(log, "S3cret"));
+}
+
+// Acknowledgements: which lines a reply writes, and whether it reaches the sink.
+struct FrameCase {
+    const char* name;
+    unsigned cmd;
+    bool reserved;
+    const char* reply;
+    int delivered;  // -1: no call; else the code delivered
+    std::vector<const char*> lines;
+    std::vector<const char*> absent;
+};
+class AckFrame : public ResultRecords, public ::testing::WithParamInterface<FrameCase> {};
+
+TEST_P(AckFrame, WritesItsLinesAndCallsItsSink) {
+    const FrameCase& f = GetParam();
+    if (!f.reserved) CallbackManager::SetCallbackReserved(nullptr);
+    const std::string log = LogOf([&] { Feed(f.cmd, std::string(f.reply)); });
+    for (const char* line : f.lines) EXPECT_TRUE(Has(log, line)) << line << "\n" << log;
+    for (const char* line : f.absent) EXPECT_FALSE(Has(log, line)) << line << "\n" << log;
+    if (f.delivered < 0) {
+        EXPECT_TRUE(Calls().empty());
+    } else {
+        ASSERT_EQ(Calls().size(), 1u);
+        EXPECT_EQ(Calls()[0].code, f.delivered);
+    }
+}
+
+const FrameCase kFrames[] = {
+    {"ContactInfoWithoutSink", 1030, false, R"({"code":0,"msg":"","extra":"shown"})", -1,
+     {"OnSetContactInfoResult callback result param = ", "shown", "cbkApiObjReserved is NULL",
+      "OnSetContactInfoResult end"}, {}},
+    {"DepartmentWithoutSinkIsSilent", 1115, false, R"({"code":0,"msg":""})", -1, {},
+     {"OnSetCorpDepartmentInfoResult"}},
+    {"DepartmentWithSink", 1115, true, R"({"code":0,"msg":""})", 0, {"callback result param = "}, {}},
+    {"AvatarWithoutSinkWritesOnlyItsParamLine", 1039, false, R"({"code":0,"msg":""})", -1,
+     {"callback result param = "}, {"cbkApiObjReserved"}},
+    {"PairLinkWithoutSink", 1139, false, R"({"code":0,"msg":""})", -1,
+     {"callback code = 0 ", "cbkApiObjReserved is nullptr"}, {}},
+    {"RawDataCodeOutsideInt", 1095, true, R"({"code":3000000000,"msg":""})", 0,
+     {"OnSetRawDataExternalConfigResult callback result code = 0", "OnSetRawDataExternalConfigResult end"}, {}},
+    {"SettingWindowHasNoClosingLine", 1087, true, R"({"code":2,"msg":""})", 2,
+     {"OnConfigSettingWindowResult callback result code = 2"}, {"OnConfigSettingWindowResult end"}},
+    {"CtdCallNamesTwoOperations", 1038, true, R"({"code":0,"msg":""})", 0,
+     {"OnStartCtdConfResult callback result param = ", "OnStartCtdCallResult end"}, {}},
+    {"PopupWindowManager", 1037, true, R"({"code":0,"msg":""})", 0,
+     {"OnPopupWindowManagerResult callback result param = ", "OnPopupWindowManagerResult end"}, {}},
+    {"AnswerTypeShowsTheMessage", 1049, true, R"({"code":1,"msg":"busy"})", 1, {"callback code = 1,msg = busy"}, {}},
+    {"ExtendTimeOut", 1089, true, R"({"code":90001,"msg":""})", 90001, {"callback result param = "}, {}},
+    {"NetworkModeNeedsNoReservedSink", 1090, false, R"({"code":0,"msg":""})", 0, {"callback result param = "}, {}},
+    {"BackgroundImagesNeedNoReservedSink", 1144, false, R"({"code":4,"msg":"m"})", 4, {"callback code = 4 "},
+     {"msg = m"}},
+};
+INSTANTIATE_TEST_SUITE_P(Replies, AckFrame, ::testing::ValuesIn(kFrames), [](const auto& i) { return i.param.name; });
 
 // The meeting conversions that the meeting events use.
 TEST(MeetingConvert, MeetingInfoWithOccurrences) {

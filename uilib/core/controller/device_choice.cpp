@@ -83,6 +83,14 @@ std::string MaskDefault(const std::string& text) {
     return text.substr(0, 1) + "***" + text.substr(text.size() - 1);
 }
 
+std::string MaskMiddle(const std::string& text) {
+    if (text.empty()) {
+        return text;
+    }
+    const size_t third = text.size() / 3;
+    return text.substr(0, third) + "***" + text.substr(text.size() - third);
+}
+
 }  // namespace native_controller_detail
 
 using native_controller_detail::NameOf;
@@ -214,9 +222,7 @@ int NativeController::ModifyDeviceIndex(int kind, uint32_t index) {
             result = CTRL_SDK_CALL(KivNativeSDK, GetDeviceMgrApi, ModifyCameraIndex, index);
             break;
         case kDeviceKindSpeaker:
-            // The device interface offers no speaker switch yet.
-            LOG_ERR << "speaker switch not available, index = " << index;
-            result = KIVSDK::KIVSDK_ERR_GENERAL;
+            result = CTRL_SDK_CALL(KivNativeSDK, GetDeviceMgrApi, ModifySpeakerIndex, index);
             break;
         default:
             break;

@@ -3,6 +3,7 @@
 #include <mutex>
 #include <new>
 
+#include "controller/controller_hooks.h"
 #include "controller/kiv_list_impl.h"
 #include "infra/config/app_config.h"
 #include "controller/sdk_call.h"
@@ -251,10 +252,19 @@ int NativeController::RemoveAttendee(uint32_t userId) {
 }
 
 namespace {
+// A toast on the meeting frame; the sharing form while the user sends data.
+void ShowFrameToast(const char* textKey) {
+    const NativeControllerHooks hooks = controller_hooks::Get();
+    if (hooks.showToast) {
+        hooks.showToast(ErrorTipParam(hooks.frameWindow ? hooks.frameWindow() : nullptr, textKey));
+    }
+}
+
 // Fills and sends a rename request; the user id with all bits set renames oneself.
 int SendRename(uint32_t userId, const char* name, int32_t renameType, bool self) {
     KIVSDK::tagRenameParam param{};
     param.userId = userId;
+    param.renameType = renameType;
     const std::string text = name != nullptr ? name : "";
     if (name == nullptr || !CopyText(param.name, text)) {
         LOG_ERR << "strcpy_s error";
@@ -270,6 +280,9 @@ int SendRename(uint32_t userId, const char* name, int32_t renameType, bool self)
         LOG_INFO << " ui2sdk "
                  << "GetConfCtrlApi()->Rename "
                  << ", userId = " << userId << ", name = " << native_controller_detail::MaskFirst(text);
+    }
+    if (result != KIVSDK::KIVSDK_SUCCESS) {
+        ShowFrameToast("LANG_NATIVE_RENAME_FAIL");
     }
     return result;
 }
@@ -289,4 +302,7 @@ void NativeController::AnswerInviteShare(bool accept, int32_t reason) {
     LOG_INFO << " ui2sdk "
              << "GetConfCtrlApi()->AnswerInviteShare, isAccept = " << accept << ", reason = " << reason
              << ", ret = " << result;
+    if (result != KIVSDK::KIVSDK_SUCCESS) {
+        ShowFrameToast(accept ? "LANG_NATIVE_ACCEPT_SHARE_FAILED_TIPS" : "LANG_NATIVE_REJECT_SHARE_FAILED_TIPS");
+    }
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <json/json.h>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -15,9 +16,18 @@
 #include "controller/callback_handlers.h"
 #include "controller/sdk_callbacks.h"
 #include "infra/log/ui_logger.h"
+#include "include/KivUISdkRecords.h"
 #include "kiv_sdk.h"
 #include "state/participant_info.h"
 #include "windef.h"
+
+class INativeConfServiceCallback;
+
+// The incoming meeting or call waiting for an answer.
+struct ConfIncomingCall {
+    tagConfIncomingInfo info{};  // what the host is told; confHandle 0 while no call waits
+    int32_t mediaValue = 0;      // from the core SDK's notification, handed on into the initial media state
+};
 
 // Private message that tells the hidden main window the core SDK is set up.
 constexpr UINT WM_CONF_SDK_INITED = 2365;
@@ -34,6 +44,14 @@ constexpr int32_t kChooseNotRecommended = 2;
 
 // The container id of endpoints built into the computer; it never pairs two endpoints.
 constexpr const char* kBuiltInContainerId = "00000000-0000-0000-ffff-ffffffff";
+
+// A window bound as a video output of the core SDK.
+struct NativeVideoWindow {
+    int32_t winType = 0;
+    HWND hwnd = nullptr;
+    int32_t reserved1 = 0;
+    int32_t reserved2 = 0;
+};
 
 struct SortedMicDevice {
     uint32_t deviceId = 0;
@@ -155,6 +173,65 @@ public:
     static void AnswerInviteShare(bool accept, int32_t reason);
     static int MuteAttendee(uint32_t userId, bool mute);
     static int RemoveAttendee(uint32_t userId);
+    static void AllowAllWaitingEnter();
+    static int AllowAttendeeRename(bool allow);
+    static int AllowAudienceSpeak(uint32_t userId, uint32_t allow);
+    static int BroadcastAttendee(uint32_t userId, uint32_t broadcast);
+    static int BroadcastShare(uint32_t userId, uint32_t broadcast);
+    static void AddBreakoutSubConf(const char* subConfName);
+    static void JoinBreakoutSubConf(const std::string& breakoutId);
+    // Breakout help: withdraw or ask (ask true), and the host's answer.
+    static void AskHelp(const std::string& breakoutId, bool ask);
+    // The ask-for-help button: withdraws a pending request at once, else asks in a box first.
+    static void AskHelp();
+    static void AnswerHelp(const std::string& breakoutId, bool accept);
+    static void ApplyDocOperateRight(const KIVSDK::tagApplyDocOperRightParam* param);
+    static int CancelPair(uint64_t pairId, int32_t reason);
+    // The window of the open ask-for-help box (UI thread only; null when none is open).
+    static HWND m_askHelpCheckDialogHwnd;
+
+    // ---- Answering and joining without signing in (native_controller_answer.cpp) ----
+    // The call waiting for an answer; read and written whole.
+    static ConfIncomingCall GetConfIncomingCall();
+    static void SetConfIncomingCall(const ConfIncomingCall& call);
+    static void ResetConfIncomingCall();
+    static int AcceptConf();
+    static int RejectConf();
+    static void AnonymousJoinConf(KIVSDK::tagAnonymousJoinConfParam* param);
+    static int CheckAnonymousJoinConf(KIVSDK::tagAnonymousJoinConfParam* param);
+    static int AnonymouseJoinConfByVerifyCode(const std::string& verifyCode, int32_t autoRegMode);
+    static int CheckSliderAndRequestVerifyCode(int32_t pointX, int32_t slideTime);
+
+    // ---- Booking and cancelling (native_controller_booking.cpp) ----
+    // Failures are reported to the host; a null booking record gives -1.
+    static int BookConf(const KIVSDK::BookConfParam* param);
+    static int BookCtdConf(const KIVSDK::BookConfParam* param);
+    static int BookCycleConf(const KIVSDK::CycleConfParam* param);
+    static int CancelCycleConf(const KIVSDK::CancelCycleConfParam* param);
+    static int CancelSubCycleConf(const KIVSDK::CancelSubCycleConfParam* param);
+
+    // ---- Usage tracking (usage_tracking.cpp) ----
+    // The record writers: the SDK's result, or 411000002 when a text does not fit its field.
+    static int AddActionCounterUtEvent(const std::string& action, const std::string& text, const Json::Value& args);
+    static int AddCustomUtEvent(const std::string& key, const std::string& text1, const std::string& text2,
+                                const Json::Value& args);
+    static int AddCustomUtEventSameWithSdk(const std::string& key, const std::string& text1,
+                                           const std::string& text2, const Json::Value& args);
+    static int AddUserClickUtEvent(const std::string& category, const std::string& name, const Json::Value& args);
+    static int AddUserClickUtEvent(const std::string& category, const std::string& name);
+    // The object plus the common arguments.
+    static int AddUserClickUtEventWithArgs(const std::string& category, const std::string& name, Json::Value args);
+    static int AddActionCounterEvent(const std::string& action, const std::string& text);
+    static int AddDisplayUtEvent(const std::string& text1, const std::string& text2, const Json::Value& args);
+    static int AddAudioSystemErrUtEvent(uint32_t errorCode, uint32_t deviceKind);
+    static int AddLeaveConfFailUtEvent(int32_t code, int32_t value);
+    static int AddThresholdUtEvent(int64_t count, const std::string& type, const std::string& text);
+    // Throws std::invalid_argument ("args's type must be Object") for anything but an object or null.
+    static Json::Value AddCommonUtArgs(const Json::Value& args);
+    static int32_t GetUtRole();
+    // The UI toolkit's click tracking; runs on the toolkit's thread.
+    static void AutoUserWndClickUTCallback(const std::string& category, const std::string& name,
+                                           const std::string& argsText);
 
     // ---- Attendee lists and lookups (native_controller_attendees.cpp) ----
     // The core SDK's attendees converted; hung-up ones only when "IsShowHangupAttendee" allows.
@@ -178,6 +255,60 @@ public:
     static PARTICIPANT_INFO GetSharingAttendee();
     static void GetDataConfMembers(KIVSDK::KivList<KIVSDK::tagDataMemberInfo>* list);
     static void GetAttendeeInfoFromDataMember(PARTICIPANT_INFO& info, const KIVSDK::tagDataMemberInfo& member);
+
+    // ---- Host callback, creating, joining, leaving and ending meetings ----
+    // The host's meeting-service callback (the dispatch thread's object), null when none.
+    static void SetNativeConfServiceCbk(INativeConfServiceCallback* callback);
+    static INativeConfServiceCallback* GetNativeConfServiceCbk();
+    static bool GetIsInConf();
+    // The remembered in-meeting name, else the login name.
+    static std::string GetDisplayName();
+    // Failures are reported to the host by the operation, except for JoinConfByConfId, whose
+    // callers report them.
+    static int CreateConf(KIVSDK::tagCreateConfInfo* confInfo);
+    static int JoinConfByConfId(KIVSDK::tagJoinConfByIdParam* joinParam);
+    static void JoinConfByLink(KIVSDK::tagJoinConfByLinkParam* joinParam);
+    static void JoinConfByRandom(KIVSDK::tagJoinConfByRandomParam* joinParam);
+    static void NonceJoinConfByLink(KIVSDK::tagJoinConfByNonceParam* joinParam);
+    static int OneKeyJoinConf(KIVSDK::tagEnterConfParam* enterParam);
+    static void OpenSystemMic(bool open);
+    static void SetSelfNameInConf(const std::string& name);
+    static int LeaveConf();
+    static int EndConf(bool notify);
+    static void NotifyNativeSdkLeaveOrEndConf(bool isEnd, bool isExit);
+    static void NotifyUILeaveConferenceResult(int code, bool isEnd, int reason, const std::string& confId);
+    static void NotifyLeaveConfResult(int code, bool isEnd, int reason, const std::string& confId) {
+        NotifyUILeaveConferenceResult(code, isEnd, reason, confId);
+    }
+    static void NotifyConfEndedToHost(int code, bool isP2PConf, const std::string& confId);
+
+    // ---- Host callback, device switches, media files and settings (native_controller_media.cpp) ----
+    // Whether the microphone may be switched: 0, or 600000007 outside a meeting, 600000010 for an
+    // audience member who may not speak.
+    static int SetMicSwitchCheck(bool isMute);
+    // Whether the camera may be switched: 0, or 600000012 when opening is not allowed.
+    static int SetCameraSwitchCheck(bool isOpen, int32_t reason);
+    static void OnAVDeviceCtrlResult(int32_t code, int32_t deviceType);
+    // File type 1 is the ring, 2 a host's file; a host's file is refused with -1 while the ring
+    // plays.
+    static int StartPlayFile(int loopCount, const std::string& path, int fileType);
+    static int StopPlayFile(int fileType);
+    // Binds the windows as video outputs; the core SDK takes no such call yet, so the binding is
+    // kept and logged.
+    static int SetVideoWindow(uint32_t count, const NativeVideoWindow* windows);
+    static std::vector<NativeVideoWindow> GetVideoWindows();
+    static int SetCpuThreshold(uint32_t above, uint32_t belowSlow, uint32_t belowQuick);
+    static int SetLocalLanguage(const std::string& langCode);
+    static int SetUploadKeyLog(bool upload);
+    static int ShareAudio(bool open);
+    static int SetShareQualityStrategy(int isQualityFirst);
+    static int SetShareStrategy(int strategy);
+    static int SetWinBoardAudioOptimize(int32_t value);
+    static int32_t GetWinBoardAudioOptimize();
+    static void OnCallInitFinish();
+    static int SetOtherinDataBase(const std::string& key, const std::string& value);
+    static int SetUserSettingInfo(const KIVSDK::tagUserSettingInfo& info);
+    static int RefreshSlider();
 
     // ---- Windows of the controller's open boxes (UI thread only; null when none is open) ----
     static HWND m_muteInterpreterDialogHwnd;
@@ -211,6 +342,7 @@ private:
     NativeController() = default;
 
     static std::atomic<HWND> s_mainHwnd;
+    static std::atomic<INativeConfServiceCallback*> s_confServiceCbk;
 };
 
 // ---- Device choice rules ----
@@ -230,6 +362,8 @@ std::string MaskLong(const std::string& text);
 // The default form: one character "***", two to five the first and "***", longer the first,
 // "***" and the last.
 std::string MaskDefault(const std::string& text);
+// The middle third replaced by "***".
+std::string MaskMiddle(const std::string& text);
 void LogFavorite(int kind, const std::string& value);
 std::vector<std::string> SplitFavorite(const std::string& value);
 }  // namespace native_controller_detail

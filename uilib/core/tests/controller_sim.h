@@ -9,7 +9,89 @@
 #include <vector>
 
 #include "kiv_sdk_sim.h"
+#include "support/null_conf_service_callback.h"
 #include "support/recording_log_backend.h"
+
+// One report of the controller to the host's meeting-service callback.
+struct ControllerHostCall {
+    std::string name;
+    uint32_t code = 0;
+    std::string reason;
+    std::string confId;
+    uint32_t isP2P = 0;
+    tagConfIncomingInfo incoming{};
+    size_t attendees = 0;
+    bool emptyRecords = true;  // every record handed over was all zero
+};
+
+class ControllerHostRecorder : public NullConfServiceCallback {
+public:
+    std::vector<ControllerHostCall> calls;
+
+    void OnConfIncoming(const tagConfIncomingInfo& info) override {
+        ControllerHostCall c = Make("OnConfIncoming", 0, "");
+        c.incoming = info;
+        calls.push_back(c);
+    }
+    void OnJoinConfResult(const std::string& confId, uint32_t result, const std::string& reason,
+                          uint32_t isP2P) override {
+        calls.push_back(Make("OnJoinConfResult", result, reason, confId, isP2P));
+    }
+    void OnCheckSliderAndGetVerifyCodeResult(uint32_t result, const std::string& reason) override {
+        calls.push_back(Make("OnCheckSliderAndGetVerifyCodeResult", result, reason));
+    }
+    void OnBookConfResult(uint32_t result, const std::string& reason,
+                          const std::list<KivHostSdk::tagAttendeeBaseInfo>& attendees,
+                          const KivHostSdk::tagConfDetail& detail) override {
+        ControllerHostCall c = Make("OnBookConfResult", result, reason);
+        c.attendees = attendees.size();
+        c.emptyRecords = AllZero(detail);
+        calls.push_back(c);
+    }
+    void OnBookCycleConfResult(uint32_t result, const std::string& reason,
+                               const std::list<KivHostSdk::tagAttendeeBaseInfo>& attendees,
+                               const KivHostSdk::tagConfDetail& detail,
+                               std::vector<KivHostSdk::tagSubCycleConfParam>& subConfs) override {
+        ControllerHostCall c = Make("OnBookCycleConfResult", result, reason);
+        c.attendees = attendees.size() + subConfs.size();
+        c.emptyRecords = AllZero(detail);
+        calls.push_back(c);
+    }
+    void OnCancelCycleConfResult(uint32_t result, const std::string& reason) override {
+        calls.push_back(Make("OnCancelCycleConfResult", result, reason));
+    }
+    void OnCancelSubCycleConfResult(uint32_t result, const std::string& reason) override {
+        calls.push_back(Make("OnCancelSubCycleConfResult", result, reason));
+    }
+    void OnApplyDocOperateRightResult(uint32_t result, const std::string& reason,
+                                      const KivHostSdk::tagApplyDocOperRightResult& info) override {
+        ControllerHostCall c = Make("OnApplyDocOperateRightResult", result, reason);
+        c.emptyRecords = AllZero(info);
+        calls.push_back(c);
+    }
+
+private:
+    static ControllerHostCall Make(const char* name, uint32_t code, const std::string& reason,
+                                   const std::string& confId = std::string(), uint32_t isP2P = 0) {
+        ControllerHostCall c;
+        c.name = name;
+        c.code = code;
+        c.reason = reason;
+        c.confId = confId;
+        c.isP2P = isP2P;
+        return c;
+    }
+    template <class T>
+    static bool AllZero(const T& record) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(&record);
+        for (size_t i = 0; i < sizeof(T); ++i) {
+            if (bytes[i] != 0) {
+                return false;
+            }
+        }
+        return true;
+    }
+};
 
 class ControllerSimTest : public ::testing::Test {
 protected:

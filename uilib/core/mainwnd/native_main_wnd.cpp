@@ -43,6 +43,9 @@ void Call(const F& f, Args&&... args) {
 }  // namespace
 
 NativeMainWnd::NativeMainWnd(NativeMainWndServices services) : m_services(std::move(services)) {
+    if (!m_services.frameWindow) {
+        m_services.frameWindow = [this] { return m_confFrameWorkWnd.GetHWND(); };
+    }
     m_endReasonKeys = {
         {414100041, "SESSION_TIMER_TIMEOUT"},
         {111072050, "LANG_NATIVE_MEETING_LOCKED"},
@@ -152,8 +155,37 @@ LRESULT NativeMainWnd::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam,
         case WM_DWMCOMPOSITIONCHANGED:
             return OnDwmCompositionChanged();
         case WM_NATIVE_UNINIT_VIDEO_FRAME:
+            m_confFrameWorkWnd.DestroyAllWnd();
             Call(m_services.uninitVideoFrame);
             return 1;
+        // Starting, running and ending meetings.
+        case WM_NATIVE_LEAVE_MEETING:
+        case WM_NATIVE_CREATE_CONFERENCE:
+        case WM_NATIVE_JOIN_CONF_BY_ID:
+        case WM_NATIVE_ONE_KEY_JOIN_CONF:
+        case WM_NATIVE_JOIN_CONF_BY_LINK:
+        case kMsgCreateFrameWnd:
+        case WM_NATIVE_CLOSE_CONF_AND_CALL:
+        case kMsgConfEndedNotify:
+        case WM_NATIVE_SET_SELF_NAME_IN_CONF:
+        case WM_NATIVE_SET_IS_LOCK_MEETING:
+        case WM_NATIVE_JOIN_CONF_BY_RANDOM:
+        case WM_NATIVE_JOIN_NONCE_CONF_BY_LINK:
+            return HandleConfMessage(message, wParam, lParam);
+        // Sign-in and account requests.
+        case WM_NATIVE_LOGIN:
+        case WM_NATIVE_LOGOUT:
+        case WM_NATIVE_QUERY_NONCE:
+        case WM_NATIVE_CANCEL_DOWNLOAD_UPGRADE:
+        case WM_NATIVE_REGISTER_REQUEST_VERIFY_CODE:
+        case WM_NATIVE_REQUEST_SLIDER:
+        case WM_NATIVE_CHECK_SLIDER:
+        case WM_NATIVE_PWD_SEND_REQ_VERIFY_CODE:
+        case WM_NATIVE_PWD_CHECK_VERIFY_CODE:
+        case WM_NATIVE_RESET_PASSWORD:
+        case WM_NATIVE_CHANGE_REGISTER_PWD:
+        case WM_NATIVE_REMOVE_DEVICE_BINDING:
+            return HandleLoginMessage(message, wParam, lParam);
         case WM_NATIVE_DESTROY_ALL:
             LOG_INFO << "destroy all start!";
             Call(m_services.destroyAll);
@@ -178,9 +210,15 @@ LRESULT NativeMainWnd::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam,
         case WM_NATIVE_START_PROXY_TIMER:
             SetTimer(m_hWnd, kTimerProxy, kProxyPeriodMs, nullptr);
             return 0;
-        default:
+        default: {
+            // Settings, tracking, device and forwarding requests.
+            LRESULT result = 0;
+            if (HandleRequestMessage(message, wParam, lParam, result)) {
+                return result;
+            }
             handled = false;
             return 0;
+        }
     }
 }
 

@@ -1,0 +1,47 @@
+#pragma once
+// The host's side of the meeting-service callback for tests: records the answers it is given.
+
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "null_conf_service_callback.h"
+
+struct HostReport {
+    std::string kind;
+    std::string confId;
+    uint32_t code = 0;
+    uint32_t isEnd = 0;
+    uint32_t reason = 0;
+};
+
+class RecordingHost : public NullConfServiceCallback {
+public:
+    void OnJoinConfResult(const std::string& confId, uint32_t result, const std::string&, uint32_t) override {
+        Add({"join", confId, result});
+    }
+    void OnJoinConfByRandomResult(uint32_t result, const std::string&) override { Add({"random", "", result}); }
+    void OnCreateConfResult(uint32_t result, const std::string&, const KivHostSdk::tagCreateConfResult&) override {
+        Add({"create", "", result});
+    }
+    void OnLeaveConferenceResult(uint32_t result, uint32_t isEnd, uint32_t reason, const std::string& confId,
+                                 uint32_t) override {
+        Add({"leave", confId, result, isEnd, reason});
+    }
+    void OnConfEndedNotify(uint32_t endReason, tagKivUISdkConfEndInfo& info) override {
+        Add({"ended", info.confId, endReason});
+    }
+    std::vector<HostReport> Reports() {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_reports;
+    }
+
+private:
+    void Add(HostReport report) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_reports.push_back(std::move(report));
+    }
+    std::mutex m_mutex;
+    std::vector<HostReport> m_reports;
+};

@@ -120,14 +120,13 @@ void NotifyManager::OnQueryCorpDepartmentInfo(Json::Value& param) {
     AGENT_LOG_FN(fn, kLogInfo, "OnQueryCorpDepartmentInfo");
     std::vector<KivQueryCorpDepartInfoParam> entries;
     const Json::Value& list = Member(param, "queryList");
-    if (list.isArray()) {
-        entries.reserve(list.size());
-        for (const Json::Value& e : list) {
-            KivQueryCorpDepartInfoParam entry{};
-            if (CopyText(entry.account, Text(e, "account")) + CopyText(entry.number, Text(e, "number")) != 0)
-                AGENT_LOG_FN(fn, kLogInfo, "secure function return error.");
-            entries.push_back(entry);
-        }
+    const Json::ArrayIndex n = agentrec::CappedSize(fn, list);
+    entries.reserve(n);
+    for (Json::ArrayIndex i = 0; i < n; ++i) {
+        KivQueryCorpDepartInfoParam entry{};
+        if (CopyText(entry.account, Text(list[i], "account")) + CopyText(entry.number, Text(list[i], "number")) != 0)
+            AGENT_LOG_FN(fn, kLogInfo, "secure function return error.");
+        entries.push_back(entry);
     }
     if (KivAgentNotifyReserved* sink = GetNotifyReserved())
         sink->OnQueryCorpDepartmentInfo(entries.empty() ? nullptr : entries.data(),

@@ -1,5 +1,7 @@
 // Events whose one member becomes one converted record for one sink operation.
 
+#include <string>
+
 #include "../src/Util.h"
 #include "NotifyManager.h"
 #include "RecordFill.h"
@@ -25,6 +27,16 @@ void ToMain(const char* fn, const char* name, const Json::Value& input, Conversi
     Record record{};
     convert(input, &record);
     if (KivAgentNotify* sink = NotifyManager::GetNotifyObj()) (sink->*op)(&record);
+}
+
+template <class Record>
+void ToMain(const char* fn, const char* name, const Json::Value& input, Conversion<Record> convert,
+            void (KivAgentNotify::*op)(const Record*), Secret secret) {
+    AGENT_LOG_FN(fn, kLogInfo, "%s", name);
+    Record record{};
+    convert(input, &record);
+    if (KivAgentNotify* sink = NotifyManager::GetNotifyObj()) (sink->*op)(&record);
+    if (secret == Secret::Yes) agentrec::Wipe(&record, sizeof record);
 }
 
 template <class Record>
@@ -65,6 +77,11 @@ KIV_FORWARD_MAIN(OnSubtitleRecordNotify, "subtitleRecordInfo", ConvertJsonToKivS
 KIV_FORWARD_MAIN(OnStartLocalRecordOperationInterruptNotify, "info", ConvertJsonToKivInterruptInfo)
 KIV_FORWARD_MAIN(OnSelfAnnotationStateChanged, "stateInfo", ConvertJsonToKivAnnotationStateInfo)
 
+KIV_FORWARD_MAIN(OnConfEndedNotify, "confEndInfo", ConvertJsonToKivConfEndInfo)
+KIV_FORWARD_MAIN(OnUserSavePathChanged, "userSavePathInfo", ConvertJsonToKivUserSavePathInfo)
+KIV_FORWARD_MAIN(OnLoginStateChangeNotify, "loginStateInfo", ConvertJsonToKivLoginStateInfo)
+
+KIV_FORWARD_RESERVED(OnProxyInfoChange, "info", ConvertJsonToKivProxyInfo, Secret::Yes)
 KIV_FORWARD_RESERVED(OnContactAvatarChanged, "avatarInfo", ConvertJsonToKivContactAvatarInfo)
 KIV_FORWARD_RESERVED(OnAudioQualityNotify, "info", ConvertJsonToKivAudioQualityInfo)
 KIV_FORWARD_RESERVED(OnProxyAccountInfoChanged, "accountInfo", ConvertJsonToKivProxyAccountInfo, Secret::Yes)
@@ -86,4 +103,23 @@ void NotifyManager::OnPairLinkListNotify(Json::Value& param) {
     StructConvertAgentUtil::ConvertJsonToKivPairLinkListInfo(Member(param, "pairLinkListInfo"), &list);
     const auto owner = ReleaseList(list);
     if (KivAgentNotifyReserved* sink = GetNotifyReserved()) sink->OnPairLinkListNotify(&list);
+}
+
+void NotifyManager::OnMeetingInfoChanged(Json::Value& param) {
+    AGENT_LOG_FN("NotifyManager::OnMeetingInfoChanged", kLogInfo, "OnMeetingInfoChanged");
+    KivMeetingInfo info{};
+    StructConvertAgentUtil::ConvertJsonToKivMeetingInfo(Member(param, "meetingInfo"), &info);
+    const auto owner = ReleaseList(info.baseInfo);
+    if (KivAgentNotify* sink = GetNotifyObj()) sink->OnMeetingInfoChanged(&info);
+    agentrec::Wipe(&info, sizeof info);
+}
+
+void NotifyManager::OnCreateConfFinishedNotify(Json::Value& param) {
+    AGENT_LOG_FN("NotifyManager::OnCreateConfFinishedNotify", kLogInfo, "OnCreateConfFinishedNotify");
+    const int32_t ret = static_cast<int32_t>(agentrec::UIntRule(param, "ret"));
+    const std::string reason = agentrec::LooseText(param, "reason");
+    KivCreateConfResult result{};
+    StructConvertAgentUtil::ConvertJsonToKivCreateConfResult(Member(param, "createConfResult"), &result);
+    if (KivAgentNotify* sink = GetNotifyObj()) sink->OnCreateConfFinishedNotify(ret, reason.c_str(), &result);
+    agentrec::Wipe(&result, sizeof result);
 }

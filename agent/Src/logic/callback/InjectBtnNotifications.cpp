@@ -2,7 +2,6 @@
 // that its button id calls for.
 
 #include <memory>
-#include <new>
 #include <string>
 
 #include "../src/Util.h"
@@ -94,16 +93,17 @@ void CallAllButton(const char* fn, const Json::Value& param, KivAgentNotify& sin
     if (call.isObject()) {
         const Json::Value& list = Member(call, "attendeeList");
         if (list.isArray()) {
-            owner.reset(new (std::nothrow) KivConfAttendee[list.size()]());
+            const Json::ArrayIndex n = agentrec::CappedSize(fn, list);
+            owner = agentrec::NewArray<KivConfAttendee>(n);
             if (!owner) AGENT_LOG_FN(fn, kLogError, "new error");
-            for (Json::ArrayIndex i = 0; owner && i < list.size(); ++i) {
+            for (Json::ArrayIndex i = 0; owner && i < n; ++i) {
                 KivConfAttendee& a = owner[i];
                 CopyText(a.name, Text(list[i], "name"));
                 CopyText(a.number, Text(list[i], "number"));
                 CopyText(a.thirdUserId, Text(list[i], "thirdAccount"));
                 CopyText(a.orgId, Text(list[i], "orgId"));
             }
-            if (owner) info.count = list.size();
+            if (owner) info.count = n;
             info.attendees = owner.get();
         }
         info.windowHandle = WindowHandle(call);

@@ -108,6 +108,14 @@ void NotifyManager::Setup(KivAgentNotify* notify) {
     t[88] = &NotifyManager::OnSelfAnnotationStateChanged;
     t[92] = &NotifyManager::OnQueryMainVideoViewInfoNotify;
     t[93] = &NotifyManager::OnPerfAlertNotify;
+    t[13] = &NotifyManager::OnConfList;
+    t[20] = &NotifyManager::OnConfListForTandel;
+    t[47] = &NotifyManager::OnConfEndedNotify;
+    t[65] = &NotifyManager::OnProxyInfoChange;
+    t[69] = &NotifyManager::OnMeetingInfoChanged;
+    t[71] = &NotifyManager::OnUserSavePathChanged;
+    t[84] = &NotifyManager::OnCreateConfFinishedNotify;
+    t[85] = &NotifyManager::OnLoginStateChangeNotify;
 }
 
 void NotifyManager::Register(unsigned int nty, Handler handler) {

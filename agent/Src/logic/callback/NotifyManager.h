@@ -108,6 +108,14 @@ public:
     static void OnShareAudioStateChanged(Json::Value& param);
     static void OnQueryMainVideoViewInfoNotify(Json::Value& param);
     static void OnPerfAlertNotify(Json::Value& param);
+    static void OnConfList(Json::Value& param);
+    static void OnConfListForTandel(Json::Value& param);
+    static void OnConfEndedNotify(Json::Value& param);
+    static void OnMeetingInfoChanged(Json::Value& param);
+    static void OnUserSavePathChanged(Json::Value& param);
+    static void OnCreateConfFinishedNotify(Json::Value& param);
+    static void OnLoginStateChangeNotify(Json::Value& param);
+    static void OnProxyInfoChange(Json::Value& param);
 
     // True when the meeting-information event carries every member it must have, typed.
     static bool CheckConfInfoParam(const Json::Value& param);

@@ -1,5 +1,6 @@
 #include "StructConvertAgentUtil.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 
@@ -34,10 +35,11 @@ std::unique_ptr<T[]> NewList(const char* conversion, size_t n, const char* failT
 template <class T, class Conv>
 void ConvertList(const char* conversion, const Json::Value& array, uint32_t& count, T*& items, Conv conv) {
     if (!array.isArray()) return;
-    auto list = NewList<T>(conversion, array.size(), "new error");
+    const Json::ArrayIndex n = agentrec::CappedSize((std::string(kFile) + conversion).c_str(), array);
+    auto list = NewList<T>(conversion, n, "new error");
     if (!list) return;
-    for (Json::ArrayIndex i = 0; i < array.size(); ++i) conv(array[i], &list[i]);
-    count = array.size();
+    for (Json::ArrayIndex i = 0; i < n; ++i) conv(array[i], &list[i]);
+    count = n;
     items = list.release();
 }
 
@@ -158,15 +160,17 @@ void StructConvertAgentUtil::ConvertJsonToKivExternalCallAllInfo(const Json::Val
     }
     // The count comes apart from the array and may exceed it (the rest are empty entries),
     // but a count far beyond any meeting's size must not size the allocation.
-    constexpr uint32_t kMaxPaddedCount = 10000;
-    if (count > list.size() && count > kMaxPaddedCount) {
+    if (count > list.size() && count > agentrec::kMaxListEntries) {
         AGENT_LOG_FN(fn.c_str(), kLogWarn, "Invalid inParam");
         return;
     }
-    auto items = NewList<KivExternalInvitee>("ConvertJsonToKivExternalCallAllInfo", count, "alloc memory fail.");
+    // A count within the array is still cut like any list from the host.
+    const uint32_t n = std::min<uint32_t>(count, agentrec::kMaxListEntries);
+    if (n < count) AGENT_LOG_FN(fn.c_str(), kLogWarn, "list of %u entries cut to %u", count, n);
+    auto items = NewList<KivExternalInvitee>("ConvertJsonToKivExternalCallAllInfo", n, "alloc memory fail.");
     if (!items) return;
     static const Json::Value kNull;
-    for (uint32_t i = 0; i < count; ++i) {
+    for (uint32_t i = 0; i < n; ++i) {
         const Json::Value& e = i < list.size() ? list[static_cast<Json::ArrayIndex>(i)] : kNull;
         CopyText(items[i].name, Text(e, "name"));
         CopyText(items[i].number, Text(e, "number"));
@@ -174,7 +178,7 @@ void StructConvertAgentUtil::ConvertJsonToKivExternalCallAllInfo(const Json::Val
         CopyText(items[i].orgId, Text(e, "orgId"));
         items[i].clientDeviceType = IntRule(e, "clientDeviceType");
     }
-    info->count = count;
+    info->count = n;
     info->invitee = items.release();
 }
 

@@ -12,14 +12,6 @@ using namespace kivsdkagent;
 
 namespace {
 
-// The text form of a member: strings unchanged, numbers in decimal, booleans as words;
-// null, arrays and objects (which have none) give the empty text.
-std::string TextForm(const Json::Value& param, const char* key) {
-    const Json::Value& v = agentrec::Member(param, key);
-    if (v.isString() || v.isNumeric() || v.isBool()) return v.asString();
-    return std::string();
-}
-
 void Opening(const char* fn, const char* name) { AGENT_LOG_FN(fn, kLogInfo, "%s", name); }
 
 }  // namespace
@@ -91,7 +83,7 @@ void NotifyManager::OnApplicationNotify(Json::Value& param) {
     Opening("NotifyManager::OnApplicationNotify", "OnApplicationNotify");
     KivAgentNotifyReserved* sink = GetNotifyReserved();
     if (!sink) return;
-    const std::string text = TextForm(param, "applicationJsonInfo");
+    const std::string text = agentrec::LooseText(param, "applicationJsonInfo");
     sink->OnApplicationNotify(text.c_str());
 }
 
@@ -106,19 +98,19 @@ void NotifyManager::OnServerDomainStrategyNotify(Json::Value& param) {
 
 void NotifyManager::OnConfEventInfoNotify(Json::Value& param) {
     Opening("NotifyManager::OnConfEventInfoNotify", "OnConfEventInfoNotify");
-    const std::string text = TextForm(param, "eventInfo");
+    const std::string text = agentrec::LooseText(param, "eventInfo");
     if (KivAgentNotifyReserved* sink = GetNotifyReserved()) sink->OnConfEventInfoNotify(text.c_str());
 }
 
 void NotifyManager::OnAppCfgChanged(Json::Value& param) {
     Opening("NotifyManager::OnAppCfgChanged", "OnAppCfgChanged");
-    const std::string text = TextForm(param, "meetingConfig");
+    const std::string text = agentrec::LooseText(param, "meetingConfig");
     if (KivAgentNotifyReserved* sink = GetNotifyReserved()) sink->OnAppCfgChanged(text.c_str());
 }
 
 void NotifyManager::OnRecvMsgFromPairLinkNotify(Json::Value& param) {
     Opening("NotifyManager::OnRecvMsgFromPairLinkNotify", "OnRecvMsgFromPairLinkNotify");
-    const std::string text = TextForm(param, "msgInfo");
+    const std::string text = agentrec::LooseText(param, "msgInfo");
     if (KivAgentNotifyReserved* sink = GetNotifyReserved()) sink->OnRecvMsgFromPairLinkNotify(text.c_str());
 }
 

@@ -805,6 +805,15 @@ public:
 
 // Notification records: filled from the host's events, valid only during the sink call.
 
+// One entry of the tandem conference list: its join links follow the list item, whose own
+// join-link fields stay empty.
+struct KivConfListItemForTandel {
+    KivConfListItem confListItem;
+    char chairJoinUri[256];
+    char guestJoinUri[256];
+    char audienceJoinUri[256];
+};
+
 struct KivShareStateInfo {
     uint32_t state;
     char name[256];

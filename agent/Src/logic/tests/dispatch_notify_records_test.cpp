@@ -66,8 +66,9 @@ public:
     void OnRecvShareState(const KivRecvShareStateInfo* r) override { Keep("OnRecvShareState", r); }
     void OnClickInjectBtn(unsigned btn, void* data, const char* id) override { Button("OnClickInjectBtn", btn, data, id); }
     void OnP2PConfRecordNotify(const KivP2PConfRecordInfo* r) override { Keep("OnP2PConfRecordNotify", r); }
-    void OnConfList(int t, const KivConfListItem*, int n) override {
-        Add("OnConfList", std::to_string(t) + "/" + std::to_string(n));
+    void OnConfList(int t, const KivConfListItem* items, int n) override {
+        KeepList("OnConfList", items, static_cast<uint32_t>(n));
+        calls.back().text = std::to_string(t) + "/" + std::to_string(n);
     }
     void OnCallState(const KivCallStateInfo* r) override { Keep("OnCallState", r); }
     void OnCallInfo(const KivCallInfo* r) override { Keep("OnCallInfo", r); }
@@ -89,7 +90,7 @@ public:
         if (avatarAnswer) avatarAnswer(path, size);
     }
     void OnRenderWindowInfoList(const KivHwndListInfo* r) override { Keep("OnRenderWindowInfoList", r); }
-    void OnConfEndedNotify(const KivConfEndInfo*) override { Add("OnConfEndedNotify"); }
+    void OnConfEndedNotify(const KivConfEndInfo* r) override { Keep("OnConfEndedNotify", r); }
     void OnShowVoiceprintStatement(const KivShowVoiceprintStatementInfo* r) override { Keep("OnShowVoiceprintStatement", r); }
     void OnPoorNetworkQualityInfoNotify(const KivPoorNetWorkQualityInfo* r) override {
         Keep("OnPoorNetworkQualityInfoNotify", r);
@@ -99,7 +100,11 @@ public:
     void OnVideoAttendeeListChanged() override { Add("OnVideoAttendeeListChanged"); }
     void OnShareVmrInfoNotify(const KivShareVmrInfo* r) override { Keep("OnShareVmrInfoNotify", r); }
     void OnAnnotationStateChanged(const KivAnnotationStateInfo* r) override { Keep("OnAnnotationStateChanged", r); }
-    void OnMeetingInfoChanged(const KivMeetingInfo*) override { Add("OnMeetingInfoChanged"); }
+    void OnMeetingInfoChanged(const KivMeetingInfo* r) override {
+        Keep("OnMeetingInfoChanged", r);
+        for (uint32_t i = 0; r->baseInfo.subConfParam && i < r->baseInfo.subConfParamLen; ++i)
+            calls.back().items.push_back(Bytes(&r->baseInfo.subConfParam[i]));
+    }
     void OnWaitingListChanged(const KivAttendeeListInfo* r) override { Keep("OnWaitingListChanged", r); }
     void OnUserSavePathChanged(const KivUserSavePathInfo* r) override { Keep("OnUserSavePathChanged", r); }
     void OnAddAttendeeNotify(const KivAddAttendeeResultList* r) override { Keep("OnAddAttendeeNotify", r); }
@@ -115,8 +120,9 @@ public:
     void OnStartLocalRecordOperationInterruptNotify(const KivInterruptInfo* r) override {
         Keep("OnStartLocalRecordOperationInterruptNotify", r);
     }
-    void OnCreateConfFinishedNotify(int32_t ret, const char* reason, const KivCreateConfResult*) override {
-        Add("OnCreateConfFinishedNotify", std::to_string(ret) + "/" + S(reason));
+    void OnCreateConfFinishedNotify(int32_t ret, const char* reason, const KivCreateConfResult* r) override {
+        Keep("OnCreateConfFinishedNotify", r);
+        calls.back().text = std::to_string(ret) + "/" + S(reason);
     }
     void OnLoginStateChangeNotify(const KivLoginStateInfo* r) override { Keep("OnLoginStateChangeNotify", r); }
     void OnConfForbiddenScreenShotsEnableChanged(int32_t v) override {
@@ -135,8 +141,9 @@ public:
     void OnQueryAvatar(const char* n) override { Add("OnQueryAvatar", S(n)); }
     void OnQueryAvatarInfo(const KivContactInfo* r) override { Keep("OnQueryAvatarInfo", r); }
     void OnMeetingConfig(const char* t) override { Add("OnMeetingConfig", S(t)); }
-    void OnConfListForTandel(int t, const KivConfListItemForTandel*, int n) override {
-        Add("OnConfListForTandel", std::to_string(t) + "/" + std::to_string(n));
+    void OnConfListForTandel(int t, const KivConfListItemForTandel* items, int n) override {
+        KeepList("OnConfListForTandel", items, static_cast<uint32_t>(n));
+        calls.back().text = std::to_string(t) + "/" + std::to_string(n);
     }
     void OnRefreshLoginResultInfo(const KivPrivateLoginStateInfo* r) override { Keep("OnRefreshLoginResultInfo", r); }
     void OnRefreshLoginResult(const char* token, int usg, int call, bool basic) override {
@@ -993,8 +1000,9 @@ TEST_F(NotifyRecords, ReservedEventsWaitForTheReservedSink) {
 // Every event of these groups, whatever shape "param" has, is delivered once (or dropped
 // where its precondition says so) and never escapes with an error.
 TEST_F(NotifyRecords, EveryEventSurvivesParamsOfAnyShape) {
-    const std::vector<unsigned> ids = {2,  3,  6,  7,  9,  10, 14, 15, 16, 17, 21, 22, 23, 24, 25, 26, 27, 39, 41, 42, 45,
-                                       46, 49, 51, 54, 55, 56, 59, 61, 62, 64, 66, 68, 74, 78, 79, 80, 83, 88, 92, 93};
+    const std::vector<unsigned> ids = {2,  3,  6,  7,  9,  10, 13, 14, 15, 16, 17, 20, 21, 22, 23, 24, 25,
+                                       26, 27, 39, 41, 42, 45, 46, 47, 49, 51, 54, 55, 56, 59, 61, 62, 64,
+                                       65, 66, 68, 69, 71, 74, 78, 79, 80, 83, 84, 85, 88, 92, 93};
     for (const char* shape : {"null", "[1,{}]", "\"text\"", "-3", "{\"a\":[1]}", "true"}) {
         for (unsigned nty : ids) {
             Calls().clear();
@@ -1007,6 +1015,280 @@ TEST_F(NotifyRecords, EveryEventSurvivesParamsOfAnyShape) {
             EXPECT_TRUE(Calls().empty()) << "nty " << nty << " with " << shape;
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// ---- Conference lists and meeting records ----
+
+Json::Value ListEntry(const char* id) {
+    Json::Value e = Parse(R"({"conf_subject":"Weekly","access_number":"+1","chairman_pwd":"cp","general_pwd":"gp",
+                              "audience_pwd":"ap","start_time":100,"end_time":-200,"startTimeStamp":5000000000,
+                              "endTimeStamp":5000003600,"time_zone":"UTC+8","media_type":2,"scheduser_name":"Bo",
+                              "vmr_conferenceid":"v9","support_terminal":1,"chair_join_uri":"c://1",
+                              "guest_join_uri":"g://1","audience_join_Uri":"a://1","audienceJoinUri":"wrong",
+                              "confStateType":3,"isWebinar":1,"selfConfRole":1,"conferenceType":4,
+                              "customInfo":"not read"})");
+    e["conf_id"] = id;
+    return e;
+}
+
+TEST_F(NotifyRecords, ConfListEntriesInOrderWithTheEventKeys) {
+    Json::Value p;
+    p["update_type"] = 2;
+    p["conf_list_info"].append(ListEntry("111"));
+    p["conf_list_info"].append(ListEntry("222"));
+    p["conf_list_info"][1]["support_terminal"] = true;
+    FeedValue(13, p);
+    const Call& c = Only("OnConfList");
+    EXPECT_EQ(c.text, "2/2");
+    ASSERT_EQ(c.items.size(), 2u);
+    const auto a = As<KivConfListItem>(c.items[0]);
+    EXPECT_STREQ(a.confId, "111");
+    EXPECT_STREQ(a.confSubject, "Weekly");
+    EXPECT_STREQ(a.chairmanPwd, "cp");
+    EXPECT_STREQ(a.audiencePwd, "ap");
+    EXPECT_EQ(a.startTime, 100);
+    EXPECT_EQ(a.endTime, -200);
+    EXPECT_EQ(a.startTimeStamp, 5000000000);
+    EXPECT_STREQ(a.timeZone, "UTC+8");
+    EXPECT_EQ(a.mediaType, 2);
+    EXPECT_TRUE(a.supportTerminal);
+    EXPECT_STREQ(a.chairJoinUri, "c://1");
+    EXPECT_STREQ(a.audienceJoinUri, "a://1");
+    EXPECT_EQ(a.confStateType, 3);
+    EXPECT_TRUE(a.isWebinar);
+    EXPECT_EQ(a.selfConfRole, 1);
+    EXPECT_EQ(a.conferenceType, 4);
+    EXPECT_STREQ(a.customInfo, "");
+    EXPECT_EQ(a.subConfParam, nullptr);
+    const auto b = As<KivConfListItem>(c.items[1]);
+    EXPECT_STREQ(b.confId, "222");
+    EXPECT_FALSE(b.supportTerminal);
+}
+
+struct ConfListCase {
+    unsigned nty;
+    const char* param;
+    const char* text;
+    bool itemsNull;
+};
+class ConfListShapes : public NotifyRecords, public ::testing::WithParamInterface<ConfListCase> {};
+
+TEST_P(ConfListShapes, CountArrayAndUpdateType) {
+    Feed(GetParam().nty, GetParam().param);
+    ASSERT_EQ(Calls().size(), 1u);
+    EXPECT_EQ(Calls()[0].text, GetParam().text);
+    EXPECT_EQ(Calls()[0].itemsNull, GetParam().itemsNull);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, ConfListShapes,
+    ::testing::Values(ConfListCase{13, R"({"conf_list_info":[],"update_type":2})", "2/0", true},
+                      ConfListCase{13, R"({"update_type":"2"})", "0/0", true},
+                      ConfListCase{13, R"({"conf_list_info":{"conf_id":"1"},"update_type":-1})", "-1/0", true},
+                      ConfListCase{13, R"({"conf_list_info":[{"conf_id":"1"},"x",7,null]})", "0/2", false},
+                      ConfListCase{13, R"([1])", "0/0", true},
+                      ConfListCase{20, R"({"conf_list_info":[],"update_type":1})", "1/0", true},
+                      ConfListCase{20, R"({"conf_list_info":[{},{},{}],"update_type":1})", "1/3", false}),
+    [](const auto& i) { return "case" + std::to_string(i.index); });
+
+TEST_F(NotifyRecords, TandemListCarriesTheJoinLinksAfterTheItem) {
+    Json::Value p;
+    p["update_type"] = 5;
+    p["conf_list_info"].append(ListEntry("333"));
+    p["conf_list_info"][0]["guest_join_uri"] = Chars(256, 'g');
+    FeedValue(20, p);
+    const Call& c = Only("OnConfListForTandel");
+    EXPECT_EQ(c.text, "5/1");
+    ASSERT_EQ(c.items.size(), 1u);
+    const auto e = As<KivConfListItemForTandel>(c.items[0]);
+    EXPECT_STREQ(e.confListItem.confId, "333");
+    EXPECT_STREQ(e.confListItem.generalPwd, "gp");
+    EXPECT_STREQ(e.confListItem.vmrConferenceId, "v9");
+    EXPECT_EQ(e.confListItem.conferenceType, 4);
+    EXPECT_STREQ(e.confListItem.chairJoinUri, "");
+    EXPECT_STREQ(e.confListItem.audiencePwd, "");
+    EXPECT_EQ(e.confListItem.confStateType, 0);
+    EXPECT_EQ(e.confListItem.selfConfRole, 0);
+    EXPECT_FALSE(e.confListItem.isWebinar);
+    EXPECT_STREQ(e.chairJoinUri, "c://1");
+    EXPECT_STREQ(e.guestJoinUri, "");
+    EXPECT_STREQ(e.audienceJoinUri, "a://1");
+}
+
+TEST_F(NotifyRecords, TandemListWithoutTheReservedSinkCallsNothing) {
+    NotifyManager::SetNotifyReserved(nullptr);
+    Json::Value p;
+    p["conf_list_info"].append(ListEntry("1"));
+    FeedValue(20, p);
+    FeedValue(65, Parse(R"({"info":{"server":"s"}})"));
+    EXPECT_TRUE(Calls().empty());
+}
+
+TEST_F(NotifyRecords, LargeConfList) {
+    Json::Value p;
+    for (int i = 0; i < 2000; ++i) p["conf_list_info"].append(ListEntry(std::to_string(i).c_str()));
+    FeedValue(13, p);
+    const Call& c = Only("OnConfList");
+    ASSERT_EQ(c.items.size(), 2000u);
+    EXPECT_STREQ(As<KivConfListItem>(c.items[1999]).confId, "1999");
+}
+
+TEST_F(NotifyRecords, ConfEndedWithoutItsMemberIsAllZero) {
+    Feed(47, R"({})");
+    Feed(47, R"({"confEndInfo":{"reason":3,"originalReason":7,"isP2PConf":1,"confId":"55"}})");
+    ASSERT_EQ(Calls().size(), 2u);
+    EXPECT_EQ(Calls()[0].bytes, std::vector<unsigned char>(sizeof(KivConfEndInfo), 0));
+    const auto r = As<KivConfEndInfo>(Calls()[1].bytes);
+    EXPECT_EQ(r.reason, 3);
+    EXPECT_EQ(r.originalReason, 7u);
+    EXPECT_TRUE(r.isP2PConf);
+    EXPECT_STREQ(r.confId, "55");
+}
+
+TEST_F(NotifyRecords, MeetingInfoWithItsOccurrences) {
+    Feed(69, R"({"meetingInfo":{"imGroupId":"im","recordMode":2,"isCtd":1,
+                 "baseInfo":{"confId":"77","confSubject":"Plan","subConfParam":[{"subConfID":"s1"},{"subConfID":"s2"}]}}})");
+    const Call& c = Only("OnMeetingInfoChanged");
+    const auto m = As<KivMeetingInfo>(c.bytes);
+    EXPECT_STREQ(m.imGroupId, "im");
+    EXPECT_EQ(m.recordMode, 2);
+    EXPECT_TRUE(m.isCtd);
+    EXPECT_STREQ(m.baseInfo.confId, "77");
+    EXPECT_STREQ(m.baseInfo.confSubject, "Plan");
+    ASSERT_EQ(c.items.size(), 2u);
+    EXPECT_STREQ(As<KivSubCycleConfParam>(c.items[1]).subConfID, "s2");
+}
+
+TEST_F(NotifyRecords, CreatedMeetingWithItsOutcome) {
+    Feed(84, R"({"ret":5,"reason":404,"createConfResult":{"confId":"88","hostPwd":"hp","startTimeStamp":1700000000}})");
+    Feed(84, R"({"ret":-5,"reason":{"a":1}})");
+    ASSERT_EQ(Calls().size(), 2u);
+    EXPECT_EQ(Calls()[0].op, "OnCreateConfFinishedNotify");
+    EXPECT_EQ(Calls()[0].text, "5/404");
+    const auto r = As<KivCreateConfResult>(Calls()[0].bytes);
+    EXPECT_STREQ(r.confId, "88");
+    EXPECT_STREQ(r.hostPwd, "hp");
+    EXPECT_EQ(r.startTimeStamp, 1700000000);
+    EXPECT_EQ(Calls()[1].text, "0/");
+}
+
+TEST_F(NotifyRecords, SavePathLoginStateAndProxyRecords) {
+    Json::Value p;
+    p["userSavePathInfo"]["pathType"] = 1;
+    p["userSavePathInfo"]["path"] = Chars(512, 'p');
+    FeedValue(71, p);
+    Feed(85, R"({"loginStateInfo":{"loginState":"2"}})");
+    Feed(85, R"({"loginStateInfo":{"loginState":2}})");
+    Feed(65, R"({"info":{"proxyConfigPolicy":1,"server":"proxy.local","port":70000,"account":"u","password":"pw"}})");
+    ASSERT_EQ(Calls().size(), 4u);
+    const auto path = As<KivUserSavePathInfo>(Calls()[0].bytes);
+    EXPECT_EQ(path.pathType, 1);
+    EXPECT_STREQ(path.path, "");
+    EXPECT_EQ(As<KivLoginStateInfo>(Calls()[1].bytes).loginState, 0);
+    EXPECT_EQ(As<KivLoginStateInfo>(Calls()[2].bytes).loginState, 2);
+    const auto proxy = As<KivProxyInfo>(Calls()[3].bytes);
+    EXPECT_EQ(Calls()[3].op, "OnProxyInfoChange");
+    EXPECT_STREQ(proxy.server, "proxy.local");
+    EXPECT_EQ(proxy.port, 70000 & 0xFFFF);
+    EXPECT_STREQ(proxy.password, "pw");
+}
+
+}  // namespace
+
+#include "CallbackManager.h"
+
+namespace {
+
+TEST_F(NotifyRecords, ShareNameInTheAnsiCodePageReachesTheSinkAsUtf8) {
+    Json::Value p;
+    p["name"] = std::string("Ren\xE9\xE9 M\xFCller");
+    p["number"] = "1";
+    FeedValue(3, p);
+    const auto r = As<KivRecvShareStateInfo>(Only("OnRecvShareState").bytes);
+    EXPECT_TRUE(IsUtf8Text(r.name)) << r.name;
+    EXPECT_EQ(std::string(r.name).substr(0, 3), "Ren");
+}
+
+TEST_F(NotifyRecords, ASecondSetupRoutesEventsToTheNewSink) {
+    Sink second;
+    NotifyManager::Setup(&second);
+    Feed(25, "{}");
+    NotifyManager::Setup(&TheSink());
+    Feed(25, "{}");
+    ASSERT_EQ(second.calls.size(), 1u);
+    EXPECT_EQ(second.calls[0].op, "OnDestoryExternalConfInfoWnd");
+    EXPECT_EQ(Calls().size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// A host list, however long, sizes at most 10,000 records.
+struct CapCase {
+    unsigned nty;
+    const char* path;  // members leading to the array, '/'-separated
+    const char* op;
+    size_t entries;
+    size_t expect;
+};
+class ListCaps : public NotifyRecords, public ::testing::WithParamInterface<CapCase> {};
+
+TEST_P(ListCaps, LongListsAreCut) {
+    Json::Value p;
+    Json::Value* at = &p;
+    std::string path = GetParam().path;
+    for (size_t start = 0; start <= path.size();) {
+        const size_t end = std::min(path.find('/', start), path.size());
+        at = &(*at)[path.substr(start, end - start)];
+        start = end + 1;
+    }
+    *at = Json::Value(Json::arrayValue);
+    at->resize(static_cast<Json::ArrayIndex>(GetParam().entries));
+    if (GetParam().nty == 8) p["btn"] = 12;
+    FeedValue(GetParam().nty, p);
+    ASSERT_FALSE(Calls().empty());
+    const Call& c = Calls().back();
+    EXPECT_EQ(c.op, GetParam().op);
+    EXPECT_EQ(c.items.size(), GetParam().expect);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Caps, ListCaps,
+    ::testing::Values(CapCase{13, "conf_list_info", "OnConfList", 10001, 10000},
+                      CapCase{20, "conf_list_info", "OnConfListForTandel", 25000, 10000},
+                      CapCase{41, "queryList", "OnQueryCorpDepartmentInfo", 10000, 10000},
+                      CapCase{41, "queryList", "OnQueryCorpDepartmentInfo", 10001, 10000},
+                      CapCase{56, "pairLinkListInfo/pairLinks", "OnPairLinkListNotify", 30000, 10000},
+                      CapCase{8, "callInfo/attendeeList", "OnClickInjectBtn", 12000, 10000}),
+    [](const auto& i) { return "case" + std::to_string(i.index); });
+
+TEST_F(NotifyRecords, CallAllCountWithinALongArrayIsCut) {
+    Json::Value p;
+    p["operateInfo"]["count"] = 20000;
+    p["operateInfo"]["invitee"].resize(20000);
+    p["operateInfo"]["invitee"][9999]["name"] = "last";
+    FeedValue(72, p);
+    const auto r = As<KivExternalCallAllInfo>(Only("OnCallAllExternalAttendeesNotify").bytes);
+    EXPECT_EQ(r.count, 10000u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(NotifyRecords, AttendeeAndSpeakerListsAreCut) {
+    Json::Value p;
+    p["attendeeList"]["attendees"].resize(10001);
+    FeedValue(77, p);
+    Json::Value s;
+    s["speakerList"]["speakerList"].resize(40000);
+    FeedValue(53, s);
+    ASSERT_EQ(Calls().size(), 2u);
+    EXPECT_EQ(As<KivAttendeeListInfo>(Calls()[0].bytes).attendeesSize, 10000u);
+    EXPECT_EQ(As<KivSpeakerList>(Calls()[1].bytes).speakerNum, 10000u);
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ NativeMainWndManager* NativeMainWndManager::GetInstance() {
     // nothing may be stopped from a static destructor.
     alignas(NativeMainWndManager) static unsigned char storage[sizeof(NativeMainWndManager)];
     static NativeMainWndManager* const instance = [] {
-        auto* manager = ::new (static_cast<void*>(storage)) NativeMainWndManager();
+        auto* manager = ::new (static_cast<void*>(storage)) NativeMainWndManager(LibraryHooks());
         manager->Start();
         return manager;
     }();

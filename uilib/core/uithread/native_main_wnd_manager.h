@@ -85,6 +85,8 @@ public:
     static NativeMainWndManager* GetInstance();
 
     explicit NativeMainWndManager(NativeMainWndManagerHooks hooks = {});
+    // The entries the library's own units answer; the process-wide manager runs with these.
+    static NativeMainWndManagerHooks LibraryHooks();
     // Cancels the tasks bound to this manager, then stops the UI thread when it still runs.
     ~NativeMainWndManager() override;
     NativeMainWndManager(const NativeMainWndManager&) = delete;

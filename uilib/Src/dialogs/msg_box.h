@@ -1,0 +1,42 @@
+#pragma once
+// The common message box, as far as the hidden main window's prompts use it: shown with its
+// parameters, answered once through its buttons, keys or time-out, or closed from outside without
+// an answer. It draws nothing; the open boxes can be listed and answered (the user's part).
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "windef.h"
+
+struct MsgBoxParam {
+    int32_t layout = 0;
+    int32_t boxKind = 0;
+    HWND hWndParent = nullptr;
+    HWND hWndOwner = nullptr;
+    int32_t timeout = -1;
+    int32_t style = 1;
+    std::wstring titleKey = L"SHORTCUT_PROMPT";
+    std::wstring message;
+    std::wstring confirmKey = L"LANG_NATIVE_CONFIRM_YES";
+    std::wstring cancelKey = L"LANG_NATIVE_CONFIRM_CANCEL";  // empty: one button
+};
+
+// Button ids of an answer.
+constexpr int kMsgBoxConfirm = 1;
+constexpr int kMsgBoxCancel = 2;
+constexpr int kMsgBoxTimeout = 32000;
+// The private message that closes a box from outside.
+constexpr UINT kMsgBoxCloseMessage = 32868;
+
+using MsgBoxAnswer = std::function<void(int button, const MsgBoxParam& param)>;
+
+// Shows a box; its window handle, null when none was made. The answer runs at most once.
+HWND ShowMsgBox(const MsgBoxParam& param, MsgBoxAnswer answer);
+// Closes a box (or any window) with message 32868; a box closed so gives no answer.
+void SendCloseWndMsg(HWND hwnd);
+
+// The open boxes, oldest first, and the user's answer to one of them (false when it is not open).
+std::vector<std::pair<HWND, MsgBoxParam>> OpenMsgBoxes();
+bool AnswerMsgBox(HWND box, int button);

@@ -1,0 +1,204 @@
+// Dispatch of the settings, tracking, device and forwarding requests, the small forwarders and
+// the user-information response.
+#include <algorithm>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "controller/native_controller.h"
+#include "infra/config/app_config.h"
+#include "infra/log/ui_logger.h"
+#include "login/login_service.h"
+#include "mainwnd/native_main_wnd.h"
+#include "state/conf_state.h"
+
+bool NativeMainWnd::HandleRequestMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    switch (message) {
+        // settings
+        case WM_NATIVE_CONFIG_PUBLIC_PARAM:
+            result = OnConfigPublicParam(wParam);
+            return true;
+        case WM_NATIVE_CONFIG_CUSTOM_PARAM:
+            result = OnConfigCustomParam(wParam);
+            return true;
+        case WM_NATIVE_CONFIG_SMART_ROOM_PARAM:
+            result = OnConfigSmartRoomParam(wParam);
+            return true;
+        case WM_NATIVE_SET_PROXY:
+            result = OnSetProxy(wParam, lParam);
+            return true;
+        case WM_NATIVE_SET_SERVER_INFO:
+            result = OnSetServerInfo(wParam);
+            return true;
+        case WM_NATIVE_SET_CERTIFICATE_VERIFY:
+            result = OnSetCertificateVerify(wParam);
+            return true;
+        case WM_NATIVE_SET_LOCAL_IP:
+            result = OnSetLocalIp(wParam);
+            return true;
+        case WM_NATIVE_SET_NETWORK_MODE:
+            result = OnSetNetworkMode(wParam);
+            return true;
+        case WM_NATIVE_SET_CPU_THRESHOLD:
+            result = OnSetCpuThreshold(wParam);
+            return true;
+        case WM_NATIVE_CHANGE_LANG_CODE:
+            result = OnChangeLangCode(wParam);
+            return true;
+        case WM_NATIVE_INIT_CONF_LOGIC:
+            result = OnInitConfLogic(wParam);
+            return true;
+        case WM_NATIVE_INIT_FINISH:
+            NativeController::OnCallInitFinish();
+            result = 0;
+            return true;
+        case WM_NATIVE_SET_UPLOAD_KEY_LOG:
+            result = NativeController::SetUploadKeyLog(wParam != 0);
+            return true;
+        case WM_NATIVE_SET_SHARE_AUDIO:
+            NativeController::ShareAudio(wParam != 0);
+            result = 0;
+            return true;
+        case WM_NATIVE_SET_SHARE_STRATEGY:
+            result = OnSetShareStrategy(wParam);
+            return true;
+        case WM_NATIVE_SET_WINBOARD_AUDIO_OPTIMIZE:
+            result = NativeController::SetWinBoardAudioOptimize(static_cast<int32_t>(wParam));
+            return true;
+        case WM_NATIVE_SET_WATERMARK_INJECT_INFO:
+            result = OnSetWaterMarkInjectInfo();
+            return true;
+        case WM_NATIVE_RESPONSE:
+            result = OnResponse(wParam);
+            return true;
+        // tracking, version, upload
+        case WM_NATIVE_START_EVENT:
+            result = OnStartEvent(wParam);
+            return true;
+        case WM_NATIVE_FINISH_EVENT:
+            result = OnFinishEvent(wParam, lParam);
+            return true;
+        case WM_NATIVE_ADD_USER_TRACK:
+            result = OnAddUserTrack(wParam);
+            return true;
+        case WM_NATIVE_REPORT_USER_SETTING:
+            result = OnReportUserSetting(wParam);
+            return true;
+        case WM_NATIVE_FIREWALL_DETECT:
+            result = OnFirewallDetect(wParam, lParam);
+            return true;
+        case WM_NATIVE_QUERY_VERSION_INFO:
+            result = OnQueryVersionInfo(wParam);
+            return true;
+        case WM_NATIVE_DOWNLOAD_UPGRADE_FILE:
+            result = OnDownloadUpgradeFile(wParam);
+            return true;
+        case WM_NATIVE_REQUEST_UPLOAD_INFO:
+            result = OnRequestUploadInfo(wParam);
+            return true;
+        case WM_NATIVE_GET_DEVICE_INFO:
+            result = LoginService::GetDeviceInfo();
+            return true;
+        case WM_NATIVE_REFRESH_ACCESS_TOKEN:
+            result = LoginService::RefreshAccessToken();
+            return true;
+        case WM_NATIVE_GET_DEPART_INFO:
+            result = OnGetDepartInfo(wParam, lParam);
+            return true;
+        case WM_NATIVE_REFRESH_SLIDER:
+            result = NativeController::RefreshSlider();
+            return true;
+        case WM_NATIVE_FEEDBACK_RESULT:
+            result = OnFeedbackResult(wParam, lParam);
+            return true;
+        // devices and media
+        case WM_NATIVE_GET_MIC_DEVICE:
+            result = OnGetMicDevice(wParam);
+            return true;
+        case WM_NATIVE_GET_SPK_DEVICE:
+            result = OnGetSpkDevice(wParam);
+            return true;
+        case WM_NATIVE_GET_CAMERA_DEVICE:
+            result = OnGetCameraDevice(wParam);
+            return true;
+        case WM_NATIVE_GET_DEVICE_VOLUME:
+            result = OnGetDeviceVolume(wParam);
+            return true;
+        case WM_NATIVE_SET_DEVICE_VOLUME:
+            result = OnSetDeviceVolume(wParam, lParam);
+            return true;
+        case WM_NATIVE_SET_DEVICE_INDEX:
+            result = NativeController::ChooseDeviceIndex(static_cast<int32_t>(wParam), static_cast<uint32_t>(lParam));
+            return true;
+        case WM_NATIVE_AV_DEVICE_CTRL:
+            result = OnAVDeviceCtrl(wParam, lParam);
+            return true;
+        case WM_NATIVE_OPERATE_AUDIO_PREVIEW:
+            result = OnOperateAudioPreview(wParam);
+            return true;
+        case WM_NATIVE_START_PLAY_FILE:
+            result = OnStartPlayFile(wParam, lParam);
+            return true;
+        case WM_NATIVE_STOP_PLAY_FILE:
+            AppConfig::SetPlayFileRunning(false);
+            result = NativeController::StopPlayFile(2);
+            return true;
+        case WM_NATIVE_SET_AUDIO_RAW_DATA_OUTPUT_CONFIG:
+            result = OnSetAudioRawDataOutputConfig(wParam);
+            return true;
+        case WM_NATIVE_CREATE_VIDEO_FRAME:
+            result = OnCreateVideoFrame(wParam);
+            return true;
+        // prompts
+        case WM_NATIVE_SHOW_PROMPT_WINDOW:
+            result = OnShowPromptWindow(wParam);
+            return true;
+        case WM_NATIVE_CONFIRM_BOX_DO_MODAL:
+            result = OnConfirmBoxDoModal(wParam, lParam);
+            return true;
+        // small forwarders
+        case WM_NATIVE_GET_SSO_AUTHORIZE_URL: {
+            std::unique_ptr<std::string> domain(reinterpret_cast<std::string*>(wParam));
+            if (domain) {
+                LoginService::GetSSOAuthorizeUrl(*domain);
+            }
+            result = 0;
+            return true;
+        }
+        case WM_NATIVE_GET_COUNTRY_OR_REGION_DATA:
+            LoginService::GetWindowsCountryOrRegionData();
+            result = 0;
+            return true;
+        case WM_NATIVE_SWITCH_TO_FOREGROUND:
+            result = LoginService::SwitchToForeground();
+            return true;
+        default:
+            return false;
+    }
+}
+
+LRESULT NativeMainWnd::OnResponse(WPARAM record) {
+    const auto* res = reinterpret_cast<const NativeUserInfoResponse*>(record);
+    if (res == nullptr) {
+        LOG_ERR << "res is nullptr.";
+        return 0;
+    }
+    ConfState* state = ConfState::GetInstance();
+    if (res->hasUserInfo != 0) {
+        LOG_INFO << "set conf user info";
+        ConfState::ConfUserInfo info;
+        info.requester = res->notifyHwnd;
+        info.items = res->items;
+        std::copy(std::begin(res->values), std::end(res->values), std::begin(info.numbers));
+        state->SetConfUserInfo(info);
+    }
+    if (res->hasOtherNumbers != 0 && !res->sipNumber.empty()) {
+        std::vector<std::pair<std::string, int32_t>> numbers;
+        numbers.reserve(res->otherNumbers.size());
+        for (const std::string& number : res->otherNumbers) {
+            numbers.emplace_back(number, res->hideType);
+        }
+        state->SetOtherNumberBySip(res->sipNumber, numbers);
+    }
+    return 0;
+}

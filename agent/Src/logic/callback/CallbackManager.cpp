@@ -439,30 +439,36 @@ void CallbackManager::SetCallbackReserved(KivAgentCallbackReserved* callback) { 
 KivAgentCallbackReserved* CallbackManager::GetCallbackReserved() { return g_reserved.load(); }
 
 void CallbackManager::OnInitResult(Json::Value& result) {
+    const char* fn = "CallbackManager::OnInitResult";
     int code = 0;
     std::string msg;
     ReadCodeAndMsg(result, code, msg);
-    AGENT_LOG_FN("CallbackManager::OnInitResult", kLogInfo, "callback code = %d, msg = %s", code, msg.c_str());
+    AGENT_LOG_FN(fn, kLogInfo, "callback code = %d, msg = %s", code, agentrec::Text(result, "msg").c_str());
     char version[128] = {};
-    const Json::Value& data = result["data"];
-    if (data.isObject()) {
-        const Json::Value& v = data["version"];
-        if (v.isString()) {
-            const std::string s = v.asString();
-            std::memcpy(version, s.data(), std::min<size_t>(s.size(), sizeof version - 1));
+    const Json::Value& data = agentrec::Member(result, "data");
+    const Json::Value& v = agentrec::Member(data, "version");
+    if (v.isString()) {
+        AGENT_LOG_FN(fn, kLogInfo, "version = %s", v.asCString());
+        const std::string text = ToUtf8Text(v.asString());
+        // A version too long for its field is cut to it rather than dropped: the
+        // application shows it, and the agent's tests hold it to the first 127 bytes.
+        if (agentrec::CopyText(version, text) != 0) {
+            AGENT_LOG_FN(fn, kLogError, "secure func return err : %d", agentrec::kCopyTooLong);
+            std::memcpy(version, text.data(), sizeof version - 1);
         }
-        const Json::Value& key = data["randomKey"];
-        const Json::Value& iv = data["randomIV"];
-        if (key.isString() && iv.isString()) {
-            if (!SetCipherKeyFromBase64(GetChannelCipherKey(), key.asString()))
-                AGENT_LOG_FN("CallbackManager::OnInitResult", kLogError, "Decode randomKey fail");
-            if (!SetCipherIvFromBase64(GetChannelCipherKey(), iv.asString()))
-                AGENT_LOG_FN("CallbackManager::OnInitResult", kLogError, "Decode randomIV fail");
-        } else {
-            AGENT_LOG_FN("CallbackManager::OnInitResult", kLogError, "randomKey or randomIV param error");
-        }
+    }
+    const Json::Value& key = agentrec::Member(data, "randomKey");
+    const Json::Value& iv = agentrec::Member(data, "randomIV");
+    if (key.isString() && iv.isString()) {
+        // The key texts are secrets: their copies are cleared once the cipher holds them.
+        std::string keyText = key.asString();
+        std::string ivText = iv.asString();
+        if (!SetCipherKeyFromBase64(GetChannelCipherKey(), keyText)) AGENT_LOG_FN(fn, kLogError, "Decode randomKey fail");
+        if (!SetCipherIvFromBase64(GetChannelCipherKey(), ivText)) AGENT_LOG_FN(fn, kLogError, "Decode randomIV fail");
+        agentrec::Wipe(keyText.data(), keyText.size());
+        agentrec::Wipe(ivText.data(), ivText.size());
     } else {
-        AGENT_LOG_FN("CallbackManager::OnInitResult", kLogError, "randomKey or randomIV param error");
+        AGENT_LOG_FN(fn, kLogError, "randomKey or randomIV param error");
     }
     if (code == 0) AgentState::GetInstance().SetInited(true);
     if (KivAgentCallback* cb = g_callback.load()) cb->OnInitResult(code, msg.c_str(), version);
@@ -470,8 +476,9 @@ void CallbackManager::OnInitResult(Json::Value& result) {
 
 void CallbackManager::OnExitResult(Json::Value& result) {
     // Exit reports itself; the host's late answer is only logged.
-    int code = 0;
-    std::string msg;
-    ReadCodeAndMsg(result, code, msg);
-    AGENT_LOG_FN("CallbackManager::OnExitResult", kLogInfo, "callback code = %d ", code);
+    AGENT_LOG_FN("CallbackManager::OnExitResult", kLogInfo, "callback result param = %s",
+                 result.toStyledString().c_str());
+    int32_t code = 0;
+    agentrec::Int32Member(result, "code", code);
+    AGENT_LOG_FN("CallbackManager::OnExitResult", kLogInfo, "ret = %d", code);
 }

@@ -181,6 +181,9 @@ public:
     void OnGetLoginTokenResult(int c, const char* m, const KivLoginTokenInfo* i) override {
         Add("OnGetLoginTokenResult", c, m, i->loginToken);
     }
+    void OnInitResult(int c, const char* m, const char* version) override {
+        Add("OnInitResult", c, m, version ? version : "<null>");
+    }
 #define KIV_ACK_SLOT(Op) \
     void Op(int c, const char* m) override { Add(#Op, c, m); }
     KIV_ACK_SLOT(OnSetContactInfoResult)
@@ -740,6 +743,31 @@ const FrameCase kFrames[] = {
      {"msg = m"}},
 };
 INSTANTIATE_TEST_SUITE_P(Replies, AckFrame, ::testing::ValuesIn(kFrames), [](const auto& i) { return i.param.name; });
+
+// The host's version is cut to its field; the key texts never reach the log.
+TEST_F(ResultRecords, InitVersionAtItsBound) {
+    Json::Value v = Parse(R"({"code":5,"msg":"","data":{"randomKey":"S3cretKeyText","randomIV":7}})");
+    v["data"]["version"] = Rep(127, '1');
+    std::string log = LogOf([&] { FeedValue(1001, v); });
+    EXPECT_EQ(Only("OnInitResult").text, Rep(127, '1'));
+    EXPECT_TRUE(Has(log, "randomKey or randomIV param error"));
+    EXPECT_FALSE(Has(log, "S3cret"));
+    Calls().clear();
+    v["data"]["version"] = Rep(128, '1');
+    log = LogOf([&] { FeedValue(1001, v); });
+    EXPECT_EQ(Only("OnInitResult").text, Rep(127, '1'));
+    EXPECT_TRUE(Has(log, "secure func return err : 162"));
+}
+
+TEST_F(ResultRecords, InitOfTheWrongShapeStillAnswers) {
+    for (const char* r : {R"({"code":5,"msg":"m","data":[1]})", R"({"code":5,"msg":"m","data":{"version":12}})",
+                          R"({"code":90001,"msg":""})"}) {
+        SCOPED_TRACE(r);
+        Calls().clear();
+        Feed(1001, std::string(r));
+        EXPECT_EQ(Only("OnInitResult").text, "");
+    }
+}
 
 // The meeting conversions that the meeting events use.
 TEST(MeetingConvert, MeetingInfoWithOccurrences) {

@@ -88,6 +88,8 @@ struct ConfStateServices {
     std::function<int(const std::string& key, int value)> setDatabaseInt;
     // The configured default of sharing the computer's sound. Unset: false.
     std::function<bool()> getDefaultShareAudio;
+    // Core SDK: the duration in minutes of the breakout settings. Unset: 0.
+    std::function<int64_t()> getBreakoutConfDuration;
     // Core SDK: the current breakout room. Unset: an empty record.
     std::function<conf_state_records::BreakoutConfInfo()> getBreakoutConfInfo;
     // Tools: whether the client serves the international site, and the display mode of ids and
@@ -1284,6 +1286,66 @@ public:
     // The name (in the UI language) of the participant with this number; `defaultText` when none.
     void GetParticipantNameByNumber(std::string& name, const std::string& number, const std::string& defaultText) const;
     void GetRemoteControllerInfo(PARTICIPANT_INFO& info) const;
+
+    // Live answers of the core SDK (timed calls; nothing is stored).
+    bool GetAllowAudienceJoinConf() const;
+    int32_t GetAudienceCount() const;
+    int32_t GetAudienceLayoutType() const;
+    void GetAudioSysMicMute(int32_t devType, int32_t& isMute) const;
+    int32_t GetCameraPermission() const;
+    int32_t GetChatPermission() const;
+    bool GetConfIsAllowRename() const;
+    bool GetConfIsPause() const;
+    int32_t GetConfModeType() const;
+    int32_t GetHandState() const;
+    int32_t GetHasChairman() const;
+    bool GetIsAllMute() const;
+    bool GetIsAllowOpenCamera() const;
+    int32_t GetIsAllowUnmute() const;
+    bool GetIsOpenWaitingRoom() const;
+    bool GetIsSelfHasLocalRecordPriviledge() const;
+    bool GetIsSupportCoHost() const;
+    bool GetIsSupportInviteShare() const;
+    bool GetIsSupportWaitingRoom() const;
+    int32_t GetLockState() const;
+    int32_t GetRangeJoinConf() const;
+    bool GetSelfAllowSpeak() const;
+    bool GetSelfHandup() const;
+    bool GetSelfHasRetrieveHostPermission() const;
+    bool GetSelfHasRoleSwitch() const;
+    bool GetSelfIsInvitedShare() const;
+    std::string GetSelfName() const;
+    int32_t GetSelfRole() const;
+    int32_t GetSelfShareMode() const;
+    bool GetSelfShareState() const;
+    bool GetSimuInterpretState() const;
+    int32_t GetVideoMemCount() const;
+    bool IsArAssisting() const;
+    int32_t GetCloudLiveState() const;
+    int32_t GetConfLiveState() const;
+    bool HasLivePermission() const;
+    bool GetIsLiveAudience() const { return m_liveWebinarInfo.isValid && m_liveWebinarInfo.isLiveAudience; }
+    int32_t GetChatUserType() const { return GetIsLiveAudience() ? 2 : (m_confInfo.isAudience != 0 ? 1 : 0); }
+    // From the meeting information.
+    int64_t GetStartTime() const;
+    int64_t GetEndTime() const;
+    int32_t GetConfCreateMode() const;
+    bool IsProjectionConf() const { return GetConfCreateMode() == 4; }
+    int32_t GetConfIsSupportBreakoutConf() const;
+    int32_t GetConfIsSupportWatchFuzzResolution() const;
+    bool GetIsAllowMultiShare() const;
+    bool GetIsP2pConf() const;
+    bool IsCreator() const;
+    bool IsSupportGuestInviteAttendee() const;
+    bool IsForbidOpenCamera() const;
+    std::string GetCloudLiveUrl() const;
+    int32_t GetMaxSubBreakoutConfNum() const;
+    DataShareInfo GetDefaultViewSharingOwnerInfo() const;
+    bool HasManageRight() const;
+    // Milliseconds left in the breakout rooms.
+    int32_t GetBreakoutConfRemainTime() const;
+    // Services over the core SDK's live answers; the process's store uses them.
+    static ConfStateServices CoreSdkServices();
 
     // Texts of the meeting.
     void AppendURL2Link(std::string& text, bool forAudience);

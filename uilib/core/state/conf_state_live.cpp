@@ -1,0 +1,192 @@
+// Questions about the running meeting answered by the core SDK at the moment they are asked.
+// Every call is timed; a slow one leaves its line in the "ui_invoke" log.
+
+#include <memory>
+
+#include "controller/native_controller.h"
+#include "controller/sdk_call.h"
+#include "infra/lang/lang_manager.h"
+#include "infra/log/ui_logger.h"
+#include "state/conf_state.h"
+#include "win32_time.h"
+
+namespace {
+
+// The meeting information is several kilobytes; it lives only for the question.
+std::unique_ptr<KIVSDK::tagMeetingInfo> MeetingInfo() {
+    auto info = std::make_unique<KIVSDK::tagMeetingInfo>();
+    CTRL_SDK_CALL(KivNativeSDK, GetConfStateApi, GetMeetingInfo, info.get());
+    return info;
+}
+
+}  // namespace
+
+#define STATE_SDK(op, ...) CTRL_SDK_CALL(KivNativeSDK, GetConfStateApi, op, ##__VA_ARGS__)
+
+bool ConfState::GetAllowAudienceJoinConf() const { return STATE_SDK(GetConfIsAllowAudienceJoin) != 0; }
+
+int32_t ConfState::GetAudienceCount() const {
+    const auto limit = static_cast<size_t>(STATE_SDK(GetAudienceListLimit));
+    if (limit == 0) {
+        return static_cast<int32_t>(STATE_SDK(GetConfAudienceSize));
+    }
+    if (m_audienceList.size() <= limit) {
+        return static_cast<int32_t>(m_audienceList.size());
+    }
+    KIVSDK::tagConfAttendeeSizeInfo sizes{};
+    STATE_SDK(GetAudienceSizeInfo, &sizes);
+    return static_cast<int32_t>(sizes.onlineSize);
+}
+
+int32_t ConfState::GetAudienceLayoutType() const { return STATE_SDK(GetConfAudienceVideoLayout); }
+
+void ConfState::GetAudioSysMicMute(int32_t devType, int32_t& isMute) const {
+    if (devType != 0) {
+        return;
+    }
+    unsigned int mute = static_cast<unsigned int>(isMute);
+    CTRL_SDK_CALL(KivNativeSDK, GetDeviceMgrApi, GetMicrophoneMute, &mute);
+    isMute = static_cast<int32_t>(mute);
+    LOG_INFO << "isMute = " << isMute;
+}
+
+int32_t ConfState::GetCameraPermission() const {
+    switch (static_cast<int>(STATE_SDK(GetOnlyOpenCameraShowState))) {
+        case 1:
+            return 0;
+        case 3:
+            return 2;
+        default:
+            return 1;
+    }
+}
+
+int32_t ConfState::GetChatPermission() const { return STATE_SDK(GetChatPermission); }
+bool ConfState::GetConfIsAllowRename() const { return STATE_SDK(GetConfIsAllowRename) != 0; }
+bool ConfState::GetConfIsPause() const { return STATE_SDK(GetConfIsPaused) != 0; }
+int32_t ConfState::GetConfModeType() const { return STATE_SDK(GetConfModeType); }
+int32_t ConfState::GetHandState() const { return static_cast<int32_t>(STATE_SDK(GetSelfHandup)); }
+int32_t ConfState::GetHasChairman() const { return static_cast<int32_t>(STATE_SDK(GetConfHasHost)); }
+bool ConfState::GetIsAllMute() const { return STATE_SDK(GetConfIsAllMuted) != 0; }
+bool ConfState::GetIsAllowOpenCamera() const { return STATE_SDK(GetIsAllowOpenCamera) != 0; }
+int32_t ConfState::GetIsAllowUnmute() const { return static_cast<int32_t>(STATE_SDK(GetConfIsAllowUnmute)); }
+bool ConfState::GetIsOpenWaitingRoom() const { return STATE_SDK(GetConfIsOpenWaitingRoom) != 0; }
+bool ConfState::GetIsSelfHasLocalRecordPriviledge() const { return STATE_SDK(GetSelfHasLocalRecordPermission) != 0; }
+bool ConfState::GetIsSupportCoHost() const { return STATE_SDK(GetConfSupportCohost) != 0; }
+bool ConfState::GetIsSupportInviteShare() const { return STATE_SDK(GetConfSupportInviteShare) != 0; }
+bool ConfState::GetIsSupportWaitingRoom() const { return STATE_SDK(GetConfSupportWaitingRoom) != 0; }
+int32_t ConfState::GetLockState() const { return static_cast<int32_t>(STATE_SDK(GetConfIsLocked)); }
+int32_t ConfState::GetRangeJoinConf() const { return STATE_SDK(GetConfAllowJoinUserType); }
+bool ConfState::GetSelfAllowSpeak() const { return STATE_SDK(GetSelfAllowSpeak) != 0; }
+bool ConfState::GetSelfHandup() const { return STATE_SDK(GetSelfHandup) != 0; }
+bool ConfState::GetSelfHasRetrieveHostPermission() const { return STATE_SDK(GetSelfHasRetrieveHostPermission) != 0; }
+bool ConfState::GetSelfHasRoleSwitch() const { return STATE_SDK(GetSelfCanSwitchToAudience) != 0; }
+bool ConfState::GetSelfIsInvitedShare() const { return STATE_SDK(GetSelfIsInvitedShare) != 0; }
+int32_t ConfState::GetSelfRole() const { return static_cast<int32_t>(STATE_SDK(GetSelfRole)); }
+int32_t ConfState::GetSelfShareMode() const { return static_cast<int32_t>(STATE_SDK(GetSelfShareMode)); }
+bool ConfState::GetSelfShareState() const { return STATE_SDK(GetSelfShareState) != 0; }
+bool ConfState::GetSimuInterpretState() const { return STATE_SDK(GetConfIsSimuInterpretOpened) != 0; }
+bool ConfState::IsArAssisting() const {
+    return static_cast<int>(CTRL_SDK_CALL(KivPrivateNativeSDK, GetPrivateConfArAssistApi, GetConfArAssistState)) != 0;
+}
+
+// Without timing: the meeting window asks these on every repaint.
+int32_t ConfState::GetCloudLiveState() const {
+    return KIVSDK::KivNativeSDK::GetConfStateApi()->GetConfCloudLiveState();
+}
+int32_t ConfState::GetConfLiveState() const {
+    return KIVSDK::KivNativeSDK::GetConfStateApi()->GetConfLiveBroadcastState();
+}
+bool ConfState::HasLivePermission() const {
+    return KIVSDK::KivNativeSDK::GetConfStateApi()->GetSelfHasLivePermission() != 0;
+}
+
+int32_t ConfState::GetVideoMemCount() const {
+    KIVSDK::tagConfAttendeeSizeInfo sizes{};
+    STATE_SDK(GetConfAttendeeSize, &sizes);
+    return static_cast<int32_t>(sizes.onlineSize);
+}
+
+std::string ConfState::GetSelfName() const {
+    auto names = std::make_unique<KIVSDK::tagSelfName>();
+    STATE_SDK(GetSelfName, names.get());
+    return SelectLangText(native_controller_detail::NameOf(names->name), native_controller_detail::NameOf(names->aliasCN),
+                          native_controller_detail::NameOf(names->aliasEN));
+}
+
+int64_t ConfState::GetStartTime() const {
+    const auto info = MeetingInfo();
+    return m_isBreakoutSubConf ? GetBreakoutConfInfo().startTime : info->startTime;
+}
+
+int64_t ConfState::GetEndTime() const {
+    const auto info = MeetingInfo();
+    if (m_isBreakoutSubConf) {
+        return GetBreakoutConfInfo().startTime + 60 * GetBreakoutConfInfo().duration;
+    }
+    return info->endTime;
+}
+
+int32_t ConfState::GetConfCreateMode() const { return static_cast<int32_t>(MeetingInfo()->createMode); }
+int32_t ConfState::GetConfIsSupportBreakoutConf() const {
+    return static_cast<int32_t>(MeetingInfo()->supportBreakoutConf);
+}
+int32_t ConfState::GetConfIsSupportWatchFuzzResolution() const {
+    return static_cast<int32_t>(MeetingInfo()->supportWatchFuzzResolution);
+}
+bool ConfState::GetIsAllowMultiShare() const { return MeetingInfo()->multiShareMode == 2; }
+bool ConfState::GetIsP2pConf() const { return MeetingInfo()->isP2P != 0; }
+bool ConfState::IsCreator() const { return MeetingInfo()->isCreator != 0; }
+bool ConfState::IsSupportGuestInviteAttendee() const { return MeetingInfo()->isGuestInviteAttendee != 0; }
+bool ConfState::IsForbidOpenCamera() const { return MeetingInfo()->forbiddenOpenCamera != 0; }
+std::string ConfState::GetCloudLiveUrl() const {
+    return native_controller_detail::NameOf(MeetingInfo()->cloudLiveUrl);
+}
+int32_t ConfState::GetMaxSubBreakoutConfNum() const {
+    const auto count = static_cast<int32_t>(MeetingInfo()->maxSubBreakoutConfNum);
+    return count == 0 ? 50 : count;
+}
+
+ConfState::DataShareInfo ConfState::GetDefaultViewSharingOwnerInfo() const {
+    const bool latest = MeetingInfo()->defaultViewLatestShare != 0;
+    if (m_sharingList.empty()) {
+        return DataShareInfo();
+    }
+    return latest ? m_sharingList.back() : m_sharingList.front();
+}
+
+bool ConfState::HasManageRight() const {
+    return GetAuthority() > 1 || (GetAuthority() > 0 && IsSupportGuestInviteAttendee());
+}
+
+int32_t ConfState::GetBreakoutConfRemainTime() const {
+    const auto now = static_cast<int64_t>(win32::GetClock().WallNs() / 1000000u);
+    const BreakoutConfInfo room = GetBreakoutConfInfo();
+    const auto services = GetServices();
+    const int64_t minutes = services->getBreakoutConfDuration ? services->getBreakoutConfDuration() : 0;
+    // Formed in 64 bits: the millisecond values are far beyond 32 bits.
+    const int64_t remain = 1000 * room.remainStartTime + 60000 * minutes - m_serverTimeDifference - now;
+    return static_cast<int32_t>(remain);
+}
+
+ConfStateServices ConfState::CoreSdkServices() {
+    ConfStateServices services;
+    const auto store = [] { return ConfState::GetInstance(); };
+    services.getBreakoutConfState = [] {
+        return static_cast<int>(CTRL_SDK_CALL(KivNativeSDK, GetConfStateApi, GetBreakoutConfState));
+    };
+    services.getIsInConf = [] { return CTRL_SDK_CALL(KivNativeSDK, GetConfMgrApi, IsInConf) != 0; };
+    services.getIsAllowUnmute = [store] { return store()->GetIsAllowUnmute(); };
+    services.getVideoMemCount = [store] { return store()->GetVideoMemCount(); };
+    services.getSelfAllowSpeak = [store] { return store()->GetSelfAllowSpeak(); };
+    services.getSelfRole = [store] { return store()->GetSelfRole(); };
+    services.getConfHasHost = [store] { return static_cast<unsigned int>(store()->GetHasChairman()); };
+    services.getConfIsSupportBreakoutConf = [store] { return store()->GetConfIsSupportBreakoutConf(); };
+    services.getConfVmrMaxDuration = [] {
+        return static_cast<int>(CTRL_SDK_CALL(KivNativeSDK, GetConfStateApi, GetConfVmrMaxDuration));
+    };
+    services.setActiveOriginSound = [](bool enable) {
+        return CTRL_SDK_CALL(KivPrivateNativeSDK, GetPrivateDeviceMgrApi, SetActiveOriginSound, enable ? 1u : 0u);
+    };
+    return services;
+}

@@ -88,8 +88,7 @@ void StructConvertAgentUtil::ConvertJsonToKivAttendeeListInfo(const Json::Value&
 void StructConvertAgentUtil::ConvertJsonToKivAddAttendeeResult(const Json::Value& json, KivAddAttendeeResult* info) {
     if (!info) return;
     int sum = CopyText(info->number, Text(json, "number")) + CopyText(info->thirdUserId, Text(json, "thirdUserId"));
-    const Json::Value& code = agentrec::Member(json, "resultCode");
-    info->resultCode = code.isInt() ? code.asInt() : (code.isBool() ? (code.asBool() ? 1 : 0) : 0);
+    info->resultCode = agentrec::LooseInt(json, "resultCode");
     sum += CopyText(info->extendedField, Text(json, "extendedField")) + CopyText(info->orgId, Text(json, "orgId"));
     LogCopySum("ConvertJsonToKivAddAttendeeResult", sum);
 }

@@ -1292,3 +1292,21 @@ TEST_F(NotifyRecords, AttendeeAndSpeakerListsAreCut) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AddAttendeeConversion, ResultCodeIsReadLoosely) {
+    struct {
+        const char* json;
+        int32_t code;
+    } cases[] = {{R"({"resultCode":7})", 7},   {R"({"resultCode":true})", 1},     {R"({"resultCode":-2.9})", -2},
+                 {R"({})", 0},                 {R"({"resultCode":"7"})", 0},      {R"({"resultCode":5000000000})", 0},
+                 {R"({"resultCode":[1]})", 0}, {R"({"resultCode":null})", 0}};
+    for (const auto& c : cases) {
+        KivAddAttendeeResult r{};
+        kivsdkagent::StructConvertAgentUtil::ConvertJsonToKivAddAttendeeResult(Parse(c.json), &r);
+        EXPECT_EQ(r.resultCode, c.code) << c.json;
+    }
+}
+
+}  // namespace

@@ -16,7 +16,12 @@
     X(IKivConfMgr, AcceptConf, tagSDKERR, (const tagAcceptConfParam* acceptParam), (acceptParam))             \
     X(IKivConfMgr, RejectConf, tagSDKERR, (unsigned int confHandle), (confHandle))                            \
     X(IKivConfMgr, SetLocalLanguage, tagSDKERR, (const char* localeName), (localeName))                       \
-    X(IKivConfMgr, SetServerCodecType, tagSDKERR, (int codecType), (codecType))
+    X(IKivConfMgr, SetServerCodecType, tagSDKERR, (int codecType), (codecType)) \
+    X(IKivConfMgr, JoinConfAnonymouslyById, tagSDKERR, (const tagAnonymousJoinConfParam* joinParam), (joinParam)) \
+    X(IKivConfMgr, BookConf, tagSDKERR, (const tagBookConfParam* bookParam), (bookParam)) \
+    X(IKivConfMgr, BookCycleConf, tagSDKERR, (const tagCycleConfParam* cycleParam), (cycleParam)) \
+    X(IKivConfMgr, CancelCycleConf, tagSDKERR, (const tagCancelCycleConfParam* cancelParam), (cancelParam)) \
+    X(IKivConfMgr, CancelSubCycleConf, tagSDKERR, (const tagCancelSubCycleConfParam* cancelParam), (cancelParam))
 
 #define KIVSDK_OPS_IKivConfCtrl(X)                                                                            \
     X(IKivConfCtrl, SetResultCallback, tagSDKERR, (IKivConfCtrlResultCallback * callback), (callback))        \
@@ -55,7 +60,18 @@
       (permission))                                                                                           \
     X(IKivConfCtrl, ControlBreakoutConf, tagSDKERR, (ControlBreakoutType controlType), (controlType))         \
     X(IKivConfCtrl, UpdateAllowJoinUserType, tagSDKERR, (tagConfAllowJoinUserType userType), (userType))      \
-    X(IKivConfCtrl, SwitchProjectionToConf, tagSDKERR, (), ())
+    X(IKivConfCtrl, SwitchProjectionToConf, tagSDKERR, (), ()) \
+    X(IKivConfCtrl, AllowAllWaitingAttendeeEnter, tagSDKERR, (), ()) \
+    X(IKivConfCtrl, AllowAttendeeRename, tagSDKERR, (unsigned int isAllow), (isAllow)) \
+    X(IKivConfCtrl, AllowAudienceSpeak, tagSDKERR, (unsigned int userId, unsigned int isAllow), (userId, isAllow)) \
+    X(IKivConfCtrl, BroadcastAttendee, tagSDKERR, (unsigned int userId, unsigned int isBroadcast), \
+      (userId, isBroadcast)) \
+    X(IKivConfCtrl, BroadcastAuxPic, tagSDKERR, (unsigned int userId, unsigned int isBroadcast), \
+      (userId, isBroadcast)) \
+    X(IKivConfCtrl, AddBreakoutSubConf, tagSDKERR, (const char* subConfName), (subConfName)) \
+    X(IKivConfCtrl, AskHelp, tagSDKERR, (const tagAskHelpParam* askParam), (askParam)) \
+    X(IKivConfCtrl, AnswerHelp, tagSDKERR, (const tagAnswerHelpParam* answerParam), (answerParam)) \
+    X(IKivConfCtrl, JoinBreakoutConfById, tagSDKERR, (const tagJoinBreakoutConfParam* joinParam), (joinParam))
 
 #define KIVSDK_OPS_IKivConfState(X)                                                                           \
     X(IKivConfState, SetNotifyCallback, tagSDKERR, (IKivConfStateNotifyCallback * callback), (callback))      \
@@ -122,7 +138,16 @@
     X(IKivConfState, GetConfIsSimuInterpretOpened, unsigned int, (), ()) \
     X(IKivConfState, GetConfCloudLiveState, int, (), ()) \
     X(IKivConfState, GetConfLiveBroadcastState, int, (), ()) \
-    X(IKivConfState, GetSelfHasLivePermission, unsigned int, (), ())
+    X(IKivConfState, GetSelfHasLivePermission, unsigned int, (), ()) \
+    X(IKivConfState, GetSubConfListBeforeBreakoutConf, tagSDKERR, (KivList<tagBreakoutSubConfInfo> * list), \
+      (list)) \
+    X(IKivConfState, GetSubConfListInBreakoutConf, tagSDKERR, (KivList<tagBreakoutSubConfInfo> * list), (list)) \
+    X(IKivConfState, GetAttendeeListSupportBreakoutConf, tagSDKERR, \
+      (KivList<tagBreakoutConfAttendeeInfo> * list), (list)) \
+    X(IKivConfState, GetAttendeesListBeforeBreakoutConf, tagSDKERR, \
+      (KivList<tagBreakoutConfAttendeeInfo> * list), (list)) \
+    X(IKivConfState, GetAttendeeListInBreakoutConf, tagSDKERR, (KivList<tagBreakoutConfAttendeeInfo> * list), \
+      (list))
 
 #define KIVSDK_OPS_IKivDeviceMgr(X)                                                                           \
     X(IKivDeviceMgr, SetResultCallback, tagSDKERR, (IKivConfDeviceResultCallback * callback), (callback))     \
@@ -151,7 +176,8 @@
     X(IKivDeviceMgr, GetOriginAudioVolume, int, (), ())                                                       \
     X(IKivDeviceMgr, StartPlayFile, tagSDKERR, (int loopCount, const char* filePath, unsigned int* playHandle), \
       (loopCount, filePath, playHandle))                                                                      \
-    X(IKivDeviceMgr, StopPlayFile, tagSDKERR, (unsigned int playHandle), (playHandle))
+    X(IKivDeviceMgr, StopPlayFile, tagSDKERR, (unsigned int playHandle), (playHandle)) \
+    X(IKivDeviceMgr, ModifySpeakerIndex, tagSDKERR, (unsigned int index), (index))
 
 #define KIVSDK_OPS_IKivLogin(X)                                                                               \
     X(IKivLogin, SetResultCallback, tagSDKERR, (IKivLoginResultCallback * callback), (callback))              \
@@ -191,7 +217,13 @@
     X(IKivPrivateConfMgr, JoinConfByRandom, tagSDKERR, (const tagJoinConfByRandomParam* joinParam),           \
       (joinParam))                                                                                            \
     X(IKivPrivateConfMgr, JoinConfByNonce, tagSDKERR, (const tagJoinConfByNonceParam* joinParam), (joinParam))\
-    X(IKivPrivateConfMgr, JoinConfDirect, tagSDKERR, (const tagEnterConfParam* enterParam), (enterParam))
+    X(IKivPrivateConfMgr, JoinConfDirect, tagSDKERR, (const tagEnterConfParam* enterParam), (enterParam)) \
+    X(IKivPrivateConfMgr, JoinConfByVerifyCode, tagSDKERR, (const char* verifyCode, int autoRegMode), \
+      (verifyCode, autoRegMode)) \
+    X(IKivPrivateConfMgr, RequestVerifycode, tagSDKERR, (int pointX, int slideTime), (pointX, slideTime)) \
+    X(IKivPrivateConfMgr, BookCtdConf, tagSDKERR, (const tagBookConfParam* bookParam), (bookParam)) \
+    X(IKivPrivateConfMgr, CancelPair, tagSDKERR, (unsigned long long pairId, int reason), (pairId, reason)) \
+    X(IKivPrivateConfMgr, ApplyDocOperateRight, tagSDKERR, (const tagApplyDocOperRightParam* param), (param))
 
 #define KIVSDK_OPS_IKivPrivateConfCtrl(X)                                                                     \
     X(IKivPrivateConfCtrl, SetResultCallback, tagSDKERR, (IKivPrivateConfCtrlResultCallback * callback),      \
@@ -296,7 +328,11 @@
     X(IKivPrivateUtils, StartEvent, tagSDKERR, (const char* eventName), (eventName))                          \
     X(IKivPrivateUtils, FinishEvent, tagSDKERR, (const char* eventName, const char* eventData),               \
       (eventName, eventData))                                                                                 \
-    X(IKivPrivateUtils, AddUserTrack, tagSDKERR, (const tagUserTrackParam* track), (track))
+    X(IKivPrivateUtils, AddUserTrack, tagSDKERR, (const tagUserTrackParam* track), (track)) \
+    X(IKivPrivateUtils, EncryptThenBase64Encode, tagSDKERR, \
+      (const char* plainText, char* output, unsigned int outputSize), (plainText, output, outputSize)) \
+    X(IKivPrivateUtils, Base64DecodeThenDecrypt, tagSDKERR, \
+      (const char* cipherText, char* output, unsigned int outputSize), (cipherText, output, outputSize))
 
 #define KIVSDK_OPS_IKivPrivateConfArAssist(X)                                                                 \
     X(IKivPrivateConfArAssist, SetResultCallback, tagSDKERR,                                                  \

@@ -6,6 +6,7 @@
 //   U32A(name, count)   array of unsigned 32-bit values
 //   PAD(name, bytes)    bytes the SDK keeps for itself
 //   PTR(name, type)     a pointer the SDK does not follow for the caller
+//   REC(name, type)     a record of its own table, embedded
 // The same tables produce the structs, the journal's printers and the scenario's readers.
 #pragma once
 
@@ -209,9 +210,24 @@
 #define KIVSDK_RECORD_tagConfListItem(F)                                                                   \
     F(TEXT, confId, 16) F(TEXT, subject, 388) F(U32, mediaType) F(I64, startTime) F(I64, endTime)         \
         F(U32, confState) F(U32, subCycleConfCount) F(PAD, reserved1, 6352)
-#define KIVSDK_RECORD_tagBreakoutConfAttendeeInfo(F)                                                       \
-    F(U32, userId) F(TEXT, name, 256) F(TEXT, number, 128) F(U32, subConfId) F(PAD, reserved1, 3452)
-#define KIVSDK_RECORD_tagBreakoutSubConfInfo(F) F(U32, subConfId) F(TEXT, subject, 388) F(PAD, reserved1, 88)
+// An attendee endpoint of the breakout feature is the pair (number, userAgent).
+#define KIVSDK_RECORD_tagBreakoutConfAttendeeInfo(F) \
+    F(TEXT, number, 128) \
+    F(TEXT, userAgent, 256) \
+    F(TEXT, userUuid, 64) \
+    F(TEXT, name, 256) \
+    F(TEXT, aliasCN, 256) \
+    F(TEXT, aliasEN, 256) \
+    F(TEXT, subConfId, 16) \
+    F(TEXT, subConfName, 256) \
+    F(I32, askHelpState) \
+    F(I32, isAnonymous) \
+    F(TEXT, orgId, 32) \
+    F(I32, isJoinedSubConf) \
+    F(PAD, reserved1, 8) \
+    F(TEXT, extraText2, 256) \
+    F(TEXT, extendedField, 2048)
+#define KIVSDK_RECORD_tagBreakoutSubConfInfo(F) F(TEXT, breakoutId, 16) F(TEXT, breakoutName, 256) F(TEXT, extraText, 208)
 #define KIVSDK_RECORD_tagAudioStatsInfo(F) F(U32, userId) F(U32A, values, 140)
 #define KIVSDK_RECORD_tagVideoStatsInfo(F) F(U32, userId) F(U32A, values, 280)
 #define KIVSDK_RECORD_tagDataConfStatsInfo(F) F(U32, userId) F(U32A, values, 205)
@@ -286,23 +302,19 @@
 // Records of the core SDK that carry no layout the callers rely on beyond their existence:
 // each holds a small block of 32-bit values that scenarios may fill by index.
 #define KIVSDK_OPAQUE_RECORDS(X) \
-    X(tagAcceptConfParam) \
     X(tagAddAttendeeParam) \
     X(tagNetworkModeParam) \
     X(tagServerAddressParam) \
     X(tagProxyParam) \
     X(tagClientTypeParam) \
     X(tagTlsVerifyParam) \
-    X(tagUserTrackParam) \
     X(tagAbnormalLeaveMeetingInfo) \
     X(tagAcceptConfResultInfo) \
     X(tagAddAttendeeInfo) \
-    X(tagAnswerHelpParam) \
     X(tagAnswerHelpResult) \
     X(tagAnswerParam) \
     X(tagAppNotifyList) \
     X(tagApplyDocOperRightResult) \
-    X(tagAskHelpParam) \
     X(tagAskHelpResult) \
     X(tagAttendeeBaseInfo) \
     X(tagAudienceWaitingInfo) \
@@ -418,7 +430,8 @@
     F(U32, hasDualMonitorParam) F(U32, enableDualMonitor) F(U32, monitorNumber)                           \
         F(U32, hasDeviceHowlingDetection) F(U32, enableDeviceHowlingDetection)
 #define KIVSDK_RECORD_tagCpuAndMemoryParam(F) F(U32, physicalCores) F(U32, logicalProcessors) F(U32, clockMhz) F(TEXT, cpuName, 256)
-#define KIVSDK_RECORD_tagRenameParam(F) F(U32, userId) F(TEXT, name, 256) F(TEXT, aliasCN, 256) F(TEXT, aliasEN, 256)
+// userId with all 32 bits set renames oneself.
+#define KIVSDK_RECORD_tagRenameParam(F) F(U32, userId) F(I32, renameType) F(TEXT, name, 256)
 // The other ways into a meeting.
 #define KIVSDK_RECORD_tagJoinConfByLinkParam(F) \
     F(TEXT, confId, 16) \
@@ -473,3 +486,125 @@
     X(tagUserSettingInfo, UserSettingInfo) X(tagCpuAndMemoryParam, CpuAndMemoryParam) X(tagRenameParam, RenameParam) \
     X(tagJoinConfByLinkParam, JoinConfByLinkParam) X(tagJoinConfByRandomParam, JoinConfByRandomParam)                \
     X(tagJoinConfByNonceParam, JoinConfByNonceParam) X(tagEnterConfParam, EnterConfParam)
+
+// Answering an incoming meeting or call.
+#define KIVSDK_RECORD_tagAcceptConfParam(F) \
+    F(PAD, reserved1, 784) \
+    F(U32, isOpenCam) \
+    F(U32, isOpenMic) \
+    F(U32, isOpenSpk) \
+    F(PAD, reserved2, 2576) \
+    F(U32, confHandle) \
+    F(U32, isVideoConf) \
+    F(PAD, reserved3, 4)
+
+// Joining without signing in, by meeting id or by the random code of a link.
+#define KIVSDK_RECORD_tagAnonymousJoinConfParam(F) \
+    F(TEXT, confId, 16) \
+    F(TEXT, nickName, 256) \
+    F(TEXT, aliasCN, 256) \
+    F(TEXT, aliasEN, 256) \
+    F(U32, isCamOn) \
+    F(U32, isOpenMic) \
+    F(U32, isOpenSpk) \
+    F(TEXT, corpTrustAppId, 512) \
+    F(TEXT, extendedField, 2048) \
+    F(PAD, reserved1, 16) \
+    F(SECRET, confPassword, 64) \
+    F(PAD, reserved2, 4) \
+    F(SECRET, confRandom, 128) \
+    F(TEXT, authAppId, 64) \
+    F(TEXT, authUserId, 256) \
+    F(TEXT, authCorpId, 64) \
+    F(I64, authExpireTime) \
+    F(SECRET, authNonce, 128) \
+    F(SECRET, authSignature, 256) \
+    F(PAD, reserved3, 8) \
+    F(U32, isAnonymousById) \
+    F(PAD, reserved4, 4)
+
+// One usage-tracking event; args holds a one-line JSON object.
+#define KIVSDK_RECORD_tagUserTrackParam(F) \
+    F(TEXT, eventId, 16) F(TEXT, arg1, 256) F(TEXT, arg2, 256) F(TEXT, arg3, 256) F(TEXT, args, 8192) F(I32, maxIntervalMs)
+
+// Breakout rooms: asking the host for help, the host's answer (4 accept, 3 reject), entering a room.
+#define KIVSDK_RECORD_tagAskHelpParam(F) F(U32, isAskHelp) F(TEXT, breakoutId, 16) F(PAD, reserved1, 1152)
+#define KIVSDK_RECORD_tagAnswerHelpParam(F) F(I32, answer) F(TEXT, breakoutId, 16)
+#define KIVSDK_RECORD_tagJoinBreakoutConfParam(F) \
+    F(TEXT, breakoutId, 16) F(U32, isCameraOn) F(I32, micState) F(I32, speakerState)
+
+// Asking for the right to operate a shared document.
+#define KIVSDK_RECORD_tagApplyDocOperRightParam(F) F(U32, appType) F(TEXT, confId, 16) F(I32, requesterIdentity)
+
+// Booking a meeting. The attendee array stays the caller's.
+#define KIVSDK_FIELDS_BOOKING(F) \
+    F(TEXT, applicationsAttribute, 2048) \
+    F(I64, startTime) \
+    F(I64, startTimeStamp) \
+    F(U32, confLen) \
+    F(U32, vmrFlag) \
+    F(TEXT, vmrId, 128) \
+    F(I32, vmrIdType) \
+    F(I32, mediaType) \
+    F(TEXT, subject, 385) \
+    F(PAD, reserved1, 3) \
+    F(U32, numOfAttendee) \
+    F(PTR, attendees, const tagAttendeeBaseInfo*) \
+    F(I32, timeZone) \
+    F(I32, language) \
+    F(I32, recordType) \
+    F(U32, isAutoRecord) \
+    F(U32, needPassword) \
+    F(SECRET, guestPassword, 64) \
+    F(I32, callInRestriction) \
+    F(U32, isSendSms) \
+    F(U32, isSendEmail) \
+    F(U32, isOpenWaitingRoom) \
+    F(PAD, reserved2, 4) \
+    F(U32, concurrentParticipants) \
+    F(PAD, reserved3, 4) \
+    F(I32, confResType) \
+    F(U32, supportSummary) \
+    F(I32, defaultSummaryState) \
+    F(I32, autoMuteMode) \
+    F(I32, hardTerminalAutoMuteMode) \
+    F(U32, supportMultiShare) \
+    F(U32, supportWaterMark) \
+    F(U32, autoPublishSummary) \
+    F(U32, supportDataGuardAudio) \
+    F(U32, supportDataGuardVideo) \
+    F(U32, isSendCalendarNotify) \
+    F(U32, isDefaultApp) \
+    F(U32, allowGuestStartConf) \
+    F(I32, allowGuestStartConfTime) \
+    F(TEXT, customInfo, 2048) \
+    F(U32, forbiddenScreenShots)
+#define KIVSDK_RECORD_tagBookConfParam(F) KIVSDK_FIELDS_BOOKING(F)
+#define KIVSDK_RECORD_tagCycleParam(F) \
+    F(U64, startDate) \
+    F(U64, endDate) \
+    F(I64, startTimeStamp) \
+    F(I64, endTimeStamp) \
+    F(I32, cycleType) \
+    F(U32, interval) \
+    F(TEXT, listPoints, 128) \
+    F(U32, preRemindDays) \
+    F(PAD, reserved1, 4)
+// A recurring meeting: the booking's fields, then the recurrence.
+#define KIVSDK_RECORD_tagCycleConfParam(F) KIVSDK_FIELDS_BOOKING(F) F(REC, cycleParam, tagCycleParam)
+#define KIVSDK_RECORD_tagCancelCycleConfParam(F) F(TEXT, confId, 16) F(U32, endOnlineConf)
+#define KIVSDK_RECORD_tagCancelSubCycleConfParam(F) F(TEXT, confId, 16) F(TEXT, subConfId, 64) F(U32, endOnlineConf)
+
+#define KIVSDK_CONF_FIELD_RECORDS(X) \
+    X(tagAcceptConfParam, AcceptConfParam) \
+    X(tagAnonymousJoinConfParam, AnonymousJoinConfParam) \
+    X(tagUserTrackParam, UserTrackParam) \
+    X(tagAskHelpParam, AskHelpParam) \
+    X(tagAnswerHelpParam, AnswerHelpParam) \
+    X(tagJoinBreakoutConfParam, JoinBreakoutConfParam) \
+    X(tagApplyDocOperRightParam, ApplyDocOperRightParam) \
+    X(tagBookConfParam, BookConfParam) \
+    X(tagCycleParam, CycleParam) \
+    X(tagCycleConfParam, CycleConfParam) \
+    X(tagCancelCycleConfParam, CancelCycleConfParam) \
+    X(tagCancelSubCycleConfParam, CancelSubCycleConfParam)

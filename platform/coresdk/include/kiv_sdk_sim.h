@@ -9,7 +9,7 @@
 // Scenario (JSON object; every member optional):
 //   "self":       {"userId", "name", "number", "isMute"}   the local user
 //   "accounts":   ["name", ...]    accounts that may sign in (absent: any account)
-//   "meetings":   [{"confId", "subject", "mediaType", "selfRole",
+//   "meetings":   [{"confId", "subject", "mediaType", "selfRole", "randomCode", "confHandle",
 //                   "attendees": [{"userId", "name", "number", "role", "isMute", "cameraOn",
 //                                  "record": {further fields of the attendee record}}],
 //                   "info": {further fields of the meeting information}}]

@@ -528,7 +528,7 @@ Outcome<tagSDKERR> On(Simulator& s, ops::IKivDeviceMgr_GetSpeakerDevices,
                       KIVSDK::KivList<KIVSDK::tagSpkDetailInfo>* list) {
     if (list == nullptr) return {KIVSDK_ERR_PARAM, {}};
     auto lock = s.StateLock();
-    PushDevices(list, s.state().speakers, 0);
+    PushDevices(list, s.state().speakers, s.state().speakerIndex);
     return {};
 }
 
@@ -544,6 +544,13 @@ Outcome<tagSDKERR> On(Simulator& s, ops::IKivDeviceMgr_ModifyMicrophoneIndex, un
     auto lock = s.StateLock();
     if (index >= s.state().mics.size()) return {KIVSDK_ERR_PARAM, {}};
     s.state().micIndex = index;
+    return {};
+}
+
+Outcome<tagSDKERR> On(Simulator& s, ops::IKivDeviceMgr_ModifySpeakerIndex, unsigned int index) {
+    auto lock = s.StateLock();
+    if (index >= s.state().speakers.size()) return {KIVSDK_ERR_PARAM, {}};
+    s.state().speakerIndex = index;
     return {};
 }
 
@@ -621,6 +628,170 @@ Outcome<tagSDKERR> On(Simulator& s, ops::IKivPrivateUtils_SingleAddConfigCache,
     auto lock = s.StateLock();
     s.state().configCache[key] = ReadText(cache->value, sizeof(cache->value));
     s.SaveConfigCache();
+    return {};
+}
+
+// ---- Answering, anonymous joins, booking and cancelling ----
+
+Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfMgr_AcceptConf, const KIVSDK::tagAcceptConfParam* param) {
+    if (param == nullptr || param->confHandle == 0) return {KIVSDK_ERR_PARAM, {}};
+    std::string confId;
+    {
+        auto lock = s.StateLock();
+        for (const auto& [id, m] : s.state().meetings) {
+            if (m.confHandle == param->confHandle) confId = id;
+        }
+    }
+    if (confId.empty()) return {KIVSDK_ERR_CONF_NOT_EXIST, {}};
+    return Join(s, {confId, "", "", param->isOpenMic != 0, param->isOpenCam != 0});
+}
+
+Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfMgr_JoinConfAnonymouslyById,
+                      const KIVSDK::tagAnonymousJoinConfParam* param) {
+    if (param == nullptr) return {KIVSDK_ERR_PARAM, {}};
+    return Join(s, {ReadText(param->confId, sizeof(param->confId)), ReadText(param->confRandom, sizeof(param->confRandom)),
+                    ReadText(param->nickName, sizeof(param->nickName)), param->isOpenMic != 0, param->isCamOn != 0});
+}
+
+Outcome<tagSDKERR> On(Simulator& s, ops::IKivPrivateConfMgr_JoinConfByVerifyCode, const char* verifyCode,
+                      int autoRegMode) {
+    (void)autoRegMode;
+    if (verifyCode == nullptr || verifyCode[0] == '\0') return {KIVSDK_ERR_PARAM, {}};
+    auto lock = s.StateLock();
+    const State& st = s.state();
+    if (!st.initialized) return {KIVSDK_ERR_NOT_INIT, {}};
+    if (!st.currentConfId.empty()) return {kErrAlreadyInConf, {}};
+    // Which meeting the code opens is the service's: a scenario scripts the callbacks.
+    return {};
+}
+
+namespace {
+Json::Value CreatedJson(const Meeting& m) {
+    Json::Value j(Json::objectValue);
+    j["confId"] = m.confId;
+    j["subject"] = m.subject;
+    j["mediaType"] = m.mediaType;
+    return j;
+}
+
+// A booked meeting can be joined by its id later.
+template <class Record>
+Outcome<tagSDKERR> Book(Simulator& s, const Record* param, const char* resultCallback) {
+    if (param == nullptr) return {KIVSDK_ERR_PARAM, {}};
+    auto lock = s.StateLock();
+    State& st = s.state();
+    if (!st.initialized) return {KIVSDK_ERR_NOT_INIT, {}};
+    if (!st.loggedIn) return {KIVSDK_ERR_NOT_LOGIN, {}};
+    Meeting m;
+    char id[16];
+    std::snprintf(id, sizeof(id), "%09u", 800000000u + (++st.nextConfNumber % 100000000u));
+    m.confId = id;
+    m.subject = ReadText(param->subject, sizeof(param->subject));
+    m.mediaType = static_cast<std::uint32_t>(param->mediaType);
+    m.selfRole = KIVSDK::CONF_ROLE_HOST;
+    st.meetings[m.confId] = m;
+    return {KIVSDK_SUCCESS, {Cb(resultCallback, {KIVSDK_SUCCESS, "", CreatedJson(m)})}};
+}
+
+template <class Record>
+Outcome<tagSDKERR> Cancel(Simulator& s, const Record* param, const char* resultCallback) {
+    if (param == nullptr) return {KIVSDK_ERR_PARAM, {}};
+    auto lock = s.StateLock();
+    State& st = s.state();
+    if (!st.loggedIn) return {KIVSDK_ERR_NOT_LOGIN, {}};
+    std::string confId = ReadText(param->confId, sizeof(param->confId));
+    if (st.meetings.find(confId) == st.meetings.end()) return {KIVSDK_ERR_CONF_NOT_EXIST, {}};
+    if (st.currentConfId != confId) st.meetings.erase(confId);
+    return {KIVSDK_SUCCESS, {Cb(resultCallback, {KIVSDK_SUCCESS, ""})}};
+}
+}  // namespace
+
+Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfMgr_BookConf, const KIVSDK::tagBookConfParam* param) {
+    return Book(s, param, "IKivConfMgrResultCallback.OnBookConfResult");
+}
+
+Outcome<tagSDKERR> On(Simulator& s, ops::IKivPrivateConfMgr_BookCtdConf, const KIVSDK::tagBookConfParam* param) {
+    return Book(s, param, "IKivPrivateConfMgrResultCallback.OnBookCtdConfResult");
+}
+
+Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfMgr_BookCycleConf, const KIVSDK::tagCycleConfParam* param) {
+    if (param != nullptr && param->cycleParam.endTimeStamp < param->cycleParam.startTimeStamp)
+        return {KIVSDK_ERR_PARAM, {}};
+    return Book(s, param, "IKivConfMgrResultCallback.OnBookCycleConfResult");
+}
+
+Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfMgr_CancelCycleConf, const KIVSDK::tagCancelCycleConfParam* param) {
+    return Cancel(s, param, "IKivConfMgrResultCallback.OnCancelCycleConfResult");
+}
+
+Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfMgr_CancelSubCycleConf,
+                      const KIVSDK::tagCancelSubCycleConfParam* param) {
+    return Cancel(s, param, "IKivConfMgrResultCallback.OnCancelSubCycleConfResult");
+}
+
+// ---- Host controls and breakout help ----
+
+namespace {
+// A control that only the host (or a co-host) may use, answered by its result callback.
+Outcome<tagSDKERR> HostOnly(Simulator& s, Json::Value result, std::uint32_t targetUserId = 0) {
+    auto lock = s.StateLock();
+    State& st = s.state();
+    if (!Current(st)) return {KIVSDK_ERR_NOT_IN_CONF, {}};
+    if (st.self.role == KIVSDK::CONF_ROLE_ATTENDEE) return {kErrNoPermission, {}};
+    if (targetUserId != 0 && FindAttendee(st, targetUserId) == nullptr) return {KIVSDK_ERR_NOT_FOUND, {}};
+    return {KIVSDK_SUCCESS, {std::move(result)}};
+}
+
+// A request any participant of a meeting may make.
+Outcome<tagSDKERR> InMeeting(Simulator& s, const void* param, Json::Value result) {
+    if (param == nullptr) return {KIVSDK_ERR_PARAM, {}};
+    auto lock = s.StateLock();
+    if (!Current(s.state())) return {KIVSDK_ERR_NOT_IN_CONF, {}};
+    return {KIVSDK_SUCCESS, {std::move(result)}};
+}
+}  // namespace
+
+Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfCtrl_AllowAllWaitingAttendeeEnter) {
+    return HostOnly(s, Cb("IKivConfCtrlResultCallback.OnAllowAllWaitingAttendeeEnterResult", {KIVSDK_SUCCESS, ""}));
+}
+
+Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfCtrl_AllowAttendeeRename, unsigned int isAllow) {
+    return HostOnly(s, Cb("IKivConfCtrlResultCallback.OnAllowAttendeeRenameResult", {KIVSDK_SUCCESS, "", isAllow}));
+}
+
+Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfCtrl_AllowAudienceSpeak, unsigned int userId, unsigned int isAllow) {
+    (void)userId;  // audience members are not in the attendee list
+    return HostOnly(s, Cb("IKivConfCtrlResultCallback.OnAllowAudienceSpeakResult", {KIVSDK_SUCCESS, "", isAllow}));
+}
+
+Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfCtrl_BroadcastAttendee, unsigned int userId, unsigned int isBroadcast) {
+    return HostOnly(
+        s, Cb("IKivConfCtrlResultCallback.OnBroadcastAttendeeResult", {KIVSDK_SUCCESS, "", isBroadcast}), userId);
+}
+
+Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfCtrl_BroadcastAuxPic, unsigned int userId, unsigned int isBroadcast) {
+    return HostOnly(
+        s, Cb("IKivConfCtrlResultCallback.OnBroadcastAuxPicResult", {KIVSDK_SUCCESS, "", isBroadcast}), userId);
+}
+
+Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfCtrl_AddBreakoutSubConf, const char* subConfName) {
+    if (subConfName == nullptr) return {KIVSDK_ERR_PARAM, {}};
+    return HostOnly(s, Cb("IKivConfCtrlResultCallback.OnAddBreakoutSubConfResult", {KIVSDK_SUCCESS, ""}));
+}
+
+Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfCtrl_AskHelp, const KIVSDK::tagAskHelpParam* param) {
+    return InMeeting(s, param, Cb("IKivConfCtrlResultCallback.OnAskHelpResult", {KIVSDK_SUCCESS, "", Json::Value()}));
+}
+
+Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfCtrl_AnswerHelp, const KIVSDK::tagAnswerHelpParam* param) {
+    if (param != nullptr && param->answer != 3 && param->answer != 4) return {KIVSDK_ERR_PARAM, {}};
+    return InMeeting(s, param,
+                     Cb("IKivConfCtrlResultCallback.OnAnswerHelpResult", {KIVSDK_SUCCESS, "", Json::Value()}));
+}
+
+Outcome<tagSDKERR> On(Simulator& s, ops::IKivPrivateUtils_AddUserTrack, const KIVSDK::tagUserTrackParam* track) {
+    (void)s;
+    if (track == nullptr || track->eventId[0] == '\0') return {KIVSDK_ERR_PARAM, {}};
     return {};
 }
 

@@ -150,6 +150,10 @@ void Receivers::Clear() {
     usgResult.store(nullptr);
 }
 
+bool IsSecretArg(const std::string& name) { return name == "verifyCode" || name == "plainText"; }
+
+bool IsOutputArg(const std::string& name) { return name == "output"; }
+
 std::vector<std::string> ArgNames(const char* list) {
     std::vector<std::string> names;
     std::string cur;
@@ -232,6 +236,7 @@ void Simulator::ApplyScenario(const Json::Value& s) {
         meeting.selfRole = NumberFrom<std::uint32_t>(m["selfRole"]);
         meeting.randomCode = m["randomCode"].asString();
         meeting.info = m["info"];
+        meeting.confHandle = NumberFrom<std::uint32_t>(m["confHandle"]);
         for (const Json::Value& a : m["attendees"]) meeting.attendees.push_back(AttendeeFrom(a));
         if (!meeting.confId.empty()) fresh.meetings[meeting.confId] = meeting;
     }

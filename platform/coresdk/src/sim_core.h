@@ -61,6 +61,7 @@ struct Meeting {
     std::uint32_t mediaType = KIVSDK::CONF_MEDIA_VIDEO;
     std::uint32_t selfRole = KIVSDK::CONF_ROLE_ATTENDEE;  // the local user's role on joining
     std::string randomCode;                               // the code of its link, for a join by code
+    std::uint32_t confHandle = 0;                         // handle of its incoming call, 0 for none
     std::vector<Attendee> attendees;                      // without the local user
     Json::Value info;  // further fields of its meeting information, as the scenario gives them
 };
@@ -84,7 +85,7 @@ struct State {
     bool confLocked = false;
     bool confPaused = false;
     std::vector<Device> mics, speakers, cameras;
-    std::uint32_t micIndex = 0, cameraIndex = 0;
+    std::uint32_t micIndex = 0, cameraIndex = 0, speakerIndex = 0;
     std::map<std::string, std::string> configCache;
     std::string configCacheFile;  // persisted here when set
 };
@@ -175,12 +176,28 @@ private:
 // Names of the arguments from the stringised argument list "(a, b)".
 std::vector<std::string> ArgNames(const char* list);
 
+// Texts that never reach the journal in the clear, and buffers the operation has yet to fill.
+bool IsSecretArg(const std::string& name);
+bool IsOutputArg(const std::string& name);
+
+template <class T>
+Json::Value JournalArg(const std::string& name, const T& value) {
+    if constexpr (std::is_pointer_v<T>) {
+        if (IsOutputArg(name)) return value ? Json::Value("<out>") : Json::Value(Json::nullValue);
+        if constexpr (std::is_same_v<std::remove_cv_t<std::remove_pointer_t<T>>, char>) {
+            if (IsSecretArg(name) && value != nullptr) return Json::Value(value[0] != '\0' ? "******" : "");
+        }
+    }
+    return ToJson(value);
+}
+
 template <class... A>
 Json::Value ArgsToJson(const char* names, const A&... args) {
     Json::Value out(Json::objectValue);
     std::vector<std::string> n = ArgNames(names);
     std::size_t i = 0;
-    ((out[i < n.size() ? n[i] : std::to_string(i)] = ToJson(args), ++i), ...);
+    ((out[i < n.size() ? n[i] : std::to_string(i)] = JournalArg(i < n.size() ? n[i] : std::string(), args), ++i),
+     ...);
     return out;
 }
 

@@ -1310,3 +1310,71 @@ TEST(AddAttendeeConversion, ResultCodeIsReadLoosely) {
 }
 
 }  // namespace
+
+namespace {
+
+bool Logged(const std::string& log, const std::string& text) { return log.find(text) != std::string::npos; }
+
+TEST_F(NotifyRecords, SecretsOfEventsNeverReachTheLog) {
+    const std::string log = AgentLogOf([&] {
+        Feed(23, R"({"confToken":"S3cretToken","uuid":"u"})");
+        Feed(46, R"({"accountInfo":{"account":"a","password":"S3cretProxy"}})");
+        Feed(51, R"({"scanJoinConfResult":{"signature":"s","confId":"1","password":"S3cretScan"}})");
+        Feed(65, R"({"info":{"server":"p","password":"S3cretInfo"}})");
+        Feed(66, R"({"abnormalLeaveMeetingInfo":{"confId":"1","confPwd":"S3cretLeave"}})");
+        Feed(13, R"({"conf_list_info":[{"conf_id":"1","chairman_pwd":"S3cretChair","general_pwd":"S3cretGuest"}]})");
+        Feed(20, R"({"conf_list_info":[{"conf_id":"1","chairman_pwd":"S3cretChair2"}]})");
+        Feed(69, R"({"meetingInfo":{"baseInfo":{"hostPwd":"S3cretHost"}}})");
+        Feed(84, R"({"createConfResult":{"hostPwd":"S3cretCreate","guestPwd":"S3cretGuest2"}})");
+    });
+    EXPECT_TRUE(Logged(log, "OnRefreshLoginResult"));  // the log was written
+    EXPECT_TRUE(Logged(log, "OnConfListForTandel end"));
+    EXPECT_FALSE(Logged(log, "S3cret")) << log;
+    EXPECT_EQ(Calls().size(), 10u);
+}
+
+TEST_F(NotifyRecords, NamesAndNumbersAreLoggedMasked) {
+    const std::string log = AgentLogOf([&] {
+        Feed(2, R"({"state":1,"name":"Alexander","number":"13812345678"})");
+        Json::Value call = CallInfoJson();
+        call["peerName"] = "Bartholomew";
+        call["peerNum"] = "13987654321";
+        FeedValue(15, call);
+        Feed(8, R"({"btn":1,"attendee":{"name":"Cornelius","number":"13711112222","thirdUserId":"third-user-x",
+                    "accountId":"a","extendedField":"","userUuid":"uuid-secret-y","posInfo":{}}})");
+    });
+    EXPECT_TRUE(Logged(log, "notify,name = A***")) << log;
+    EXPECT_TRUE(Logged(log, "notify,number = 138***78"));
+    EXPECT_TRUE(Logged(log, "B***"));
+    EXPECT_TRUE(Logged(log, "139***21"));
+    for (const char* clear : {"Alexander", "13812345678", "Bartholomew", "13987654321", "Cornelius", "13711112222",
+                              "third-user-x", "uuid-secret-y"})
+        EXPECT_FALSE(Logged(log, clear)) << clear;
+    ASSERT_EQ(Calls().size(), 3u);
+    EXPECT_STREQ(As<KivCallInfo>(Calls()[1].bytes).peerName, "Bartholomew");
+}
+
+TEST_F(NotifyRecords, FailureLinesOfTheEvents) {
+    const std::string log = AgentLogOf([&] {
+        Feed(8, R"({"button":1})");
+        Json::Value in;
+        in["displayName"] = Chars(256);
+        FeedValue(21, in);
+        NotifyManager::SetNotifyReserved(nullptr);
+        Feed(41, R"({"queryList":[{"account":"a"}]})");
+        NotifyManager::SetNotifyReserved(&TheSink());
+        Feed(26, R"({"sipNumber":"1"})");
+        Json::Value pstn;
+        pstn["pstnNumber"] = Chars(128, '4');
+        FeedValue(10, pstn);
+    });
+    EXPECT_TRUE(Logged(log, "notify btn is not exist"));
+    EXPECT_TRUE(Logged(log, "strcpy_s error!"));
+    EXPECT_TRUE(Logged(log, "notifyApiObjReserved is NULL"));
+    EXPECT_TRUE(Logged(log, "OnQueryCorpDepartmentInfo end"));
+    EXPECT_TRUE(Logged(log, "avatarPath or account is empty,errorCode = 2"));
+    EXPECT_TRUE(Logged(log, "strcpy fail, ret : 162"));
+    EXPECT_TRUE(Logged(log, "notify, pstnNumber = 4***44"));
+}
+
+}  // namespace

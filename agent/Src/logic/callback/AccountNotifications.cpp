@@ -53,16 +53,15 @@ void NotifyManager::OnCorpConfig(Json::Value& param) {
     info.enablePstn = LoggedFlag(fn, param, "enablePstn", "notify, enablePstn = %d");
     info.isSMSEnable = LoggedFlag(fn, param, "isSMSEnable", "notify, smsEnbale = %d");
     info.hasRecordPerm = LoggedFlag(fn, param, "hasRecordPerm", "notify, recordPermission = %d");
-    info.enableHighResolution =
-        LoggedFlag(fn, param, "enableHighResolution", "notify, 1080p corpHighResolution = %d");
+    info.enableHighResolution = LoggedFlag(fn, param, "enableHighResolution", "notify, 1080p corpHighResolution = %d");
     const std::string pstn = LooseText(param, "pstnNumber");
     const int code = CopyText(info.pstnNumber, pstn);
     AGENT_LOG_FN(fn, kLogInfo, "notify, pstnNumber = %s", Util::MaskString(pstn, false, false).c_str());
     info.allowGuestStartConf = LoggedFlag(fn, param, "allowGuestStartConf", "notify, allowGuestStartConf = %d");
     info.allowGuestStartConfTime = IntRule(param, "allowGuestStartConfTime");
     AGENT_LOG_FN(fn, kLogInfo, "notify, allowGuestStartConfTime = %d", info.allowGuestStartConfTime);
-    info.enableShowAddressBookStructure = LoggedFlag(fn, param, "enableShowAddressBookStructure",
-                                                     "notify, enableShowAddressBookStructure = %d");
+    info.enableShowAddressBookStructure =
+        LoggedFlag(fn, param, "enableShowAddressBookStructure", "notify, enableShowAddressBookStructure = %d");
     info.enableRoomsLocalRecord =
         LoggedFlag(fn, param, "enableRoomsLocalRecord", "notify, enableRoomsLocalRecord = %d");
     info.supportController = LoggedFlag(fn, param, "supportController", "notify, supportController = %d");
@@ -147,7 +146,8 @@ void NotifyManager::OnRefreshLoginResult(Json::Value& param) {
     info.isUsgEnable = IntRule(param, "isUsgEnable");
     info.isCallEnable = IntRule(param, "isCallEnable");
     info.basicCallAbility = basic.isInt() ? basic.asInt() != 0 : true;
-    if (CopyText(info.uuid, uuid) + CopyText(info.confToken, token) != 0) AGENT_LOG_FN(fn, kLogError, "strcpy_s error!");
+    if (CopyText(info.uuid, uuid) + CopyText(info.confToken, token) != 0)
+        AGENT_LOG_FN(fn, kLogError, "strcpy_s error!");
     if (KivAgentNotifyReserved* sink = GetNotifyReserved()) {
         sink->OnRefreshLoginResult(token.c_str(), info.isUsgEnable, info.isCallEnable, info.basicCallAbility);
         sink->OnRefreshLoginResultInfo(&info);

@@ -49,15 +49,15 @@ void ToReserved(const char* fn, const char* name, const Json::Value& input, Conv
     if (secret == Secret::Yes) agentrec::Wipe(&record, sizeof record);
 }
 
-#define KIV_FORWARD_MAIN(Handler, Key, Conv)                                                               \
-    void NotifyManager::Handler(Json::Value& param) {                                                      \
-        ToMain("NotifyManager::" #Handler, #Handler, Member(param, Key), &StructConvertAgentUtil::Conv,    \
-               &KivAgentNotify::Handler);                                                                  \
+#define KIV_FORWARD_MAIN(Handler, Key, Conv)                                                            \
+    void NotifyManager::Handler(Json::Value& param) {                                                   \
+        ToMain("NotifyManager::" #Handler, #Handler, Member(param, Key), &StructConvertAgentUtil::Conv, \
+               &KivAgentNotify::Handler);                                                               \
     }
 #define KIV_FORWARD_RESERVED(Handler, Key, Conv, ...)                                                       \
     void NotifyManager::Handler(Json::Value& param) {                                                       \
         ToReserved("NotifyManager::" #Handler, #Handler, Member(param, Key), &StructConvertAgentUtil::Conv, \
-                   &KivAgentNotifyReserved::Handler __VA_OPT__(, ) __VA_ARGS__);                                      \
+                   &KivAgentNotifyReserved::Handler __VA_OPT__(, ) __VA_ARGS__);                            \
     }
 
 }  // namespace
@@ -85,12 +85,11 @@ KIV_FORWARD_RESERVED(OnProxyInfoChange, "info", ConvertJsonToKivProxyInfo, Secre
 KIV_FORWARD_RESERVED(OnContactAvatarChanged, "avatarInfo", ConvertJsonToKivContactAvatarInfo)
 KIV_FORWARD_RESERVED(OnAudioQualityNotify, "info", ConvertJsonToKivAudioQualityInfo)
 KIV_FORWARD_RESERVED(OnProxyAccountInfoChanged, "accountInfo", ConvertJsonToKivProxyAccountInfo, Secret::Yes)
-KIV_FORWARD_RESERVED(OnScanInfoForJoinConfNotify, "scanJoinConfResult", ConvertJsonToKivScanJoinConfResult,
-                     Secret::Yes)
+KIV_FORWARD_RESERVED(OnScanInfoForJoinConfNotify, "scanJoinConfResult", ConvertJsonToKivScanJoinConfResult, Secret::Yes)
 KIV_FORWARD_RESERVED(OnPairVerifyCodeNotify, "pairVerifyCodeInfo", ConvertJsonToKivPairVerifyCodeInfo)
 KIV_FORWARD_RESERVED(OnRequestMediaSeparateLogNotify, "ret", ConvertJsonToKivErrorResult)
-KIV_FORWARD_RESERVED(OnAbnormalLeaveMeetingNotify, "abnormalLeaveMeetingInfo",
-                     ConvertJsonToKivAbnormalLeaveMeetingInfo, Secret::Yes)
+KIV_FORWARD_RESERVED(OnAbnormalLeaveMeetingNotify, "abnormalLeaveMeetingInfo", ConvertJsonToKivAbnormalLeaveMeetingInfo,
+                     Secret::Yes)
 KIV_FORWARD_RESERVED(OnComplainNotify, "complainInfo", ConvertJsonToKivComplainInfo)
 KIV_FORWARD_RESERVED(OnShareAudioStateChanged, "shareAudioStateInfo", ConvertJsonToKivShareAudioStateInfo)
 KIV_FORWARD_RESERVED(OnQueryMainVideoViewInfoNotify, "queryMainVideoViewInfoParam",

@@ -49,11 +49,11 @@ void AttendeeButton(unsigned int btn, const Json::Value& param, KivAgentNotify& 
         if (!Member(a, key).isString()) return;
     if (!Member(a, "posInfo").isObject()) return;
     KivConfAttendee attendee{};
-    for (int code : {CopyText(attendee.name, Text(a, "name")), CopyText(attendee.number, Text(a, "number")),
-                     CopyText(attendee.thirdUserId, Text(a, "thirdUserId")),
-                     CopyText(attendee.accountId, Text(a, "accountId")),
-                     CopyText(attendee.extendedField, Text(a, "extendedField")),
-                     CopyText(attendee.orgId, agentrec::LooseText(a, "orgId"))})
+    for (int code :
+         {CopyText(attendee.name, Text(a, "name")), CopyText(attendee.number, Text(a, "number")),
+          CopyText(attendee.thirdUserId, Text(a, "thirdUserId")), CopyText(attendee.accountId, Text(a, "accountId")),
+          CopyText(attendee.extendedField, Text(a, "extendedField")),
+          CopyText(attendee.orgId, agentrec::LooseText(a, "orgId"))})
         if (code != 0) AGENT_LOG_FN(fn, kLogError, "secure func return err : %d", code);
     FillPosition(Member(a, "posInfo"), attendee);
     attendee.windowHandle = WindowHandle(a);
@@ -115,11 +115,10 @@ void RecallButton(const Json::Value& param, KivAgentNotify& sink) {
     const Json::Value& r = Member(param, "recallInfo");
     if (!r.isObject()) return;
     KivConfAttendee attendee{};
-    const int sum = CopyText(attendee.name, Text(r, "name")) + CopyText(attendee.number, Text(r, "number")) +
-                    CopyText(attendee.thirdUserId, Text(r, "thirdAccount")) +
-                    CopyText(attendee.accountId, Text(r, "accountId")) +
-                    CopyText(attendee.extendedField, Text(r, "extendedField")) +
-                    CopyText(attendee.orgId, Text(r, "orgId"));
+    const int sum =
+        CopyText(attendee.name, Text(r, "name")) + CopyText(attendee.number, Text(r, "number")) +
+        CopyText(attendee.thirdUserId, Text(r, "thirdAccount")) + CopyText(attendee.accountId, Text(r, "accountId")) +
+        CopyText(attendee.extendedField, Text(r, "extendedField")) + CopyText(attendee.orgId, Text(r, "orgId"));
     if (sum != 0) AGENT_LOG_FN("NotifyManager::OnClickInjectRecallBtn", kLogInfo, "strcpy_s error!");
     attendee.windowHandle = WindowHandle(r);
     sink.OnClickInjectBtn(13, &attendee, nullptr);
@@ -146,12 +145,24 @@ void NotifyManager::OnClickInjectBtn(Json::Value& param) {
     if (!sink) return;
     switch (btn) {
         case 1:
-        case 10: AttendeeButton(btn, param, *sink); break;
-        case 6: CustomMenu(param, *sink); break;
-        case 0: InviteButton(param, *sink); break;
-        case 12: CallAllButton(fn, param, *sink); break;
-        case 13: RecallButton(param, *sink); break;
-        default: OtherButton(btn, param, *sink); break;
+        case 10:
+            AttendeeButton(btn, param, *sink);
+            break;
+        case 6:
+            CustomMenu(param, *sink);
+            break;
+        case 0:
+            InviteButton(param, *sink);
+            break;
+        case 12:
+            CallAllButton(fn, param, *sink);
+            break;
+        case 13:
+            RecallButton(param, *sink);
+            break;
+        default:
+            OtherButton(btn, param, *sink);
+            break;
     }
 }
 

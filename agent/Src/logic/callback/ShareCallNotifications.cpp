@@ -142,8 +142,7 @@ void NotifyManager::OnCallInfo(Json::Value& param) {
     if (param.isObject()) {
         Json::Value shown = param;
         if (shown.isMember("peerNum")) shown["peerNum"] = Util::MaskString(LooseText(param, "peerNum"), true, false);
-        if (shown.isMember("peerName"))
-            shown["peerName"] = Util::MaskString(LooseText(param, "peerName"), false, true);
+        if (shown.isMember("peerName")) shown["peerName"] = Util::MaskString(LooseText(param, "peerName"), false, true);
         AGENT_LOG_FN(fn, kLogInfo, "OnCallInfo = %s", shown.toStyledString().c_str());
     }
     if (KivAgentNotify* sink = GetNotifyObj()) sink->OnCallInfo(&info);

@@ -19,7 +19,7 @@ namespace {
 
 struct Call {
     std::string op;
-    std::string text;                 // plain values and texts of the call
+    std::string text;                  // plain values and texts of the call
     std::vector<unsigned char> bytes;  // a copy of the record, empty for a null pointer
     std::vector<std::vector<unsigned char>> items;
     bool itemsNull = true;
@@ -64,7 +64,9 @@ public:
     void OnConfInfo(const KivConfInfo* r) override { Keep("OnConfInfo", r); }
     void OnShareState(const KivShareStateInfo* r) override { Keep("OnShareState", r); }
     void OnRecvShareState(const KivRecvShareStateInfo* r) override { Keep("OnRecvShareState", r); }
-    void OnClickInjectBtn(unsigned btn, void* data, const char* id) override { Button("OnClickInjectBtn", btn, data, id); }
+    void OnClickInjectBtn(unsigned btn, void* data, const char* id) override {
+        Button("OnClickInjectBtn", btn, data, id);
+    }
     void OnP2PConfRecordNotify(const KivP2PConfRecordInfo* r) override { Keep("OnP2PConfRecordNotify", r); }
     void OnConfList(int t, const KivConfListItem* items, int n) override {
         KeepList("OnConfList", items, static_cast<uint32_t>(n));
@@ -73,7 +75,9 @@ public:
     void OnCallState(const KivCallStateInfo* r) override { Keep("OnCallState", r); }
     void OnCallInfo(const KivCallInfo* r) override { Keep("OnCallInfo", r); }
     void OnAuthenticateExpired(unsigned r) override { Add("OnAuthenticateExpired", std::to_string(r)); }
-    void OnAVDeviceCtrlStateChange(unsigned t, bool o) override { Add("OnAVDeviceCtrlStateChange", std::to_string(t) + B(o)); }
+    void OnAVDeviceCtrlStateChange(unsigned t, bool o) override {
+        Add("OnAVDeviceCtrlStateChange", std::to_string(t) + B(o));
+    }
     void OnAudioFrameNotify(const KivAudioFrameData* r) override { Keep("OnAudioFrameNotify", r); }
     void OnConfIsShareLockedChanged(bool b) override { Add("OnConfIsShareLockedChanged", B(b)); }
     void OnRefreshPairCode(const KivPairCodeInfo* r) override { Keep("OnRefreshPairCode", r); }
@@ -91,7 +95,9 @@ public:
     }
     void OnRenderWindowInfoList(const KivHwndListInfo* r) override { Keep("OnRenderWindowInfoList", r); }
     void OnConfEndedNotify(const KivConfEndInfo* r) override { Keep("OnConfEndedNotify", r); }
-    void OnShowVoiceprintStatement(const KivShowVoiceprintStatementInfo* r) override { Keep("OnShowVoiceprintStatement", r); }
+    void OnShowVoiceprintStatement(const KivShowVoiceprintStatementInfo* r) override {
+        Keep("OnShowVoiceprintStatement", r);
+    }
     void OnPoorNetworkQualityInfoNotify(const KivPoorNetWorkQualityInfo* r) override {
         Keep("OnPoorNetworkQualityInfoNotify", r);
     }
@@ -108,12 +114,16 @@ public:
     void OnWaitingListChanged(const KivAttendeeListInfo* r) override { Keep("OnWaitingListChanged", r); }
     void OnUserSavePathChanged(const KivUserSavePathInfo* r) override { Keep("OnUserSavePathChanged", r); }
     void OnAddAttendeeNotify(const KivAddAttendeeResultList* r) override { Keep("OnAddAttendeeNotify", r); }
-    void OnSelfLocalRecordStateNotify(const KivLocalRecordStateInfo* r) override { Keep("OnSelfLocalRecordStateNotify", r); }
+    void OnSelfLocalRecordStateNotify(const KivLocalRecordStateInfo* r) override {
+        Keep("OnSelfLocalRecordStateNotify", r);
+    }
     void OnDoubleClickParticipantListItemNotify(const KivParticipantItemInfo* r) override {
         Keep("OnDoubleClickParticipantListItemNotify", r);
     }
     void OnAttendeeListChanged(const KivAttendeeListInfo* r) override { Keep("OnAttendeeListChanged", r); }
-    void OnRealTimeSubtitleInfoNotify(const KivRealTimeSubtitleInfo* r) override { Keep("OnRealTimeSubtitleInfoNotify", r); }
+    void OnRealTimeSubtitleInfoNotify(const KivRealTimeSubtitleInfo* r) override {
+        Keep("OnRealTimeSubtitleInfoNotify", r);
+    }
     void OnSubtitleRecordNotify(const KivSubtitleRecordInfo* r) override { Keep("OnSubtitleRecordNotify", r); }
     void OnSubtitleStateChanged(bool b) override { Add("OnSubtitleStateChanged", B(b)); }
     void OnWaitingRoomStateChanged(bool b) override { Add("OnWaitingRoomStateChanged", B(b)); }
@@ -128,7 +138,9 @@ public:
     void OnConfForbiddenScreenShotsEnableChanged(int32_t v) override {
         Add("OnConfForbiddenScreenShotsEnableChanged", std::to_string(v));
     }
-    void OnSelfAnnotationStateChanged(const KivAnnotationStateInfo* r) override { Keep("OnSelfAnnotationStateChanged", r); }
+    void OnSelfAnnotationStateChanged(const KivAnnotationStateInfo* r) override {
+        Keep("OnSelfAnnotationStateChanged", r);
+    }
     void OnToolBarDidAppearNotify() override { Add("OnToolBarDidAppearNotify"); }
     void OnToolBarDidDisappearNotify() override { Add("OnToolBarDidDisappearNotify"); }
     void OnNetworkProxyErrorNotify() override { Add("OnNetworkProxyErrorNotify"); }
@@ -167,11 +179,15 @@ public:
         lastDepartments = l;
     }
     void OnContactAvatarChanged(const KivContactAvatarInfo* r) override { Keep("OnContactAvatarChanged", r); }
-    void OnServerDomainStrategyNotify(const KivServerDomainStrategy* r) override { Keep("OnServerDomainStrategyNotify", r); }
+    void OnServerDomainStrategyNotify(const KivServerDomainStrategy* r) override {
+        Keep("OnServerDomainStrategyNotify", r);
+    }
     void OnAudioQualityNotify(const KivAudioQualityInfo* r) override { Keep("OnAudioQualityNotify", r); }
     void OnProxyAccountInfoChanged(const KivProxyAccountInfo* r) override { Keep("OnProxyAccountInfoChanged", r); }
     void OnConfEventInfoNotify(const char* t) override { Add("OnConfEventInfoNotify", S(t)); }
-    void OnScanInfoForJoinConfNotify(const KivScanJoinConfResult* r) override { Keep("OnScanInfoForJoinConfNotify", r); }
+    void OnScanInfoForJoinConfNotify(const KivScanJoinConfResult* r) override {
+        Keep("OnScanInfoForJoinConfNotify", r);
+    }
     void OnAppCfgChanged(const char* t) override { Add("OnAppCfgChanged", S(t)); }
     void OnPairVerifyCodeNotify(const KivPairVerifyCodeInfo* r) override { Keep("OnPairVerifyCodeNotify", r); }
     void OnPairLinkListNotify(const KivPairLinkListInfo* r) override {
@@ -179,7 +195,9 @@ public:
     }
     void OnRecvMsgFromPairLinkNotify(const char* t) override { Add("OnRecvMsgFromPairLinkNotify", S(t)); }
     void OnPairLinkSuccessNotify() override { Add("OnPairLinkSuccessNotify"); }
-    void OnRequestMediaSeparateLogNotify(const KivErrorResult* r) override { Keep("OnRequestMediaSeparateLogNotify", r); }
+    void OnRequestMediaSeparateLogNotify(const KivErrorResult* r) override {
+        Keep("OnRequestMediaSeparateLogNotify", r);
+    }
     void OnProxyInfoChange(const KivProxyInfo* r) override { Keep("OnProxyInfoChange", r); }
     void OnAbnormalLeaveMeetingNotify(const KivAbnormalLeaveMeetingInfo* r) override {
         Keep("OnAbnormalLeaveMeetingNotify", r);
@@ -209,26 +227,41 @@ private:
         const bool reserved = std::strcmp(op, "OnClickReservedInjectBtn") == 0;
         if (reserved) {
             switch (btn) {
-                case 0: c.bytes = Bytes(static_cast<const bool*>(data)); break;
-                case 1: c.bytes = Bytes(static_cast<const KivCTDBtnInjectInfo*>(data)); break;
-                case 2: c.bytes = Bytes(static_cast<const int32_t*>(data)); break;
-                default: c.bytes = Bytes(static_cast<const KivCustomInputInjectInfo*>(data)); break;
+                case 0:
+                    c.bytes = Bytes(static_cast<const bool*>(data));
+                    break;
+                case 1:
+                    c.bytes = Bytes(static_cast<const KivCTDBtnInjectInfo*>(data));
+                    break;
+                case 2:
+                    c.bytes = Bytes(static_cast<const int32_t*>(data));
+                    break;
+                default:
+                    c.bytes = Bytes(static_cast<const KivCustomInputInjectInfo*>(data));
+                    break;
             }
             return;
         }
         switch (btn) {
-            case 0: c.bytes = Bytes(static_cast<const KivInjectInviteInfo*>(data)); break;
+            case 0:
+                c.bytes = Bytes(static_cast<const KivInjectInviteInfo*>(data));
+                break;
             case 1:
             case 10:
-            case 13: c.bytes = Bytes(static_cast<const KivConfAttendee*>(data)); break;
+            case 13:
+                c.bytes = Bytes(static_cast<const KivConfAttendee*>(data));
+                break;
             case 12: {
                 const auto* all = static_cast<const KivCallAllBtnInfo*>(data);
                 c.bytes = Bytes(all);
                 c.itemsNull = all->attendees == nullptr;
-                for (uint32_t i = 0; all->attendees && i < all->count; ++i) c.items.push_back(Bytes(&all->attendees[i]));
+                for (uint32_t i = 0; all->attendees && i < all->count; ++i)
+                    c.items.push_back(Bytes(&all->attendees[i]));
                 break;
             }
-            default: c.bytes = Bytes(static_cast<const KivInjectBtnPosInfo*>(data)); break;
+            default:
+                c.bytes = Bytes(static_cast<const KivInjectBtnPosInfo*>(data));
+                break;
         }
     }
 };
@@ -308,15 +341,15 @@ TEST_P(ShareStateValues, OutOfRangeOrMistypedReadsZero) {
     EXPECT_EQ(r.shareHwnd, GetParam().hwnd);
     EXPECT_EQ(r.state, GetParam().state);
 }
-INSTANTIATE_TEST_SUITE_P(
-    Values, ShareStateValues,
-    ::testing::Values(ShareCase{R"({})", 0, 0, 0, 0}, ShareCase{R"({"monitor":-1,"shareType":1.5})", 0, 0, 0, 0},
-                      ShareCase{R"({"monitor":"2","shareType":3,"state":-4})", 0, 3, 0, 0},
-                      ShareCase{R"({"shareHwnd":2147483647})", 0, 0, 2147483647u, 0},
-                      ShareCase{R"({"shareHwnd":3000000000})", 0, 0, 0, 0},
-                      ShareCase{R"({"shareHwnd":-5,"state":4294967295})", 0, 0, 0, 4294967295u},
-                      ShareCase{R"([1,2])", 0, 0, 0, 0}, ShareCase{R"("text")", 0, 0, 0, 0}),
-    [](const auto& i) { return "case" + std::to_string(i.index); });
+INSTANTIATE_TEST_SUITE_P(Values, ShareStateValues,
+                         ::testing::Values(ShareCase{R"({})", 0, 0, 0, 0},
+                                           ShareCase{R"({"monitor":-1,"shareType":1.5})", 0, 0, 0, 0},
+                                           ShareCase{R"({"monitor":"2","shareType":3,"state":-4})", 0, 3, 0, 0},
+                                           ShareCase{R"({"shareHwnd":2147483647})", 0, 0, 2147483647u, 0},
+                                           ShareCase{R"({"shareHwnd":3000000000})", 0, 0, 0, 0},
+                                           ShareCase{R"({"shareHwnd":-5,"state":4294967295})", 0, 0, 0, 4294967295u},
+                                           ShareCase{R"([1,2])", 0, 0, 0, 0}, ShareCase{R"("text")", 0, 0, 0, 0}),
+                         [](const auto& i) { return "case" + std::to_string(i.index); });
 
 // Name 256 bytes and number 128 bytes including the terminator.
 struct BoundCase {
@@ -516,23 +549,24 @@ TEST_P(ButtonPreconditions, CallOrNoCall) {
 }
 INSTANTIATE_TEST_SUITE_P(
     Cases, ButtonPreconditions,
-    ::testing::Values(
-        ButtonCase{8, R"({})", nullptr}, ButtonCase{8, R"({"btn":-1})", nullptr}, ButtonCase{8, R"({"btn":"1"})", nullptr},
-        ButtonCase{8, R"([1])", nullptr}, ButtonCase{8, R"({"btn":6})", nullptr},
-        ButtonCase{8, R"({"btn":6,"customMenu":[]})", nullptr}, ButtonCase{8, R"({"btn":0,"inviteInfo":{}})", nullptr},
-        ButtonCase{8, R"({"btn":0,"inviteInfo":{"isInviteWndOnTop":null}})", "0/<null>"},
-        ButtonCase{8, R"({"btn":13})", nullptr}, ButtonCase{8, R"({"btn":13,"recallInfo":{}})", "13/<null>"},
-        ButtonCase{8, R"({"btn":1,"attendee":{"name":"a","number":"1","thirdUserId":"t","accountId":5,
+    ::testing::Values(ButtonCase{8, R"({})", nullptr}, ButtonCase{8, R"({"btn":-1})", nullptr},
+                      ButtonCase{8, R"({"btn":"1"})", nullptr}, ButtonCase{8, R"([1])", nullptr},
+                      ButtonCase{8, R"({"btn":6})", nullptr}, ButtonCase{8, R"({"btn":6,"customMenu":[]})", nullptr},
+                      ButtonCase{8, R"({"btn":0,"inviteInfo":{}})", nullptr},
+                      ButtonCase{8, R"({"btn":0,"inviteInfo":{"isInviteWndOnTop":null}})", "0/<null>"},
+                      ButtonCase{8, R"({"btn":13})", nullptr},
+                      ButtonCase{8, R"({"btn":13,"recallInfo":{}})", "13/<null>"},
+                      ButtonCase{8, R"({"btn":1,"attendee":{"name":"a","number":"1","thirdUserId":"t","accountId":5,
                          "extendedField":"","posInfo":{}}})",
-                   nullptr},
-        ButtonCase{8, R"({"btn":10,"attendee":{"name":"a","number":"1","thirdUserId":"t","accountId":"c",
+                                 nullptr},
+                      ButtonCase{8, R"({"btn":10,"attendee":{"name":"a","number":"1","thirdUserId":"t","accountId":"c",
                          "extendedField":""}})",
-                   nullptr},
-        ButtonCase{8, R"({"btn":7})", "7/<null>"}, ButtonCase{8, R"({"btn":12})", "12/<null>"},
-        ButtonCase{37, R"({"btn":5,"id":"x"})", "5/<null>"}, ButtonCase{37, R"({"btn":2})", nullptr},
-        ButtonCase{37, R"({"btn":2,"data":[1],"id":"x"})", nullptr},
-        ButtonCase{37, R"({"btn":2,"data":{"language":3},"id":7})", "2/7"},
-        ButtonCase{37, R"({"btn":0,"data":{}})", "0/"}, ButtonCase{37, R"({"id":"x"})", nullptr}),
+                                 nullptr},
+                      ButtonCase{8, R"({"btn":7})", "7/<null>"}, ButtonCase{8, R"({"btn":12})", "12/<null>"},
+                      ButtonCase{37, R"({"btn":5,"id":"x"})", "5/<null>"}, ButtonCase{37, R"({"btn":2})", nullptr},
+                      ButtonCase{37, R"({"btn":2,"data":[1],"id":"x"})", nullptr},
+                      ButtonCase{37, R"({"btn":2,"data":{"language":3},"id":7})", "2/7"},
+                      ButtonCase{37, R"({"btn":0,"data":{}})", "0/"}, ButtonCase{37, R"({"id":"x"})", nullptr}),
     [](const auto& i) { return "case" + std::to_string(i.index); });
 
 TEST_F(NotifyRecords, AttendeeButtonFillsTheAttendeeAndPosition) {
@@ -591,14 +625,13 @@ TEST_P(CallAllButton, CountAndArrayAgree) {
     EXPECT_EQ(c.itemsNull, GetParam().arrayNull);
     EXPECT_EQ(c.items.size(), GetParam().count);
 }
-INSTANTIATE_TEST_SUITE_P(Lists, CallAllButton,
-                         ::testing::Values(CallAllCase{R"({"btn":12})", true, 0},
-                                           CallAllCase{R"({"btn":12,"callInfo":[]})", true, 0},
-                                           CallAllCase{R"({"btn":12,"callInfo":{"attendeeList":{}}})", true, 0},
-                                           CallAllCase{R"({"btn":12,"callInfo":{"attendeeList":[]}})", false, 0},
-                                           CallAllCase{R"({"btn":12,"callInfo":{"attendeeList":[{},1,"x"]}})", false,
-                                                       3}),
-                         [](const auto& i) { return "case" + std::to_string(i.index); });
+INSTANTIATE_TEST_SUITE_P(
+    Lists, CallAllButton,
+    ::testing::Values(CallAllCase{R"({"btn":12})", true, 0}, CallAllCase{R"({"btn":12,"callInfo":[]})", true, 0},
+                      CallAllCase{R"({"btn":12,"callInfo":{"attendeeList":{}}})", true, 0},
+                      CallAllCase{R"({"btn":12,"callInfo":{"attendeeList":[]}})", false, 0},
+                      CallAllCase{R"({"btn":12,"callInfo":{"attendeeList":[{},1,"x"]}})", false, 3}),
+    [](const auto& i) { return "case" + std::to_string(i.index); });
 
 TEST_F(NotifyRecords, CallAllButtonElements) {
     Feed(8, R"({"btn":12,"callInfo":{"windowHandle":77,"attendeeList":[
@@ -1255,15 +1288,15 @@ TEST_P(ListCaps, LongListsAreCut) {
     EXPECT_EQ(c.op, GetParam().op);
     EXPECT_EQ(c.items.size(), GetParam().expect);
 }
-INSTANTIATE_TEST_SUITE_P(
-    Caps, ListCaps,
-    ::testing::Values(CapCase{13, "conf_list_info", "OnConfList", 10001, 10000},
-                      CapCase{20, "conf_list_info", "OnConfListForTandel", 25000, 10000},
-                      CapCase{41, "queryList", "OnQueryCorpDepartmentInfo", 10000, 10000},
-                      CapCase{41, "queryList", "OnQueryCorpDepartmentInfo", 10001, 10000},
-                      CapCase{56, "pairLinkListInfo/pairLinks", "OnPairLinkListNotify", 30000, 10000},
-                      CapCase{8, "callInfo/attendeeList", "OnClickInjectBtn", 12000, 10000}),
-    [](const auto& i) { return "case" + std::to_string(i.index); });
+INSTANTIATE_TEST_SUITE_P(Caps, ListCaps,
+                         ::testing::Values(CapCase{13, "conf_list_info", "OnConfList", 10001, 10000},
+                                           CapCase{20, "conf_list_info", "OnConfListForTandel", 25000, 10000},
+                                           CapCase{41, "queryList", "OnQueryCorpDepartmentInfo", 10000, 10000},
+                                           CapCase{41, "queryList", "OnQueryCorpDepartmentInfo", 10001, 10000},
+                                           CapCase{56, "pairLinkListInfo/pairLinks", "OnPairLinkListNotify", 30000,
+                                                   10000},
+                                           CapCase{8, "callInfo/attendeeList", "OnClickInjectBtn", 12000, 10000}),
+                         [](const auto& i) { return "case" + std::to_string(i.index); });
 
 TEST_F(NotifyRecords, CallAllCountWithinALongArrayIsCut) {
     Json::Value p;
@@ -1299,9 +1332,10 @@ TEST(AddAttendeeConversion, ResultCodeIsReadLoosely) {
     struct {
         const char* json;
         int32_t code;
-    } cases[] = {{R"({"resultCode":7})", 7},   {R"({"resultCode":true})", 1},     {R"({"resultCode":-2.9})", -2},
-                 {R"({})", 0},                 {R"({"resultCode":"7"})", 0},      {R"({"resultCode":5000000000})", 0},
-                 {R"({"resultCode":[1]})", 0}, {R"({"resultCode":null})", 0}};
+    } cases[] = {{R"({"resultCode":7})", 7},     {R"({"resultCode":true})", 1},
+                 {R"({"resultCode":-2.9})", -2}, {R"({})", 0},
+                 {R"({"resultCode":"7"})", 0},   {R"({"resultCode":5000000000})", 0},
+                 {R"({"resultCode":[1]})", 0},   {R"({"resultCode":null})", 0}};
     for (const auto& c : cases) {
         KivAddAttendeeResult r{};
         kivsdkagent::StructConvertAgentUtil::ConvertJsonToKivAddAttendeeResult(Parse(c.json), &r);

@@ -288,6 +288,24 @@ std::vector<RequestCase> RequestCases() {
                                                                                                               : "texts";
          },
          false, 0},
+        {"ShowPromptWindow", 2073,
+         [](NativeMainWndManager& m) {
+             NATIVE_S_PROMPT prompt;
+             prompt.title = "Recording";
+             prompt.content = "The host started recording";
+             prompt.dialogId = "rec-1";
+             prompt.buttonCount = 1;
+             m.ShowPromptWindow(&prompt);  // the caller's record is gone before the window reads the copy
+             return 0;
+         },
+         [](WPARAM w, LPARAM) {
+             const auto* r = reinterpret_cast<const NATIVE_S_PROMPT*>(w);
+             return r != nullptr && r->title == "Recording" && r->content == "The host started recording" &&
+                            r->dialogId == "rec-1" && r->buttonCount == 1
+                        ? "ok"
+                        : "prompt";
+         },
+         true, 0},
         {"SetAvatar", 2235,
          [](NativeMainWndManager& m) {
              NativeAvatarInfo avatar{"1001", "third-7", "/tmp/a.png"};
@@ -464,6 +482,8 @@ struct SentCase {
     bool handlerFreesCopy;
     std::function<int(NativeMainWndManager&)> call;  // what the caller ends up with
     int expected;
+    // What the handler does with the caller's data, on the UI thread.
+    WindowRecorder::Reader handle = [](WPARAM, LPARAM) { return std::string("ok"); };
 };
 
 class SentRequestTest : public ::testing::TestWithParam<SentCase> {};
@@ -477,9 +497,7 @@ TEST_P(SentRequestTest, ReturnsTheHandlersResult) {
     NativeMainWndManager manager(hooks);
     ASSERT_TRUE(manager.Start());
     WindowRecorder recorder;
-    recorder.Attach(
-        manager.MainHwnd(), manager.UiThreadId(), c.message, [](WPARAM, LPARAM) { return std::string("ok"); },
-        c.handlerFreesCopy, c.handlerResult);
+    recorder.Attach(manager.MainHwnd(), manager.UiThreadId(), c.message, c.handle, c.handlerFreesCopy, c.handlerResult);
     int got = -1;
     std::thread host([&] { got = c.call(manager); });
     host.join();
@@ -492,48 +510,65 @@ TEST_P(SentRequestTest, ReturnsTheHandlersResult) {
     manager.Stop();
 }
 
-INSTANTIATE_TEST_SUITE_P(Sends, SentRequestTest,
-                         ::testing::Values(SentCase{"StartShare", 2219, 7, false,
-                                                    [](NativeMainWndManager& m) {
-                                                        int share[8] = {};
-                                                        return m.StartShare(share);
-                                                    },
-                                                    7},
-                                           SentCase{"InitConfLogic", 2212, 5, false,
-                                                    [](NativeMainWndManager& m) {
-                                                        KIVSDK::tagAppInfoParamPrivate app{};
-                                                        std::strcpy(app.appId, "app-1");
-                                                        return m.InitConfLogic(&app);
-                                                    },
-                                                    5},
-                                           SentCase{"CreateVideoFrame", 2024, 3, true,
-                                                    [](NativeMainWndManager& m) {
-                                                        NATIVE_S_INITINFO info{};
-                                                        return m.CreateVideoFrame(&info, 1);
-                                                    },
-                                                    3},
-                                           SentCase{"GetDeviceVolumeInPluginMode", 2114, 42, false,
-                                                    [](NativeMainWndManager& m) {
-                                                        const int type = 0;
-                                                        int volume = -1;
-                                                        return m.GetDeviceVolume(&type, &volume) == 0 ? volume : -2;
-                                                    },
-                                                    42},
-                                           SentCase{"CkConfStartPlayFileInPluginMode", 2115, 9, true,
-                                                    [](NativeMainWndManager& m) {
-                                                        int result = -1;
-                                                        return m.CkConfStartPlayFile(2, "/tmp/ring.wav", &result) == 0
-                                                                   ? result
-                                                                   : -2;
-                                                    },
-                                                    9},
-                                           SentCase{"QueryOtherInDB", 2229, 99, false,
-                                                    [](NativeMainWndManager& m) {
-                                                        bool value = false;
-                                                        return m.QueryOtherInDB("key", &value);
-                                                    },
-                                                    0}),
-                         [](const ::testing::TestParamInfo<SentCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Sends, SentRequestTest,
+    ::testing::Values(SentCase{"StartShare", 2219, 7, false,
+                               [](NativeMainWndManager& m) {
+                                   int share[8] = {};
+                                   return m.StartShare(share);
+                               },
+                               7},
+                      SentCase{"InitConfLogic", 2212, 5, false,
+                               [](NativeMainWndManager& m) {
+                                   KIVSDK::tagAppInfoParamPrivate app{};
+                                   std::strcpy(app.appId, "app-1");
+                                   return m.InitConfLogic(&app);
+                               },
+                               5},
+                      SentCase{"CreateVideoFrame", 2024, 3, true,
+                               [](NativeMainWndManager& m) {
+                                   NATIVE_S_INITINFO info{};
+                                   return m.CreateVideoFrame(&info, 1);
+                               },
+                               3},
+                      SentCase{"GetDeviceVolumeInPluginMode", 2114, 42, false,
+                               [](NativeMainWndManager& m) {
+                                   const int type = 0;
+                                   int volume = -1;
+                                   return m.GetDeviceVolume(&type, &volume) == 0 ? volume : -2;
+                               },
+                               42},
+                      SentCase{"CkConfStartPlayFileInPluginMode", 2115, 9, true,
+                               [](NativeMainWndManager& m) {
+                                   int result = -1;
+                                   return m.CkConfStartPlayFile(2, "/tmp/ring.wav", &result) == 0 ? result : -2;
+                               },
+                               9},
+                      SentCase{"QueryOtherInDB", 2229, 99, false,
+                               [](NativeMainWndManager& m) {
+                                   bool value = false;
+                                   return m.QueryOtherInDB("key", &value) == 0 && value ? 1 : 0;
+                               },
+                               1,
+                               [](WPARAM w, LPARAM l) {
+                                   const auto* key = reinterpret_cast<const std::string*>(w);
+                                   *reinterpret_cast<bool*>(l) = key != nullptr && *key == "key";
+                                   return std::string("ok");
+                               }},
+                      SentCase{"GetMicDeviceInPluginMode", 2297, 0, false,
+                               [](NativeMainWndManager& m) {
+                                   std::vector<KIVSDK::tagMicDetailInfo> list;
+                                   int result = -1;
+                                   m.GetMicDevice(&list, &result);
+                                   return static_cast<int>(list.size()) * 10 + result;
+                               },
+                               20,
+                               [](WPARAM w, LPARAM l) {
+                                   reinterpret_cast<std::vector<KIVSDK::tagMicDetailInfo>*>(w)->resize(2);
+                                   *reinterpret_cast<int*>(l) = 0;
+                                   return std::string("ok");
+                               }}),
+    [](const ::testing::TestParamInfo<SentCase>& info) { return std::string(info.param.name); });
 
 // ---- Requests whose window is gone ----
 

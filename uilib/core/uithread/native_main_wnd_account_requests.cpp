@@ -442,6 +442,16 @@ void NativeMainWndManager::SetDisplayNameInConf(const std::string& name) {
     });
 }
 
+void NativeMainWndManager::ShowPromptWindow(const NATIVE_S_PROMPT* prompt) {
+    const HWND hwnd = LiveMainWnd();
+    if (hwnd == nullptr || prompt == nullptr) {
+        return;
+    }
+    if (NATIVE_S_PROMPT* copy = CopyOf(prompt)) {
+        PostOwned(hwnd, WM_NATIVE_SHOW_PROMPT_WINDOW, reinterpret_cast<WPARAM>(copy), 0);
+    }
+}
+
 void NativeMainWndManager::ShowOrHideFrameWnd(int show) {
     if (m_hooks.showOrHideFrameWnd) {
         m_hooks.showOrHideFrameWnd(show);
@@ -493,6 +503,9 @@ bool NativeMainWndManager::ReleasePayload(UINT message, WPARAM wParam, LPARAM lP
     switch (message) {
         case WM_NATIVE_CREATE_VIDEO_FRAME:
             WipeRecord<NATIVE_S_INITINFO>(w);
+            return true;
+        case WM_NATIVE_SHOW_PROMPT_WINDOW:
+            delete reinterpret_cast<NATIVE_S_PROMPT*>(w);
             return true;
         case WM_NATIVE_CHANGE_LANG_CODE:
             delete reinterpret_cast<NativeLangRequest*>(w);

@@ -287,6 +287,8 @@ public:
     void SetAvailableLayout(int value, const std::vector<int>* layouts);
     int ReportUserSetting(const NativeUserSettingReport* setting);
     void ShowOrHideFrameWnd(int show);
+    // A copy of the plug-in channel's prompt; nothing, and no line, without a live window.
+    void ShowPromptWindow(const NATIVE_S_PROMPT* prompt);
 
     // Frees the heap copy a request put into a message that will never be handled (its window
     // is gone). False for ids without a heap copy; null parameters are ignored.

@@ -1412,3 +1412,19 @@ TEST_F(NotifyRecords, FailureLinesOfTheEvents) {
 }
 
 }  // namespace
+
+namespace {
+
+// Without a started channel the avatar command cannot leave, but it passes the command
+// check under its id and the path is logged only masked.
+TEST_F(NotifyRecords, AvatarPathGoesOutAsTheSetAvatarCommand) {
+    TheSink().avatarAnswer = [](char* path, int) { std::strcpy(path, "/home/someone/avatar.png"); };
+    const std::string log = AgentLogOf([&] { Feed(26, R"({"account":"a","sipNumber":"8001"})"); });
+    EXPECT_TRUE(Logged(log, "UpdateExternalContactAvatar begin, Path = /***ng")) << log;
+    EXPECT_FALSE(Logged(log, "avatar.png"));
+    EXPECT_FALSE(Logged(log, "check data failed"));
+    EXPECT_TRUE(Logged(log, "dealSendMsg failed, cmd = 1039"));
+    EXPECT_TRUE(Logged(log, "UpdateExternalContactAvatar send msg failed,errorCode = 1"));
+}
+
+}  // namespace

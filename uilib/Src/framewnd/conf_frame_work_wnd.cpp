@@ -26,8 +26,8 @@ HWND ConfFrameWorkWnd::Create(const FrameStartInfo& info) {
     wc.lpfnWndProc = &FrameProc;
     wc.lpszClassName = kFrameClass;
     RegisterClassExW(&wc);  // registered already by an earlier frame of this process
-    m_hWnd = CreateWindowExW(0, kFrameClass, L"", WS_POPUP, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
-                             CW_USEDEFAULT, nullptr, nullptr, nullptr, nullptr);
+    m_hWnd = CreateWindowExW(0, kFrameClass, L"", WS_POPUP, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                             nullptr, nullptr, nullptr, nullptr);
     if (m_hWnd == nullptr) {
         LOG_ERR << "create frame window failed";
         return nullptr;

@@ -281,6 +281,8 @@ public:
         NotifyUILeaveConferenceResult(code, isEnd, reason, confId);
     }
     static void NotifyConfEndedToHost(int code, bool isP2PConf, const std::string& confId);
+    // Accepts (true) or declines the incoming meeting.
+    static void HandleIncomingConfAnswer(bool accept);
 
     // ---- Host callback, device switches, media files and settings (native_controller_media.cpp) ----
     // Whether the microphone may be switched: 0, or 600000007 outside a meeting, 600000010 for an

@@ -53,7 +53,8 @@ void NotifyBeginJoinConf(int32_t kind) { ConfState::GetInstance()->PublishJoinOr
 void ReportJoinFailure(const char (&confId)[16], int code) {
     INativeConfServiceCallback* cbk = NativeController::GetNativeConfServiceCbk();
     if (code != 0 && cbk != nullptr) {
-        cbk->OnJoinConfResult(NameOf(confId), static_cast<uint32_t>(code), "", join_conf_state::GetIsP2pConf());
+        cbk->OnJoinConfResult(NameOf(confId), static_cast<uint32_t>(code), "",
+                              ConfState::GetInstance()->GetIsP2pConf());
     }
 }
 
@@ -210,7 +211,7 @@ int NativeController::OneKeyJoinConf(KIVSDK::tagEnterConfParam* enterParam) {
         LOG_ERR << "enterConfParam is null";
         INativeConfServiceCallback* cbk = GetNativeConfServiceCbk();
         if (cbk != nullptr) {
-            cbk->OnJoinConfResult("", static_cast<uint32_t>(-1), "", join_conf_state::GetIsP2pConf());
+            cbk->OnJoinConfResult("", static_cast<uint32_t>(-1), "", ConfState::GetInstance()->GetIsP2pConf());
         }
         return -1;
     }

@@ -37,7 +37,7 @@ void NativeController::NotifyUILeaveConferenceResult(int code, bool isEnd, int r
     INativeConfServiceCallback* cbk = GetNativeConfServiceCbk();
     if (cbk != nullptr) {
         cbk->OnLeaveConferenceResult(static_cast<uint32_t>(code), isEnd ? 1 : 0, static_cast<uint32_t>(reason), confId,
-                                     join_conf_state::GetIsP2pConf() ? 1 : 0);
+                                     ConfState::GetInstance()->GetIsP2pConf() ? 1 : 0);
     }
 }
 
@@ -64,4 +64,13 @@ void NativeController::NotifyConfEndedToHost(int code, bool isP2PConf, const std
     }
     tagKivUISdkConfEndInfo info{isP2PConf ? uint8_t{1} : uint8_t{0}, confId};
     cbk->OnConfEndedNotify(static_cast<uint32_t>(code), info);
+}
+
+void NativeController::HandleIncomingConfAnswer(bool accept) {
+    LOG_INFO << "accept = " << accept;
+    if (accept) {
+        AcceptConf();
+    } else {
+        RejectConf();
+    }
 }

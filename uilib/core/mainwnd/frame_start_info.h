@@ -41,9 +41,6 @@ PendingJoinConf GetPendingJoin();
 void SetFrameStartInfo(const FrameStartInfo& info);
 FrameStartInfo GetFrameStartInfo();
 void SetFrameStartIsVideo(bool isVideo);
-// Whether the meeting being joined is a point-to-point one.
-bool GetIsP2pConf();
-void SetIsP2pConf(bool isP2p);
 // Back to the state before any join.
 void Reset();
 }  // namespace join_conf_state

@@ -7,7 +7,6 @@ namespace {
 std::mutex g_mutex;
 PendingJoinConf g_pending;
 FrameStartInfo g_startInfo;
-bool g_isP2p = false;
 }  // namespace
 
 void SetPendingJoin(int32_t type, const std::string& confId) {
@@ -36,20 +35,9 @@ void SetFrameStartIsVideo(bool isVideo) {
     g_startInfo.isVideo = isVideo ? 1 : 0;
 }
 
-bool GetIsP2pConf() {
-    std::lock_guard<std::mutex> lock(g_mutex);
-    return g_isP2p;
-}
-
-void SetIsP2pConf(bool isP2p) {
-    std::lock_guard<std::mutex> lock(g_mutex);
-    g_isP2p = isP2p;
-}
-
 void Reset() {
     std::lock_guard<std::mutex> lock(g_mutex);
     g_pending = PendingJoinConf{};
     g_startInfo = FrameStartInfo{};
-    g_isP2p = false;
 }
 }  // namespace join_conf_state

@@ -171,6 +171,11 @@ LRESULT NativeMainWnd::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam,
         case WM_NATIVE_SET_IS_LOCK_MEETING:
         case WM_NATIVE_JOIN_CONF_BY_RANDOM:
         case WM_NATIVE_JOIN_NONCE_CONF_BY_LINK:
+        case kMsgAnswerIncomingConf:
+        case WM_NATIVE_ANONYMOUS_JOIN_BY_VERIFY_CODE:
+        case WM_NATIVE_CHECK_SLIDER_AND_REQUEST_VERIFY_CODE:
+        case WM_NATIVE_CK_STOP_SHARE:
+        case WM_NATIVE_CK_GET_CONF_INFO:
             return HandleConfMessage(message, wParam, lParam);
         // Sign-in and account requests.
         case WM_NATIVE_LOGIN:

@@ -80,6 +80,7 @@ enum NativeMainWndRequest : UINT {
     WM_NATIVE_CONFIG_SMART_ROOM_PARAM = 2379,
     WM_NATIVE_SHOW_PROMPT_WINDOW = 2073,
     WM_NATIVE_CONFIRM_BOX_DO_MODAL = 2205,
+    WM_NATIVE_PNR_DETECT_SPEECH_DISTORTION = 2389,
 };
 
 // A prompt of the plug-in channel (message 2073): a toast over the meeting frame, or a confirm
@@ -323,6 +324,7 @@ public:
     // new[]); the handler owns it and frees it on every path. 2105 is sent with the sender's record.
     static constexpr UINT kMsgCreateFrameWnd = 2184;
     static constexpr UINT kMsgConfEndedNotify = 2206;
+    static constexpr UINT kMsgAnswerIncomingConf = 2208;
     static constexpr int32_t kErrAlreadyInConf = 430400009;
     static constexpr int32_t kErrCommonFailure = 411000001;
 
@@ -371,6 +373,8 @@ private:
     void AuthBySSOPrivate(LPARAM request);
     void AuthByNoncePrivate(LPARAM request);
     LRESULT OnRemoveDeviceBinding();
+    LRESULT OnClickAnnotationBtn();
+    LRESULT OnCkGetConfInfo(WPARAM confId);
     ConfFrameWorkWnd m_confFrameWorkWnd;
     HWND m_confEndedPromptBox = nullptr;
     ConfEndedPromptShower m_showConfEndedPrompt;
@@ -440,6 +444,23 @@ private:
     // prompts
     LRESULT OnShowPromptWindow(WPARAM record);
     LRESULT OnConfirmBoxDoModal(WPARAM record, LPARAM isFloating);
+    // voiceprint prompts
+    void OnShowDisagreeVoiceprintStatementConfirm();
+    void OnVoiceprintMicChanged(WPARAM kind);
+    void OnPNRDetectSpeechDistortion();
+    HWND VoiceprintOwnerWindow();
+    void ShowVoiceprintToast(const std::string& key);
+
+public:
+    // The voiceprint microphone dialogs; each refuses a second box while its own is open.
+    void ShowPNRNewMicNeedReRecordDialog();
+    void ShowPNRNewMicNeedConfirmDialog(bool isUsbDevice);
+    HWND GetNewMicNeedReRecordHandle() const { return m_newMicNeedReRecordHandle; }
+    HWND GetNewMicNeedConfirmHandle() const { return m_newMicNeedConfirmHandle; }
+
+private:
+    HWND m_newMicNeedReRecordHandle = nullptr;
+    HWND m_newMicNeedConfirmHandle = nullptr;
 
     uint32_t m_audioPreviewHandle = 0;
     bool m_vpnPresent = false;

@@ -85,7 +85,7 @@ void NativeMainWnd::HandleConfEndedNotify(int32_t code, std::shared_ptr<KIVSDK::
         filter->Clear();
     }
     const std::string confId = info ? native_controller_detail::NameOf(info->confId) : std::string();
-    const bool isP2PConf = info && join_conf_state::GetIsP2pConf();
+    const bool isP2PConf = info && ConfState::GetInstance()->GetIsP2pConf();
     if (info) {
         LOG_INFO << "confId: " << confId << ", isP2PConf: " << isP2PConf << ", endReason: " << info->endReason;
     }

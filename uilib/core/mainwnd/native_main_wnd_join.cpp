@@ -76,6 +76,25 @@ LRESULT NativeMainWnd::HandleConfMessage(UINT message, WPARAM wParam, LPARAM lPa
             return OnCloseConfAndCall();
         case kMsgConfEndedNotify:
             return OnConfEndedNotify(wParam, lParam);
+        case kMsgAnswerIncomingConf:
+            NativeController::HandleIncomingConfAnswer(true);
+            return 0;
+        case WM_NATIVE_ANONYMOUS_JOIN_BY_VERIFY_CODE: {
+            // Sent by a task that keeps the code.
+            const auto* code = reinterpret_cast<const std::string*>(wParam);
+            if (code == nullptr) {
+                LOG_ERR << "verifyCode is nullptr";
+                return 1;
+            }
+            return NativeController::AnonymouseJoinConfByVerifyCode(*code, static_cast<int32_t>(lParam));
+        }
+        case WM_NATIVE_CHECK_SLIDER_AND_REQUEST_VERIFY_CODE:
+            return NativeController::CheckSliderAndRequestVerifyCode(static_cast<int32_t>(wParam),
+                                                                     static_cast<int32_t>(lParam));
+        case WM_NATIVE_CK_STOP_SHARE:
+            return OnClickAnnotationBtn();
+        case WM_NATIVE_CK_GET_CONF_INFO:
+            return OnCkGetConfInfo(wParam);
         case WM_NATIVE_SET_IS_LOCK_MEETING:
             return OnSetIsLockMeeting(wParam);
         case WM_NATIVE_SET_SELF_NAME_IN_CONF:
@@ -85,15 +104,14 @@ LRESULT NativeMainWnd::HandleConfMessage(UINT message, WPARAM wParam, LPARAM lPa
     }
 }
 
-int NativeMainWnd::ProcessJoinConfInfo(uint32_t& isOpenMic, uint32_t& isOpenCam, char* nickName,
-                                       size_t nickNameSize) {
+int NativeMainWnd::ProcessJoinConfInfo(uint32_t& isOpenMic, uint32_t& isOpenCam, char* nickName, size_t nickNameSize) {
     const bool inConf = ConfState::GetInstance()->IsInConf();
     const bool frameLive = m_confFrameWorkWnd.IsWindowLive();
     if (inConf || frameLive) {
         LOG_ERR << "IsInConf = " << inConf << ", ::IsWindow(frameHWND) = " << frameLive;
         if (INativeConfServiceCallback* cbk = NativeController::GetNativeConfServiceCbk()) {
             cbk->OnJoinConfResult(join_conf_state::GetPendingJoin().confId, kErrAlreadyInConf, "",
-                                  join_conf_state::GetIsP2pConf());
+                                  ConfState::GetInstance()->GetIsP2pConf());
         }
         return kErrAlreadyInConf;
     }
@@ -125,14 +143,13 @@ LRESULT NativeMainWnd::OnJoinConfById(LPARAM lParam) {
     const std::string confId = NameOf(request->confId);
     LOG_INFO << "confId: " << confId;
     join_conf_state::SetPendingJoin(JOIN_CONF_BY_ID, confId);
-    if (ProcessJoinConfInfo(request->isOpenMic, request->isOpenCam, request->nickName, sizeof request->nickName) !=
-        0) {
+    if (ProcessJoinConfInfo(request->isOpenMic, request->isOpenCam, request->nickName, sizeof request->nickName) != 0) {
         return 1;
     }
     const int result = NativeController::JoinConfByConfId(request.get());
     INativeConfServiceCallback* cbk = NativeController::GetNativeConfServiceCbk();
     if (result != 0 && cbk != nullptr) {
-        cbk->OnJoinConfResult(confId, static_cast<uint32_t>(result), "", join_conf_state::GetIsP2pConf());
+        cbk->OnJoinConfResult(confId, static_cast<uint32_t>(result), "", ConfState::GetInstance()->GetIsP2pConf());
     }
     return result;
 }

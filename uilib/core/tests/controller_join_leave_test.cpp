@@ -106,12 +106,12 @@ TEST_P(LeaveRoadTest, ReportsOneLeaveResult) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, LeaveRoadTest,
-    ::testing::Values(
-        LeaveRoadCase{"Leave", true, false, false, "IKivConfCtrl.LeaveConf", 0, 0},
-        // Joined as an attendee: the service refuses to end for everybody and the code is passed on.
-        LeaveRoadCase{"EndRefused", true, true, false, "IKivConfCtrl.EndConf", 414100010, 1},
-        LeaveRoadCase{"ExitReplacesTheResult", true, false, true, "IKivConfCtrl.LeaveConf", 90012, 0},
-        LeaveRoadCase{"NotInMeetingReportsOneAndNoEnd", false, true, false, "IKivConfCtrl.EndConf", 1, 0}),
+    ::testing::Values(LeaveRoadCase{"Leave", true, false, false, "IKivConfCtrl.LeaveConf", 0, 0},
+                      // Joined as an attendee: the service refuses to end for everybody and the code is passed on.
+                      LeaveRoadCase{"EndRefused", true, true, false, "IKivConfCtrl.EndConf", 414100010, 1},
+                      LeaveRoadCase{"ExitReplacesTheResult", true, false, true, "IKivConfCtrl.LeaveConf", 90012, 0},
+                      LeaveRoadCase{"NotInMeetingReportsOneAndNoEnd", false, true, false, "IKivConfCtrl.EndConf", 1,
+                                    0}),
     [](const ::testing::TestParamInfo<LeaveRoadCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ControllerJoinLeaveTest, OneKeyJoinKeepsTheMeetingsVideoFlagForTheFrame) {

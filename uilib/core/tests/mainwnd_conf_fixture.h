@@ -136,7 +136,7 @@ protected:
     }
 
     static KIVSDK::tagJoinConfByIdParam* JoinById(const char* confId, const char* nickName, uint32_t mic = 1,
-                                                 uint32_t cam = 0) {
+                                                  uint32_t cam = 0) {
         auto* request = new KIVSDK::tagJoinConfByIdParam{};
         std::strncpy(request->confId, confId, sizeof request->confId - 1);
         std::strncpy(request->nickName, nickName, sizeof request->nickName - 1);

@@ -38,8 +38,7 @@ TEST_P(JoinByIdTest, ReachesTheCoreSdkOrIsReportedOnce) {
     AppConfig::SetSelfName(c.storedSelfName);
     SetInConf(c.inConf);
 
-    EXPECT_EQ(Send(WM_NATIVE_JOIN_CONF_BY_ID, 0, reinterpret_cast<LPARAM>(JoinById(c.confId, c.nickName))),
-              c.result);
+    EXPECT_EQ(Send(WM_NATIVE_JOIN_CONF_BY_ID, 0, reinterpret_cast<LPARAM>(JoinById(c.confId, c.nickName))), c.result);
 
     EXPECT_EQ(CountOf("IKivConfMgr.JoinConfById"), c.reachesSdk ? 1u : 0u);
     std::vector<uint32_t> codes;
@@ -77,12 +76,12 @@ INSTANTIATE_TEST_SUITE_P(
         // The service answers later (join failed callback); nothing is reported at once.
         JoinByIdCase{"UnknownId", "", "111111111", "Zed", "", false, 0, true, {}, "Zed", 1, 0},
         JoinByIdCase{"AlreadyInMeeting", "", "987654321", "Zed", "", true, 1, false, {430400009u}, "", 0, 0},
-        JoinByIdCase{"ImmediateFailure", kJoinFails, "987654321", "Zed", "", false, 414100001, true, {414100001u},
-                     "Zed", 1, 0},
-        JoinByIdCase{"EmptyNicknameTakesSelfName", "", "987654321", "", "Stored Name", false, 0, true, {},
-                     "Stored Name", 1, 0},
-        JoinByIdCase{"StoredSwitchesOverrideHost", kStoredSwitches, "987654321", "Zed", "", false, 0, true, {}, "Zed",
-                     0, 1}),
+        JoinByIdCase{
+            "ImmediateFailure", kJoinFails, "987654321", "Zed", "", false, 414100001, true, {414100001u}, "Zed", 1, 0},
+        JoinByIdCase{
+            "EmptyNicknameTakesSelfName", "", "987654321", "", "Stored Name", false, 0, true, {}, "Stored Name", 1, 0},
+        JoinByIdCase{
+            "StoredSwitchesOverrideHost", kStoredSwitches, "987654321", "Zed", "", false, 0, true, {}, "Zed", 0, 1}),
     [](const ::testing::TestParamInfo<JoinByIdCase>& info) { return std::string(info.param.name); });
 
 TEST_F(MainWndConfTest, GivenNicknameIsRenamedFirstAndRemembered) {
@@ -106,8 +105,8 @@ TEST_F(MainWndConfTest, JoinWhileFrameOpenIsRefusedWithTheNewMeetingsId) {
 }
 
 TEST_F(MainWndConfTest, PostedJoinIsHandledOnTheUiThread) {
-    ASSERT_TRUE(PostMessageW(m_hwnd, WM_NATIVE_JOIN_CONF_BY_ID, 0,
-                             reinterpret_cast<LPARAM>(JoinById("987654321", "Zed"))));
+    ASSERT_TRUE(
+        PostMessageW(m_hwnd, WM_NATIVE_JOIN_CONF_BY_ID, 0, reinterpret_cast<LPARAM>(JoinById("987654321", "Zed"))));
     ASSERT_TRUE(WaitFor([this] { return !ReleasedRequests().empty(); }));
     EXPECT_EQ(CountOf("IKivConfMgr.JoinConfById"), 1u);
 }
@@ -193,7 +192,9 @@ INSTANTIATE_TEST_SUITE_P(Rows, MissingRequestTest,
                                            MissingCase{"ByNonce", WM_NATIVE_JOIN_NONCE_CONF_BY_LINK, 0},
                                            MissingCase{"OneKey", WM_NATIVE_ONE_KEY_JOIN_CONF, 0},
                                            MissingCase{"SelfName", WM_NATIVE_SET_SELF_NAME_IN_CONF, 0}),
-                         [](const ::testing::TestParamInfo<MissingCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<MissingCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // ---- Creating a meeting ----
 
@@ -234,8 +235,7 @@ TEST_F(MainWndConfTest, CreateFailureLeavesNoFrame) {
 }
 
 TEST_F(MainWndConfTest, CreateWithoutRequestIsReportedAndFreesTheStartInfo) {
-    EXPECT_EQ(Send(WM_NATIVE_CREATE_CONFERENCE, reinterpret_cast<WPARAM>(new FrameStartInfo{}), 0),
-              411000001);
+    EXPECT_EQ(Send(WM_NATIVE_CREATE_CONFERENCE, reinterpret_cast<WPARAM>(new FrameStartInfo{}), 0), 411000001);
     EXPECT_EQ(CountOf("IKivConfMgr.CreateConf"), 0u);
     const auto reports = m_host.Reports();
     ASSERT_EQ(reports.size(), 1u);
@@ -274,7 +274,8 @@ TEST_P(LeaveTest, ReachesTheSdkAndEchoesTheRequestedEndFlag) {
 INSTANTIATE_TEST_SUITE_P(Rows, LeaveTest,
                          ::testing::Values(LeaveCase{"ChairmanEnds", 1, 1, "IKivConfCtrl.EndConf"},
                                            LeaveCase{"ChairmanLeaves", 1, 0, "IKivConfCtrl.LeaveConf"},
-                                           LeaveCase{"ParticipantAskingToEndOnlyLeaves", 0, 1, "IKivConfCtrl.LeaveConf"}),
+                                           LeaveCase{"ParticipantAskingToEndOnlyLeaves", 0, 1,
+                                                     "IKivConfCtrl.LeaveConf"}),
                          [](const ::testing::TestParamInfo<LeaveCase>& info) { return std::string(info.param.name); });
 
 TEST_F(MainWndConfTest, LeaveWithoutFrameIsRefusedSilently) {
@@ -303,6 +304,44 @@ TEST_F(MainWndConfTest, SelfNameRequestRenamesInTheSdk) {
     EXPECT_EQ(ReleasedRequests().size(), 1u);
 }
 
+// ---- Small requests forwarded to the controller ----
+
+TEST_F(MainWndConfTest, AnswerRequestAcceptsTheIncomingMeeting) {
+    EXPECT_EQ(Send(NativeMainWnd::kMsgAnswerIncomingConf, 0, 0), 0);
+    EXPECT_EQ(CountOf("IKivConfMgr.AcceptConf"), 1u);
+}
+
+TEST_F(MainWndConfTest, VerifyCodeJoinPassesTheSendersCodeOn) {
+    const std::string code = "246810";
+    Send(WM_NATIVE_ANONYMOUS_JOIN_BY_VERIFY_CODE, reinterpret_cast<WPARAM>(&code), 1);
+    EXPECT_EQ(CountOf("IKivPrivateConfMgr.JoinConfByVerifyCode"), 1u);
+    EXPECT_EQ(code, "246810");  // the sender's, untouched
+    EXPECT_EQ(Send(WM_NATIVE_ANONYMOUS_JOIN_BY_VERIFY_CODE, 0, 1), 1);
+}
+
+TEST_F(MainWndConfTest, AnnotationButtonOutsideSharingIsRefused) {
+    EXPECT_EQ(Send(WM_NATIVE_CK_STOP_SHARE, 0, 0), 0);
+    const auto reports = m_host.Reports();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].kind, "annotation");
+    EXPECT_EQ(reports[0].code, 1u);
+    EXPECT_EQ(reports[0].confId, "is not in share.:不在共享或者接受共享中");
+}
+
+TEST_F(MainWndConfTest, DetailQueryAsksForTheGivenMeeting) {
+    EXPECT_EQ(Send(WM_NATIVE_CK_GET_CONF_INFO, reinterpret_cast<WPARAM>(new std::string("555000111")), 0), 0);
+    const auto calls = kivsim::Journal();
+    Json::Value args;
+    for (const auto& entry : calls) {
+        if (entry.op == "QueryConfInfo") {
+            Json::Reader().parse(entry.args, args);
+        }
+    }
+    EXPECT_EQ(args["confId"].asString(), "555000111");
+    EXPECT_EQ(ReleasedRequests().size(), 1u);
+    EXPECT_EQ(Send(WM_NATIVE_CK_GET_CONF_INFO, 0, 0), 0);
+}
+
 // ---- The end of a meeting ----
 
 class ConfEndedTest : public MainWndConfTest {
@@ -311,12 +350,12 @@ protected:
         MainWndConfTest::SetUp();
         AppConfig::SetConfEndShowTips(true);
         AsyncManager::GetInstance()->SendTask([this] {
-            m_wnd->SetConfEndedPromptShower([this](const std::string& key, const std::string&,
-                                                   std::function<void()> onButton) {
-                m_promptKeys.push_back(key);
-                m_button = std::move(onButton);
-                return m_hwnd;  // a live window stands for the box
-            });
+            m_wnd->SetConfEndedPromptShower(
+                [this](const std::string& key, const std::string&, std::function<void()> onButton) {
+                    m_promptKeys.push_back(key);
+                    m_button = std::move(onButton);
+                    return m_hwnd;  // a live window stands for the box
+                });
         });
         StartMeetingAsHost();
     }

@@ -111,18 +111,15 @@ TEST_P(MissingAccountRequestTest, IsLoggedAndAnsweredOne) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, MissingAccountRequestTest,
-    ::testing::Values(MissingAccountCase{"Login", WM_NATIVE_LOGIN, "login nullptr "},
-                      MissingAccountCase{"RegisterVerifyCode", WM_NATIVE_REGISTER_REQUEST_VERIFY_CODE,
-                                         "registerVerifyInfo nullptr "},
-                      MissingAccountCase{"RequestSlider", WM_NATIVE_REQUEST_SLIDER, "requestSliderInfo nullptr "},
-                      MissingAccountCase{"CheckSlider", WM_NATIVE_CHECK_SLIDER, "checkSliderInfo nullptr "},
-                      MissingAccountCase{"PwdSendVerifyCode", WM_NATIVE_PWD_SEND_REQ_VERIFY_CODE,
-                                         "reqVerifyCodeParam nullptr "},
-                      MissingAccountCase{"PwdCheckVerifyCode", WM_NATIVE_PWD_CHECK_VERIFY_CODE,
-                                         "checkVerifyCodeParam nullptr "},
-                      MissingAccountCase{"ResetPassword", WM_NATIVE_RESET_PASSWORD, "resetPasswordParam nullptr "},
-                      MissingAccountCase{"ChangePassword", WM_NATIVE_CHANGE_REGISTER_PWD,
-                                         "modifyPasswordParam nullptr "}),
+    ::testing::Values(
+        MissingAccountCase{"Login", WM_NATIVE_LOGIN, "login nullptr "},
+        MissingAccountCase{"RegisterVerifyCode", WM_NATIVE_REGISTER_REQUEST_VERIFY_CODE, "registerVerifyInfo nullptr "},
+        MissingAccountCase{"RequestSlider", WM_NATIVE_REQUEST_SLIDER, "requestSliderInfo nullptr "},
+        MissingAccountCase{"CheckSlider", WM_NATIVE_CHECK_SLIDER, "checkSliderInfo nullptr "},
+        MissingAccountCase{"PwdSendVerifyCode", WM_NATIVE_PWD_SEND_REQ_VERIFY_CODE, "reqVerifyCodeParam nullptr "},
+        MissingAccountCase{"PwdCheckVerifyCode", WM_NATIVE_PWD_CHECK_VERIFY_CODE, "checkVerifyCodeParam nullptr "},
+        MissingAccountCase{"ResetPassword", WM_NATIVE_RESET_PASSWORD, "resetPasswordParam nullptr "},
+        MissingAccountCase{"ChangePassword", WM_NATIVE_CHANGE_REGISTER_PWD, "modifyPasswordParam nullptr "}),
     [](const ::testing::TestParamInfo<MissingAccountCase>& info) { return std::string(info.param.name); });
 
 TEST_F(MainWndLoginTest, PasswordResetAndChangeAreZeroedWhole) {

@@ -17,11 +17,15 @@ public:
     void OnMonitorShareRemoteControlNotify(uint32_t, const std::string&, const tagKivRemoteControlStatus&) override {}
     void OnAddAttendeeResult(uint32_t, const std::string&) override {}
     void OnLeaveConferenceResult(uint32_t, uint32_t, uint32_t, const std::string&, uint32_t) override {}
-    void OnBookConfResult(uint32_t, const std::string&, const std::list<KivHostSdk::tagAttendeeBaseInfo>&, const KivHostSdk::tagConfDetail&) override {}
+    void OnBookConfResult(uint32_t, const std::string&, const std::list<KivHostSdk::tagAttendeeBaseInfo>&,
+                          const KivHostSdk::tagConfDetail&) override {}
     void OnCancelConfResult(uint32_t, const std::string&) override {}
     void OnEditConfResult(uint32_t, const std::string&) override {}
-    void OnVmrListResult(uint32_t, const std::string&, const KivHostSdk::tagVmrInfo&, const std::list<KivHostSdk::tagVmrInfo>&) override {}
-    void OnConfDetailResult(uint32_t, const std::string&, const std::list<KivHostSdk::tagAttendeeBaseInfo>&, const KivHostSdk::tagConfDetail&, std::vector<KivHostSdk::tagSubCycleConfParam>&) override {}
+    void OnVmrListResult(uint32_t, const std::string&, const KivHostSdk::tagVmrInfo&,
+                         const std::list<KivHostSdk::tagVmrInfo>&) override {}
+    void OnConfDetailResult(uint32_t, const std::string&, const std::list<KivHostSdk::tagAttendeeBaseInfo>&,
+                            const KivHostSdk::tagConfDetail&, std::vector<KivHostSdk::tagSubCycleConfParam>&) override {
+    }
     void OnChangeVmrInfoResult(uint32_t, const std::string&) override {}
     void OnSetWaterMarkInjectInfoResult(uint32_t, const std::string&) override {}
     void OnJoinConfByRandomResult(uint32_t, const std::string&) override {}
@@ -32,7 +36,8 @@ public:
     void OnConfIncoming(const tagConfIncomingInfo&) override {}
     void OnP2PConfRecordNotify(tagSDKERR, const std::string&, KivHostSdk::tagP2PConfRecordInfo&) override {}
     void OnConfListNotify(const std::list<KivHostSdk::tagConfListItem>&) override {}
-    void OnRequestVerifyCodeOrGetSliderResult(uint32_t, const std::string&, bool, const KivHostSdk::tagGetSliderResultInfo&) override {}
+    void OnRequestVerifyCodeOrGetSliderResult(uint32_t, const std::string&, bool,
+                                              const KivHostSdk::tagGetSliderResultInfo&) override {}
     void OnCheckSliderAndGetVerifyCodeResult(uint32_t, const std::string&) override {}
     void OnQueryOtherNumberNotify(const tagKivQueryOtherNumberInfo&) override {}
     void OnQueryAvatarNotify(const tagContactInfo&) override {}
@@ -74,7 +79,9 @@ public:
     void OnJoinVmrConfConflictInfoNotify(const KivHostSdk::tagJoinConfFailedInfo&) override {}
     void OnUpdateCustomButtonInfoResult(uint32_t, const std::string&) override {}
     void OnSetClientTypeResult(uint32_t, const std::string&) override {}
-    void OnBookCycleConfResult(uint32_t, const std::string&, const std::list<KivHostSdk::tagAttendeeBaseInfo>&, const KivHostSdk::tagConfDetail&, std::vector<KivHostSdk::tagSubCycleConfParam>&) override {}
+    void OnBookCycleConfResult(uint32_t, const std::string&, const std::list<KivHostSdk::tagAttendeeBaseInfo>&,
+                               const KivHostSdk::tagConfDetail&,
+                               std::vector<KivHostSdk::tagSubCycleConfParam>&) override {}
     void OnModifyCycleConfResult(uint32_t, const std::string&) override {}
     void OnModifySubCycleConfResult(uint32_t, const std::string&) override {}
     void OnCancelCycleConfResult(uint32_t, const std::string&) override {}
@@ -85,9 +92,11 @@ public:
     void OnGetCtdCallNumberInfoResult(uint32_t, const std::string&, tagCtdCallNumberInfo&) override {}
     void OnSetAnswerTypeResult(uint32_t, const std::string&) override {}
     void OnSetDeviceConfigForConfIncomingResult(uint32_t, const std::string&) override {}
-    void OnQueryDocFileListsResult(uint32_t, const std::string&, const std::list<KivHostSdk::tagDocFileInfo>&) override {}
+    void OnQueryDocFileListsResult(uint32_t, const std::string&,
+                                   const std::list<KivHostSdk::tagDocFileInfo>&) override {}
     void OnDeleteDocumentResult(uint32_t, const std::string&) override {}
-    void OnApplyDocOperateRightResult(uint32_t, const std::string&, const KivHostSdk::tagApplyDocOperRightResult&) override {}
+    void OnApplyDocOperateRightResult(uint32_t, const std::string&,
+                                      const KivHostSdk::tagApplyDocOperRightResult&) override {}
     void OnCreateFolderResult(uint32_t, const std::string&, const std::string&) override {}
     void OnApplicationNotify(const std::string&) override {}
     void OnQueryDocAccessUrlResult(uint32_t, const std::string&, const std::string&, const std::string&) override {}
@@ -175,7 +184,8 @@ public:
     void OnSetMeetingCustomInfoResult(uint32_t, const std::string&) override {}
     void OnOpenVirtualBackgroundSettingPageResult(uint32_t, const std::string&) override {}
     void OnGetConfLocalRecordStatusResult(uint32_t, const std::string&, const tagKivLocalRecordStatusInfo&) override {}
-    void OnGetSelfHasLocalRecordPermissionResult(uint32_t, const std::string&, const tagKivLocalRecordPermissionInfo&) override {}
+    void OnGetSelfHasLocalRecordPermissionResult(uint32_t, const std::string&,
+                                                 const tagKivLocalRecordPermissionInfo&) override {}
     void OnRequestLocalRecordPermissionResult(uint32_t, const std::string&) override {}
     void OnApplyHostRoleResult(uint32_t, const std::string&) override {}
     void OnGetSubtitlePageOpenedResult(uint32_t, const std::string&, uint32_t) override {}
@@ -183,7 +193,8 @@ public:
     void OnGetVirtualBackgroundSettingPageOpenedResult(uint32_t, const std::string&, uint32_t) override {}
     void OnSubscribeSubtitleLanguageResult(uint32_t, const std::string&, const tagKivTargetLanguageType&) override {}
     void OnSubscribeSubtitleResult(uint32_t, const std::string&, uint32_t) override {}
-    void OnGetSubtitleSupportLanguageResult(uint32_t, const std::string&, const tagKivTargetLanguageTypeList&) override {}
+    void OnGetSubtitleSupportLanguageResult(uint32_t, const std::string&,
+                                            const tagKivTargetLanguageTypeList&) override {}
     void OnRealTimeSubtitleInfoNotify(const KivHostSdk::tagRealTimeSubtitle&) override {}
     void OnSubtitleRecordNotify(const KivHostSdk::tagSubtitleRecordInfo&) override {}
     void OnSubtitleStateChanged(uint32_t) override {}

@@ -32,6 +32,9 @@ public:
     void OnConfEndedNotify(uint32_t endReason, tagKivUISdkConfEndInfo& info) override {
         Add({"ended", info.confId, endReason});
     }
+    void OnCilckAnnotionBtnResultNotify(uint32_t result, const std::string& reason) override {
+        Add({"annotation", reason, result});
+    }
     std::vector<HostReport> Reports() {
         std::lock_guard<std::mutex> lock(m_mutex);
         return m_reports;

@@ -70,7 +70,7 @@ std::vector<std::pair<HWND, MsgBoxParam>> OpenMsgBoxes() {
     return open;
 }
 
-bool AnswerMsgBox(HWND box, int button) {
+bool AnswerMsgBox(HWND box, int button, bool checked) {
     OpenBox taken;
     {
         std::lock_guard<std::mutex> lock(g_mutex);
@@ -82,6 +82,7 @@ bool AnswerMsgBox(HWND box, int button) {
         g_boxes.erase(it);
         g_order.erase(std::remove(g_order.begin(), g_order.end(), box), g_order.end());
     }
+    taken.param.isChecked = checked;
     if (taken.answer) {
         taken.answer(button, taken.param);
     }

@@ -21,6 +21,9 @@ struct MsgBoxParam {
     std::wstring message;
     std::wstring confirmKey = L"LANG_NATIVE_CONFIRM_YES";
     std::wstring cancelKey = L"LANG_NATIVE_CONFIRM_CANCEL";  // empty: one button
+    std::wstring checkBoxKey;                                // empty: no check box
+    bool isChecked = false;                                  // the check box's state when answered
+    bool topmost = false;
 };
 
 // Button ids of an answer.
@@ -39,4 +42,4 @@ void SendCloseWndMsg(HWND hwnd);
 
 // The open boxes, oldest first, and the user's answer to one of them (false when it is not open).
 std::vector<std::pair<HWND, MsgBoxParam>> OpenMsgBoxes();
-bool AnswerMsgBox(HWND box, int button);
+bool AnswerMsgBox(HWND box, int button, bool checked = false);

@@ -5,7 +5,10 @@
 #include <memory>
 #include <string>
 
+#include "Src/dialogs/voiceprint_wnd.h"
 #include "controller/native_controller.h"
+#include "features/feature_item_audio_voiceprint.h"
+#include "infra/lang/lang_manager.h"
 #include "infra/config/app_config.h"
 #include "infra/log/ui_logger.h"
 #include "login/login_service.h"
@@ -155,6 +158,32 @@ bool NativeMainWnd::HandleRequestMessage(UINT message, WPARAM wParam, LPARAM lPa
             return true;
         case WM_NATIVE_CONFIRM_BOX_DO_MODAL:
             result = OnConfirmBoxDoModal(wParam, lParam);
+            return true;
+        // voiceprint prompts
+        case WM_NATIVE_SHOW_VOICEPRINT_RECORD:
+            CVoiceprintWnd::GetInstance()->ShowVoiceprintWnd(wParam != 0, false);
+            result = 0;
+            return true;
+        case WM_NATIVE_SHOW_DISAGREE_VOICEPRINT_CONFIRM:
+            OnShowDisagreeVoiceprintStatementConfirm();
+            result = 0;
+            return true;
+        case WM_NATIVE_VOICEPRINT_MIC_CHANGED:
+            OnVoiceprintMicChanged(wParam);
+            result = 0;
+            return true;
+        case WM_NATIVE_PNR_DETECT_SPEECH_DISTORTION:
+            OnPNRDetectSpeechDistortion();
+            result = 0;
+            return true;
+        case WM_NATIVE_VOICEPRINT_AUDIO_MODE_CHANGED:
+            ShowVoiceprintToast(LangManager::WideCharTo(
+                FeatureItemContainer::GetInstance()->GetAudioVoiceprint().GetUnavailableTip(), 65001));
+            result = 0;
+            return true;
+        case WM_NATIVE_VOICEPRINT_MODEL_CHANGED:
+            ShowVoiceprintToast("VOICEPRINT_AIMODEL_UPGRADE");
+            result = 0;
             return true;
         // small forwarders
         case WM_NATIVE_GET_SSO_AUTHORIZE_URL: {

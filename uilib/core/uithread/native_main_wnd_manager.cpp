@@ -497,8 +497,7 @@ void NativeMainWndManager::GetRenderWindowInfoList() {
 
 int NativeMainWndManager::CkConfStopPlayFile(int playHandle) {
     if (!IsMainWndLive()) {
-        LOG_ERR << "mainHWND_ is invalid window";
-        return 0;
+        return 0;  // silently: nothing to stop without the window
     }
     LOG_INFO << "playHandle"
              << " = " << playHandle;

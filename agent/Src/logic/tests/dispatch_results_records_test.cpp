@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "AgentState.h"
 #include "CallbackManager.h"
 #include "MeetingConvert.h"
 #include "StructConvertAgentUtil.h"
@@ -767,6 +768,34 @@ TEST_F(ResultRecords, InitOfTheWrongShapeStillAnswers) {
         Feed(1001, std::string(r));
         EXPECT_EQ(Only("OnInitResult").text, "");
     }
+}
+
+// Replies of the wrong shape, sent to every command: each handler answers with its
+// defaults, and none of them throws (the dispatch would log the throw).
+TEST_F(ResultRecords, NoReplyShapeMakesAHandlerThrow) {
+    const char* shapes[] = {
+        R"({"code":5,"msg":"m","data":[1,{"a":1}]})",
+        R"({"code":0,"msg":"m","data":"text"})",
+        R"({"code":0,"msg":"m","data":-7.5})",
+        R"({"code":0,"msg":"m","data":{"docFileList":"x","array":{"a":{"b":1}},"device_type":[1],"volume":{},
+            "type":"t","is_open":[],"fileGuid":{"a":1},"vmr_info":{"spec_vmr_info":{"a":1},"vmr_status":[1]},
+            "get_conf_info_result":{"conf_list_info":[1],"attendee":{"a":1}},"hwndInfoList":{"a":1},
+            "hwndListLength":"9","targetLanguageTypes":[[1],"x"],"orgNameList":["x",[2]],"url":[1],
+            "concurrentResource":[1],"vmrResource":"v","accessAccountResource":{"status":[1]},
+            "resourceStatus":{},"isResourceExpireNotify":"y","result":[1],"playHandle":{},"state":[],
+            "version":[1],"randomKey":1,"uuid":{},"confRole":"1","startTimeStamp":"2"}})",
+        R"({"code":0,"msg":"m","data":{"get_conf_info_result":{"conf_list_info":{"subConfSize":3,
+            "subConfParam":"x","cycleParam":[1]},"attendee":[1,"x",null]}}})",
+        R"({"code":0,"msg":"m","data":{"docFileList":[1,"x",null],"array":[1,null,"x"],
+            "vmr_info":{"spec_vmr_info":[1,"x",null]}}})",
+    };
+    const std::string log = LogOf([&] {
+        for (const char* shape : shapes)
+            for (unsigned id = 1001; id <= 1204; ++id) Feed(id, std::string(shape));
+    });
+    AgentState::GetInstance().SetInited(false);  // the initialisation reply with code 0 set it
+    EXPECT_FALSE(Has(log, "handler of cmd")) << log.substr(0, 2000);
+    EXPECT_FALSE(Calls().empty());
 }
 
 // The meeting conversions that the meeting events use.

@@ -9,6 +9,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -768,6 +769,15 @@ TEST_F(ResultRecords, InitOfTheWrongShapeStillAnswers) {
         Feed(1001, std::string(r));
         EXPECT_EQ(Only("OnInitResult").text, "");
     }
+}
+
+// Every command id has its handler but those the host answers to no one: commands whose
+// result the agent does not report, the time-out notices and the unused ids.
+TEST_F(ResultRecords, EveryAnsweredCommandHasItsHandler) {
+    const std::set<unsigned> none = {1023, 1048, 1061, 1063, 1065, 1066, 1074, 1075, 1081, 1091, 1096,
+                                     1102, 1108, 1111, 1113, 1116, 1124, 1131, 1143, 1147, 1151, 1152,
+                                     1153, 1155, 1164, 1168, 1171, 1174, 1187, 1201, 1202, 1204};
+    for (unsigned id = 1001; id <= 1204; ++id) EXPECT_EQ(CallbackManager::HasHandler(id), none.count(id) == 0) << id;
 }
 
 // Replies of the wrong shape, sent to every command: each handler answers with its

@@ -112,7 +112,8 @@ bool VmrStatus(const Json::Value& v) {
 
 void ReadVmr(const char* fn, const Json::Value& v, KivVmrInfo& vmr) {
     vmr = KivVmrInfo{};
-    const int sum = CopyText(vmr.confId, Text(v, "conf_id")) + agentrec::CopySecret(vmr.chairmanPwd, v, "chairman_pwd") +
+    const int sum = CopyText(vmr.confId, Text(v, "conf_id")) +
+                    agentrec::CopySecret(vmr.chairmanPwd, v, "chairman_pwd") +
                     agentrec::CopySecret(vmr.guestPwd, v, "guest_pwd") + CopyText(vmr.vmrId, Text(v, "vmr_id")) +
                     CopyText(vmr.name, Text(v, "name"));
     if (sum != 0) AGENT_LOG_FN(fn, kLogInfo, "secure function return error.");

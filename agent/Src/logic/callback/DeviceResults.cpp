@@ -54,8 +54,10 @@ void CallbackManager::OnClickConfCtrlBtnResult(Json::Value& result) {
     AGENT_LOG_FN(fn, kLogInfo, "callback code = %d ", code);
     KivConfCtrlInfo info{};
     if (code == 0) StructConvertAgentUtil::ConvertJsonToKivConfCtrlInfo(Member(result, "data"), &info);
-    if (auto* cb = GetCallbackReserved()) cb->OnClickConfCtrlBtnResult(code, msg.c_str(), &info);
-    else AGENT_LOG_FN(fn, kLogError, "cbkApiObjReserved is nullptr");
+    if (auto* cb = GetCallbackReserved())
+        cb->OnClickConfCtrlBtnResult(code, msg.c_str(), &info);
+    else
+        AGENT_LOG_FN(fn, kLogError, "cbkApiObjReserved is nullptr");
 }
 
 void CallbackManager::OnGetDeviceInfoResult(Json::Value& result) {
@@ -86,10 +88,17 @@ void CallbackManager::OnGetDeviceInfoResult(Json::Value& result) {
     const KivDeviceInfo* list = devices.empty() ? nullptr : devices.data();
     const int count = static_cast<int>(devices.size());
     switch (type) {
-        case 0: cb->OnGetMicDeviceInfoResult(code, msg.c_str(), list, count); break;
-        case 1: cb->OnGetSpeakerDeviceInfoResult(code, msg.c_str(), list, count); break;
-        case 2: cb->OnGetCameraDeviceInfoResult(code, msg.c_str(), list, count); break;
-        default: break;
+        case 0:
+            cb->OnGetMicDeviceInfoResult(code, msg.c_str(), list, count);
+            break;
+        case 1:
+            cb->OnGetSpeakerDeviceInfoResult(code, msg.c_str(), list, count);
+            break;
+        case 2:
+            cb->OnGetCameraDeviceInfoResult(code, msg.c_str(), list, count);
+            break;
+        default:
+            break;
     }
 }
 

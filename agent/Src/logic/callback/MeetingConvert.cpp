@@ -25,8 +25,8 @@ int FillConfListItem(const Json::Value& c, KivConfListItem& item, ConfListSource
     const bool event = source == ConfListSource::ListEvent || source == ConfListSource::TandelEvent;
     const bool tandel = source == ConfListSource::TandelEvent;
     int sum = CopyText(item.confId, Text(c, "conf_id")) + CopyText(item.confSubject, Text(c, "conf_subject")) +
-              CopyText(item.accessNumber, Text(c, "access_number")) +
-              CopySecret(item.chairmanPwd, c, "chairman_pwd") + CopySecret(item.generalPwd, c, "general_pwd");
+              CopyText(item.accessNumber, Text(c, "access_number")) + CopySecret(item.chairmanPwd, c, "chairman_pwd") +
+              CopySecret(item.generalPwd, c, "general_pwd");
     if (!tandel) sum += CopySecret(item.audiencePwd, c, event ? "audience_pwd" : "audiencePwd");
     item.startTime = IntRule(c, "start_time");
     item.endTime = IntRule(c, "end_time");

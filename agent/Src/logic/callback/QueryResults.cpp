@@ -29,15 +29,19 @@ struct FlagOf {
 
 template <class Sink>
 Sink* SinkOf() {
-    if constexpr (std::is_same_v<Sink, KivAgentCallback>) return CallbackManager::GetCallbackObj();
-    else return CallbackManager::GetCallbackReserved();
+    if constexpr (std::is_same_v<Sink, KivAgentCallback>)
+        return CallbackManager::GetCallbackObj();
+    else
+        return CallbackManager::GetCallbackReserved();
 }
 
 // Code line, then the call (or, on the reserved sink, its absence logged).
 template <class Sink, class Arg>
 void Deliver(const char* fn, int code, const std::string& msg, void (Sink::*op)(int, const char*, Arg), Arg arg) {
-    if (Sink* sink = SinkOf<Sink>()) (sink->*op)(code, msg.c_str(), arg);
-    else AGENT_LOG_FN(fn, kLogError, "cbkApiObjReserved is nullptr");
+    if (Sink* sink = SinkOf<Sink>())
+        (sink->*op)(code, msg.c_str(), arg);
+    else
+        AGENT_LOG_FN(fn, kLogError, "cbkApiObjReserved is nullptr");
 }
 
 // A value read from "data" whatever the code.
@@ -64,7 +68,8 @@ void RecordAnswer(const char* fn, Json::Value& result, void (Sink::*op)(int, con
     Record record{};
     if (code == 0 || fill == Fill::Always) convert(agentrec::Member(result, "data"), &record);
     Deliver(fn, code, msg, op, static_cast<const Record*>(&record));
-    if constexpr (std::is_same_v<Record, KivQueryVersionInfoResult> || std::is_same_v<Record, KivTargetLanguageTypeList>)
+    if constexpr (std::is_same_v<Record, KivQueryVersionInfoResult> ||
+                  std::is_same_v<Record, KivTargetLanguageTypeList>)
         ReleaseList(record);
     agentrec::Wipe(&record, sizeof record);
 }
@@ -174,8 +179,8 @@ void CallbackManager::OnGetSubtitlePageOpenedResult(Json::Value& result) {
 }
 
 void CallbackManager::OnGetWaitingRoomOpenedResult(Json::Value& result) {
-    ValueAnswer("CallbackManager::OnGetWaitingRoomOpenedResult", result, &KivAgentCallback::OnGetWaitingRoomOpenedResult,
-                BoolOf{"isOpen"});
+    ValueAnswer("CallbackManager::OnGetWaitingRoomOpenedResult", result,
+                &KivAgentCallback::OnGetWaitingRoomOpenedResult, BoolOf{"isOpen"});
 }
 
 void CallbackManager::OnGetVirtualBackgroundSettingPageOpenedResult(Json::Value& result) {

@@ -148,8 +148,7 @@ void StructConvertAgentUtil::ConvertJsonToKivLocalRecordPermissionInfo(const Jso
 
 void StructConvertAgentUtil::ConvertJsonToKivJwtTokenInfo(const Json::Value& json, KivJwtTokenInfo* info) {
     if (!info) return;
-    agentrec::LogCopySum(Fn("ConvertJsonToKivJwtTokenInfo").c_str(),
-                         CopySecret(info->jwtToken, json, "jwtToken"));
+    agentrec::LogCopySum(Fn("ConvertJsonToKivJwtTokenInfo").c_str(), CopySecret(info->jwtToken, json, "jwtToken"));
 }
 
 void StructConvertAgentUtil::ConvertJsonToKivTargetLanguageType(const Json::Value& json, int32_t* type) {
@@ -162,8 +161,7 @@ void StructConvertAgentUtil::ConvertJsonToKivTargetLanguageTypeList(const Json::
     const std::string fn = Fn("ConvertJsonToKivTargetLanguageTypeList");
     const Json::Value& list = agentrec::Member(json, "targetLanguageTypes");
     if (!list.isArray() || list.empty()) {
-        AGENT_LOG_FN(fn.c_str(), kLogInfo,
-                     "targetLanguageTypeArray is not arrary or targetLanguageArray is empty");
+        AGENT_LOG_FN(fn.c_str(), kLogInfo, "targetLanguageTypeArray is not arrary or targetLanguageArray is empty");
         return;
     }
     const Json::ArrayIndex n = agentrec::CappedSize(fn.c_str(), list);

@@ -36,16 +36,18 @@ void SliderResult(const char* fn, const char* name, Json::Value& result, bool na
         const Json::Value& data = Member(result, "data");
         const int shadow = CopyText(param.shadowImageName, Text(data, "shadowImageName"));
         if (shadow != 0)
-            AGENT_LOG_FN(fn, kLogError, namedCopyLines ? "shadowImageName strcpy fail, ret : %d" : "strcpy fail, ret : %d",
-                         shadow);
+            AGENT_LOG_FN(fn, kLogError,
+                         namedCopyLines ? "shadowImageName strcpy fail, ret : %d" : "strcpy fail, ret : %d", shadow);
         const int slider = CopyText(param.sliderImageName, Text(data, "sliderImageName"));
         if (slider != 0)
-            AGENT_LOG_FN(fn, kLogError, namedCopyLines ? "sliderImageName strcpy fail, ret : %d" : "strcpy fail, ret : %d",
-                         slider);
+            AGENT_LOG_FN(fn, kLogError,
+                         namedCopyLines ? "sliderImageName strcpy fail, ret : %d" : "strcpy fail, ret : %d", slider);
         param.pointY = agentrec::UIntRule(data, "pointY");
     }
-    if (auto* cb = CallbackManager::GetCallbackReserved()) (cb->*op)(code, msg.c_str(), hasData ? &param : nullptr);
-    else AGENT_LOG_FN(fn, kLogError, "cbkApiObjReserved is NULL");
+    if (auto* cb = CallbackManager::GetCallbackReserved())
+        (cb->*op)(code, msg.c_str(), hasData ? &param : nullptr);
+    else
+        AGENT_LOG_FN(fn, kLogError, "cbkApiObjReserved is NULL");
     AGENT_LOG_FN(fn, kLogInfo, "%s end", name);
 }
 
@@ -92,8 +94,10 @@ void CallbackManager::OnGetConfPstnAccessNumberResult(Json::Value& result) {
     const size_t nul = number.find('\0');
     if (nul != std::string::npos) number.resize(nul);
     number = ToUtf8Text(std::move(number));
-    if (auto* cb = GetCallbackReserved()) cb->OnGetConfPstnAccessNumberResult(code, msg.c_str(), number.c_str());
-    else AGENT_LOG_FN(fn, kLogError, "cbkApiObjReserved is NULL");
+    if (auto* cb = GetCallbackReserved())
+        cb->OnGetConfPstnAccessNumberResult(code, msg.c_str(), number.c_str());
+    else
+        AGENT_LOG_FN(fn, kLogError, "cbkApiObjReserved is NULL");
     AGENT_LOG_FN(fn, kLogInfo, "OnGetConfPstnAccessNumberResult end");
 }
 

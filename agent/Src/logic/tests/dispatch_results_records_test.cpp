@@ -65,7 +65,8 @@ public:
         Add("OnGetConfPstnAccessNumberResult", c, m, n ? n : "<null>");
     }
     void OnGetCtdCallNumberInfoResult(int c, const char* m, const KivCtdCallNumberInfo* i) override {
-        Add("OnGetCtdCallNumberInfoResult", c, m, std::string(i->country) + "|" + N(i->callMode) + "|" + i->callBackNumber);
+        Add("OnGetCtdCallNumberInfoResult", c, m,
+            std::string(i->country) + "|" + N(i->callMode) + "|" + i->callBackNumber);
     }
     void OnQueryDocFileListResult(int c, const char* m, const KivDocFileInfo* l, int n) override {
         std::string t = N(n) + (l ? ":" : ":null");
@@ -86,8 +87,8 @@ public:
             "c:" + B(r->concurrentResource.isValid) + "/" + r->concurrentResource.expireDate + " v:" + B(v.isValid) +
                 "/" + v.vmrId + "/" + v.vmrConfId + "/" + v.expireDate + "/" + v.guestPwd + "/" + N(v.maxParties) +
                 "/" + N(v.duration) + "/" + N(v.status) + " a:" + N(r->accessAccountResource.status) + "/" +
-                r->accessAccountResource.expireDate + " " + B(r->isResourceExpireNotify) + "/" +
-                N(r->resourceStatus) + "/" + B(r->isEnableShareVmr));
+                r->accessAccountResource.expireDate + " " + B(r->isResourceExpireNotify) + "/" + N(r->resourceStatus) +
+                "/" + B(r->isEnableShareVmr));
     }
     void OnQueryDocAccessUrlResult(int c, const char* m, const KivQueryDocAccessUrlResult* r) override {
         Add("OnQueryDocAccessUrlResult", c, m, std::string(r->docAccessUrl) + "|" + r->folderGuid);
@@ -101,7 +102,9 @@ public:
         s.detail.attendees = nullptr;
         s.detail.confListInfo.subConfParam = nullptr;
     }
-    void OnBookConfResult(int c, const char* m, const KivConfDetail* d) override { Detail("OnBookConfResult", c, m, d); }
+    void OnBookConfResult(int c, const char* m, const KivConfDetail* d) override {
+        Detail("OnBookConfResult", c, m, d);
+    }
     void OnGetConfDetailResult(int c, const char* m, const KivConfDetail* d) override {
         Detail("OnGetConfDetailResult", c, m, d);
     }
@@ -165,7 +168,8 @@ public:
     void OnQueryVersionInfoResult(int c, const char* m, const KivQueryVersionInfoResult* r) override {
         std::string t = std::string(r->upgradingVersion) + "|" + B(r->isForceUpgrade) + "|" + r->minPlatformVersion +
                         "|" + B(r->isTrialVersion) + "|" + N(r->orgNameLen) + (r->orgNameList ? ":" : ":null");
-        for (uint32_t i = 0; r->orgNameList && i < r->orgNameLen; ++i) t += std::string("[") + r->orgNameList[i].name + "]";
+        for (uint32_t i = 0; r->orgNameList && i < r->orgNameLen; ++i)
+            t += std::string("[") + r->orgNameList[i].name + "]";
         Add("OnQueryVersionInfoResult", c, m, t);
     }
     void OnGetSubtitleSupportLanguageResult(int c, const char* m, const KivTargetLanguageTypeList* l) override {
@@ -253,7 +257,8 @@ TEST_P(ResultSlot, ReachesItsSlotWithItsRecord) {
 
 const SlotCase kSlots[] = {
     // Verification and access number.
-    {"SliderFilled", 1033, R"({"code":0,"msg":"","data":{"shadowImageName":"s.png","sliderImageName":"p.png","pointY":37}})",
+    {"SliderFilled", 1033,
+     R"({"code":0,"msg":"","data":{"shadowImageName":"s.png","sliderImageName":"p.png","pointY":37}})",
      "OnRequestVerifyCodeOrGetSliderResult", 0, "s.png|p.png|37"},
     {"SliderWithoutDataIsNull", 1033, R"({"code":90001,"msg":""})", "OnRequestVerifyCodeOrGetSliderResult", 90001,
      "null"},
@@ -264,8 +269,8 @@ const SlotCase kSlots[] = {
     {"AccessNumber", 1052, R"({"code":0,"msg":"","data":"+86 10 1234"})", "OnGetConfPstnAccessNumberResult", 0,
      "+86 10 1234"},
     {"AccessNumberNotText", 1052, R"({"code":0,"msg":"","data":12345})", "OnGetConfPstnAccessNumberResult", 0, ""},
-    {"AccessNumberCutAtZero", 1052, R"({"code":0,"msg":"","data":"12\u000034"})", "OnGetConfPstnAccessNumberResult",
-     0, "12"},
+    {"AccessNumberCutAtZero", 1052, R"({"code":0,"msg":"","data":"12\u000034"})", "OnGetConfPstnAccessNumberResult", 0,
+     "12"},
     // Call numbers and documents.
     {"CallNumbers", 1098, R"({"code":0,"msg":"","data":{"country":"CN","callMode":2,"callBackNumber":"555"}})",
      "OnGetCtdCallNumberInfoResult", 0, "CN|2|555"},
@@ -301,8 +306,7 @@ const SlotCase kSlots[] = {
     {"ModifySeries", 1083, R"({"code":0,"msg":"m","data":{"result":21}})", "OnModifyCycleConfResult", 21, ""},
     {"ModifyOccurrence", 1084, R"({"code":9,"msg":"m","data":{"result":0}})", "OnModifySubCycleConfResult", 0, ""},
     {"CancelSeriesTimeOut", 1085, R"({"code":90001,"msg":""})", "OnCancelCycleConfResult", 0, ""},
-    {"CancelOccurrenceText", 1086, R"({"code":0,"msg":"","data":{"result":"5"}})", "OnCancelSubCycleConfResult", 0,
-     ""},
+    {"CancelOccurrenceText", 1086, R"({"code":0,"msg":"","data":{"result":"5"}})", "OnCancelSubCycleConfResult", 0, ""},
     // Devices, settings and controls.
     {"UserState", 1053, R"({"code":0,"msg":"","data":3})", "OnGetUserStateResult", 0, "3"},
     {"UserStateObject", 1053, R"({"code":0,"msg":"","data":{"state":3}})", "OnGetUserStateResult", 0, "0"},
@@ -315,8 +319,8 @@ const SlotCase kSlots[] = {
         {"name":"A","index":0,"is_using":true},{"name":"B","index":1,"is_using":1,"camera_orient":2,"device_index_id":9},
         {"name":"C","index":"2"}]}})",
      "OnGetSpeakerDeviceInfoResult", 0, "3:[A,0,0,0,0][B,1,2,9,1][C,0,0,0,0]"},
-    {"CamerasEmpty", 1060, R"({"code":0,"msg":"","data":{"device_type":2,"array":[]}})",
-     "OnGetCameraDeviceInfoResult", 0, "0:null"},
+    {"CamerasEmpty", 1060, R"({"code":0,"msg":"","data":{"device_type":2,"array":[]}})", "OnGetCameraDeviceInfoResult",
+     0, "0:null"},
     {"DeviceFailureGoesToMic", 1060, R"({"code":1,"msg":"no"})", "OnGetMicDeviceInfoResult", 1, "0:null"},
     {"DeviceTypeAsText", 1060, R"({"code":0,"msg":"","data":{"device_type":"1","array":[{"name":"A"}]}})",
      "OnGetMicDeviceInfoResult", 0, "1:[A,0,0,0,0]"},
@@ -326,8 +330,7 @@ const SlotCase kSlots[] = {
     {"VolumeAsText", 1062, R"({"code":0,"msg":"","data":{"device_type":true,"volume":"80"}})",
      "OnGetDeviceVolumeResult", 0, "1/0"},
     {"PlayHandle", 1064, R"({"code":0,"msg":"","data":{"playHandle":12}})", "OnStartPlayFileResult", 0, "12"},
-    {"ConfSettings", 1068, R"({"code":0,"msg":"","data":{"type":3,"is_open":1}})", "OnGetConfSettingsResult", 0,
-     "3/1"},
+    {"ConfSettings", 1068, R"({"code":0,"msg":"","data":{"type":3,"is_open":1}})", "OnGetConfSettingsResult", 0, "3/1"},
     {"ConfSettingsWrongTypes", 1068, R"({"code":0,"msg":"","data":{"type":[3],"is_open":"1"}})",
      "OnGetConfSettingsResult", 0, "0/0"},
     // Queries.
@@ -337,8 +340,8 @@ const SlotCase kSlots[] = {
      "OnGetMainWindowInfoResult", 0, "1,-2,300,200,-2"},
     {"MainWindowHandleTooLarge", 1149, R"({"code":0,"msg":"","data":{"handle":3000000000}})",
      "OnGetMainWindowInfoResult", 0, "0,0,0,0,0"},
-    {"ProjectionOnFailure", 1156, R"({"code":1,"msg":"","data":{"randomNumber":"8812"}})",
-     "OnStartProjectionResult", 1, "8812"},
+    {"ProjectionOnFailure", 1156, R"({"code":1,"msg":"","data":{"randomNumber":"8812"}})", "OnStartProjectionResult", 1,
+     "8812"},
     {"Proxy", 1161, R"({"code":0,"msg":"","data":{"proxyConfigPolicy":1,"server":"p.local","port":70000,
         "account":"u","password":"pw"}})",
      "OnGetProxyResult", 0, "1|p.local|4464|u|pw"},
@@ -436,8 +439,8 @@ TEST_F(ResultRecords, ResourceGuestPasswordTooLongLeavesTheFieldEmpty) {
 }
 
 std::string DetailReply(const std::string& conf, const std::string& attendees = "[]") {
-    return R"({"code":0,"msg":"ok","data":{"get_conf_info_result":{"conf_list_info":)" + conf +
-           R"(,"attendee":)" + attendees + "}}}";
+    return R"({"code":0,"msg":"ok","data":{"get_conf_info_result":{"conf_list_info":)" + conf + R"(,"attendee":)" +
+           attendees + "}}}";
 }
 
 const char* kConf = R"({"conf_id":"123456789","conf_subject":"Weekly","access_number":"+1","chairman_pwd":"c-pw",
@@ -553,9 +556,9 @@ INSTANTIATE_TEST_SUITE_P(Commands, DetailVariants,
                          [](const auto& i) { return "cmd" + std::to_string(i.param.cmd); });
 
 TEST_F(ResultRecords, ConfDetailWithoutConferenceIsAllZero) {
-    for (const char* r : {R"({"code":90001,"msg":""})", R"({"code":0,"msg":"","data":{"get_conf_info_result":null}})",
-                          R"({"code":0,"msg":"","data":{"get_conf_info_result":"x"}})",
-                          R"({"code":0,"msg":"","data":[1]})"}) {
+    for (const char* r :
+         {R"({"code":90001,"msg":""})", R"({"code":0,"msg":"","data":{"get_conf_info_result":null}})",
+          R"({"code":0,"msg":"","data":{"get_conf_info_result":"x"}})", R"({"code":0,"msg":"","data":[1]})"}) {
         SCOPED_TRACE(r);
         Calls().clear();
         Feed(1028, std::string(r));
@@ -581,8 +584,7 @@ TEST_P(ConfSubjectBound, TooLongLeavesOnlyThatFieldEmpty) {
     EXPECT_EQ(std::strlen(s.detail.confListInfo.confSubject), GetParam().kept ? GetParam().length : 0u);
     EXPECT_STREQ(s.detail.confListInfo.confId, "123456789");
 }
-INSTANTIATE_TEST_SUITE_P(Bounds, ConfSubjectBound,
-                         ::testing::Values(SubjectBound{384, true}, SubjectBound{385, false}),
+INSTANTIATE_TEST_SUITE_P(Bounds, ConfSubjectBound, ::testing::Values(SubjectBound{384, true}, SubjectBound{385, false}),
                          [](const auto& i) { return "subject" + std::to_string(i.param.length); });
 
 // Occurrence counts from the host are refused, not trusted, when they cannot be right.
@@ -720,28 +722,67 @@ TEST_P(AckFrame, WritesItsLinesAndCallsItsSink) {
 }
 
 const FrameCase kFrames[] = {
-    {"ContactInfoWithoutSink", 1030, false, R"({"code":0,"msg":"","extra":"shown"})", -1,
+    {"ContactInfoWithoutSink",
+     1030,
+     false,
+     R"({"code":0,"msg":"","extra":"shown"})",
+     -1,
      {"OnSetContactInfoResult callback result param = ", "shown", "cbkApiObjReserved is NULL",
-      "OnSetContactInfoResult end"}, {}},
-    {"DepartmentWithoutSinkIsSilent", 1115, false, R"({"code":0,"msg":""})", -1, {},
-     {"OnSetCorpDepartmentInfoResult"}},
+      "OnSetContactInfoResult end"},
+     {}},
+    {"DepartmentWithoutSinkIsSilent", 1115, false, R"({"code":0,"msg":""})", -1, {}, {"OnSetCorpDepartmentInfoResult"}},
     {"DepartmentWithSink", 1115, true, R"({"code":0,"msg":""})", 0, {"callback result param = "}, {}},
-    {"AvatarWithoutSinkWritesOnlyItsParamLine", 1039, false, R"({"code":0,"msg":""})", -1,
-     {"callback result param = "}, {"cbkApiObjReserved"}},
-    {"PairLinkWithoutSink", 1139, false, R"({"code":0,"msg":""})", -1,
-     {"callback code = 0 ", "cbkApiObjReserved is nullptr"}, {}},
-    {"RawDataCodeOutsideInt", 1095, true, R"({"code":3000000000,"msg":""})", 0,
-     {"OnSetRawDataExternalConfigResult callback result code = 0", "OnSetRawDataExternalConfigResult end"}, {}},
-    {"SettingWindowHasNoClosingLine", 1087, true, R"({"code":2,"msg":""})", 2,
-     {"OnConfigSettingWindowResult callback result code = 2"}, {"OnConfigSettingWindowResult end"}},
-    {"CtdCallNamesTwoOperations", 1038, true, R"({"code":0,"msg":""})", 0,
-     {"OnStartCtdConfResult callback result param = ", "OnStartCtdCallResult end"}, {}},
-    {"PopupWindowManager", 1037, true, R"({"code":0,"msg":""})", 0,
-     {"OnPopupWindowManagerResult callback result param = ", "OnPopupWindowManagerResult end"}, {}},
+    {"AvatarWithoutSinkWritesOnlyItsParamLine",
+     1039,
+     false,
+     R"({"code":0,"msg":""})",
+     -1,
+     {"callback result param = "},
+     {"cbkApiObjReserved"}},
+    {"PairLinkWithoutSink",
+     1139,
+     false,
+     R"({"code":0,"msg":""})",
+     -1,
+     {"callback code = 0 ", "cbkApiObjReserved is nullptr"},
+     {}},
+    {"RawDataCodeOutsideInt",
+     1095,
+     true,
+     R"({"code":3000000000,"msg":""})",
+     0,
+     {"OnSetRawDataExternalConfigResult callback result code = 0", "OnSetRawDataExternalConfigResult end"},
+     {}},
+    {"SettingWindowHasNoClosingLine",
+     1087,
+     true,
+     R"({"code":2,"msg":""})",
+     2,
+     {"OnConfigSettingWindowResult callback result code = 2"},
+     {"OnConfigSettingWindowResult end"}},
+    {"CtdCallNamesTwoOperations",
+     1038,
+     true,
+     R"({"code":0,"msg":""})",
+     0,
+     {"OnStartCtdConfResult callback result param = ", "OnStartCtdCallResult end"},
+     {}},
+    {"PopupWindowManager",
+     1037,
+     true,
+     R"({"code":0,"msg":""})",
+     0,
+     {"OnPopupWindowManagerResult callback result param = ", "OnPopupWindowManagerResult end"},
+     {}},
     {"AnswerTypeShowsTheMessage", 1049, true, R"({"code":1,"msg":"busy"})", 1, {"callback code = 1,msg = busy"}, {}},
     {"ExtendTimeOut", 1089, true, R"({"code":90001,"msg":""})", 90001, {"callback result param = "}, {}},
     {"NetworkModeNeedsNoReservedSink", 1090, false, R"({"code":0,"msg":""})", 0, {"callback result param = "}, {}},
-    {"BackgroundImagesNeedNoReservedSink", 1144, false, R"({"code":4,"msg":"m"})", 4, {"callback code = 4 "},
+    {"BackgroundImagesNeedNoReservedSink",
+     1144,
+     false,
+     R"({"code":4,"msg":"m"})",
+     4,
+     {"callback code = 4 "},
      {"msg = m"}},
 };
 INSTANTIATE_TEST_SUITE_P(Replies, AckFrame, ::testing::ValuesIn(kFrames), [](const auto& i) { return i.param.name; });
@@ -867,8 +908,10 @@ TEST(MeetingConvert, CreatedMeetingTimesAreLocalSeconds) {
     EXPECT_STREQ(r.hostPwd, "h");
     EXPECT_STREQ(r.schedulerName, "n");
     EXPECT_STREQ(r.vmrConfId, "");
-    if (oldTz) setenv("TZ", saved.c_str(), 1);
-    else unsetenv("TZ");
+    if (oldTz)
+        setenv("TZ", saved.c_str(), 1);
+    else
+        unsetenv("TZ");
     tzset();
 }
 

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "infra/lang/language_descriptor.h"
 #include "kiv_sdk.h"
 #include "state/participant_info.h"
 #include "windows.h"
@@ -88,6 +89,12 @@ struct ConfStateServices {
     std::function<int(const std::string& key, int value)> setDatabaseInt;
     // The configured default of sharing the computer's sound. Unset: false.
     std::function<bool()> getDefaultShareAudio;
+    // Login state: the server's address, its domain address ("0.0.0.0" for none) and port, and
+    // the address with the configured default domain's suffix. Unset: none, unchanged.
+    std::function<std::string()> getLoginServerAddress;
+    std::function<std::string()> getLoginServerDomainAddress;
+    std::function<int()> getLoginServerPort;
+    std::function<std::string(const std::string&)> editDomainInUrl;
     // Core SDK: the duration in minutes of the breakout settings. Unset: 0.
     std::function<int64_t()> getBreakoutConfDuration;
     // Core SDK: the current breakout room. Unset: an empty record.
@@ -186,9 +193,13 @@ struct ConfUserInfo {
 
 // One interpretation channel as the core SDK reports it; the store compares the last two.
 struct SimuInterpretChannel {
+    SimuInterpretChannel() = default;
+    SimuInterpretChannel(std::string name, int32_t language, int32_t channel, std::string secondName = std::string())
+        : name(std::move(name)), language(language), channel(channel), secondName(std::move(secondName)) {}
     std::string name;
     int32_t language = 0;
     int32_t channel = 0;
+    std::string secondName;
 };
 
 struct SelfInfoForWaterMark {
@@ -570,6 +581,7 @@ struct ConfStateFields {
     SharingOwnerInfo m_shareProjectionAttendee;
     int32_t m_ordinaryAttendeeCount = 0;
     bool m_isConfCrossDay = false;
+    PARTICIPANT_INFO m_arAssistAttendee;
 
     static PARTICIPANT_INFO NoPrivateChatTarget() {
         PARTICIPANT_INFO none;
@@ -1368,6 +1380,21 @@ public:
     // Milliseconds of the meeting so far, by the server's clock.
     int64_t GetMeetingTimeDiff() const;
     bool GetIsConfCrossDay() const { return m_isConfCrossDay; }
+    // The start's date ("2026-03-03" and the weekday's name) and the times ("09:05-10:00").
+    std::wstring GetConfDate() const;
+    std::string GetConfTime();
+    static std::wstring GetWeekDayName(int weekday);
+    std::string GetConfWaterMarkText() const;
+    void GetConfServerAddr(std::string& address, std::string& port) const;
+    std::string GetLoginServerAddr() const;
+    // A copy whose server address carries the configured default domain.
+    void GetProxyInfo(ProxyInfo& info) const;
+    bool GetBreakoutConfUsed() const;
+    // The interpretation channel's language: built in for 1 to 16, else the conference's own.
+    void GetLanguageList(LanguageDescriptor& descriptor, int32_t channel);
+    std::vector<LanguageDescriptor> GetSortedLanguageList();
+    void SetArAssistAttendee(const PARTICIPANT_INFO& attendee);
+    const PARTICIPANT_INFO& GetArAssistAttendee() const { return m_arAssistAttendee; }
 
     // Rules over stored fields.
     bool IsServerMultiPicOn() const { return m_serverMultiPicInfo.serverMultiPicState == 1; }
@@ -1520,6 +1547,8 @@ private:
     bool m_lastIsInvited = false;
     bool m_lastIsShowHelp = false;
     bool m_lastIsShowBreakoutButton = false;
+    // Interpretation channels by id; filled with the built-in ones on first use, kept for good.
+    std::map<int32_t, LanguageDescriptor> m_interpretChannels;
     // Client settings: the built-in dial-in numbers.
     std::string m_defaultDialNumbers[2] = {"000-00000000", "000-00000000"};
 };

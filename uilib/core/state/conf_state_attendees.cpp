@@ -180,3 +180,13 @@ void ConfState::GetParticipantNameByNumber(std::string& name, const std::string&
 void ConfState::GetRemoteControllerInfo(PARTICIPANT_INFO& info) const {
     info = FindParticipant(ByNumber(m_remoteControllerNumber));
 }
+
+void ConfState::SetArAssistAttendee(const PARTICIPANT_INFO& attendee) {
+    const int32_t id = static_cast<int32_t>(attendee.userId);
+    if (id == 0 && m_watchingUserId != static_cast<int32_t>(m_arAssistAttendee.userId)) {
+        m_arAssistAttendee = attendee;
+        return;
+    }
+    SetWatchingUserId(id, true);
+    m_arAssistAttendee = attendee;
+}

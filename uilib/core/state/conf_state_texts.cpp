@@ -3,8 +3,12 @@
 
 #include <openssl/crypto.h>
 
+#include <algorithm>
+#include <ctime>
 #include <string>
+#include <vector>
 
+#include "controller/native_controller.h"
 #include "infra/constants/lookup_tables.h"
 #include "infra/lang/lang_manager.h"
 #include "infra/log/ui_logger.h"
@@ -205,4 +209,140 @@ std::wstring ConfState::GetAttendeeStateText(int32_t state) { return ui_tables::
 
 int64_t ConfState::GetMeetingTimeDiff() const {
     return m_meetingTimeInfo.serverCurrentTime - 1000 * m_meetingTimeInfo.startTimeStamp;
+}
+
+// ---- Dates, watermark, servers and interpretation channels ----
+
+std::wstring ConfState::GetWeekDayName(int weekday) {
+    static const wchar_t* const kChinese[] = {L"星期日", L"星期一", L"星期二", L"星期三",
+                                              L"星期四", L"星期五", L"星期六"};
+    static const wchar_t* const kEnglish[] = {L"Sunday",   L"Monday", L"Tuesday", L"Wednesday",
+                                              L"Thursday", L"Friday", L"Saturday"};
+    if (weekday < 0 || weekday > 6) {
+        weekday = 0;
+    }
+    return IsChineseUi() ? kChinese[weekday] : kEnglish[weekday];
+}
+
+namespace {
+
+std::tm LocalTime(int64_t seconds) {
+    tzset();
+    const auto t = static_cast<time_t>(seconds);
+    std::tm local{};
+    localtime_r(&t, &local);
+    return local;
+}
+
+std::string TwoDigits(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
+
+}  // namespace
+
+std::wstring ConfState::GetConfDate() const {
+    const std::tm start = LocalTime(GetStartTime());
+    const std::string date = std::to_string(start.tm_year + 1900) + "-" + TwoDigits(start.tm_mon + 1) + "-" +
+                             TwoDigits(start.tm_mday) + " ";
+    return UTF8ToWString(date) + GetWeekDayName(start.tm_wday);
+}
+
+std::string ConfState::GetConfTime() {
+    const int64_t startTime = GetStartTime();
+    const int64_t endTime = GetEndTime();
+    const std::tm start = LocalTime(startTime);
+    const std::tm end = LocalTime(endTime);
+    m_isConfCrossDay = GetWeekDayName(start.tm_wday) != GetWeekDayName(end.tm_wday);
+    return TwoDigits(start.tm_hour) + ":" + TwoDigits(start.tm_min) + "-" + TwoDigits(end.tm_hour) + ":" +
+           TwoDigits(end.tm_min);
+}
+
+std::string ConfState::GetConfWaterMarkText() const {
+    const SelfInfoForWaterMark info = m_selfInfoForWaterMark;
+    const std::string& number = info.texts[0];
+    if (!number.empty()) {
+        const std::string code = ui_tables::FirstDiallingCodeIn(number);
+        const std::string rest = code.empty() ? number : number.substr(std::min(code.size(), number.size()));
+        return code + " " + conf_state_mask::Long(rest);
+    }
+    if (!info.texts[1].empty()) {
+        return info.texts[1];
+    }
+    return m_confInfo.GetconfId() + " " + GetSelfName();
+}
+
+void ConfState::GetProxyInfo(ProxyInfo& info) const {
+    info = m_proxyInfo;
+    const auto services = GetServices();
+    if (services->editDomainInUrl) {
+        info.serverAddress = services->editDomainInUrl(info.serverAddress);
+    }
+}
+
+void ConfState::GetConfServerAddr(std::string& address, std::string& port) const {
+    const auto services = GetServices();
+    std::string domain = Configured(services->getLoginServerDomainAddress);
+    if (domain == "0.0.0.0") {
+        domain.clear();
+    } else if (!domain.empty() && services->editDomainInUrl) {
+        domain = services->editDomainInUrl(domain);
+    }
+    const int loginPort = services->getLoginServerPort ? services->getLoginServerPort() : 0;
+    if (!domain.empty() && loginPort != 0) {
+        address = domain;
+        port = std::to_string(loginPort);
+        return;
+    }
+    ProxyInfo proxy;
+    GetProxyInfo(proxy);
+    address = proxy.serverAddress;
+    port = proxy.serverPort;
+}
+
+std::string ConfState::GetLoginServerAddr() const {
+    const std::string address = Configured(GetServices()->getLoginServerAddress);
+    if (!address.empty()) {
+        return address;
+    }
+    ProxyInfo proxy;
+    GetProxyInfo(proxy);
+    return proxy.serverAddress;
+}
+
+bool ConfState::GetBreakoutConfUsed() const {
+    std::string used;
+    NativeController::QueryOtherInDataBase("BreakoutConfUsed", used);
+    return used == "1";
+}
+
+void ConfState::GetLanguageList(LanguageDescriptor& descriptor, int32_t channel) {
+    if (m_interpretChannels.empty()) {
+        m_interpretChannels = interpret_lang::DescriptorTable();
+    }
+    auto found = m_interpretChannels.find(channel);
+    if (found == m_interpretChannels.end()) {
+        descriptor = interpret_lang::kCustom;
+        for (const SimuInterpretChannel& entry : m_simuInterpretChannels) {
+            if (entry.channel == channel) {
+                descriptor.key = entry.name;
+                descriptor.secondName = entry.secondName;
+            }
+        }
+        return;
+    }
+    descriptor = found->second;
+    descriptor.savedKey = descriptor.key;
+    descriptor.key = LangManager::GetLangString(descriptor.savedKey);
+}
+
+std::vector<LanguageDescriptor> ConfState::GetSortedLanguageList() {
+    std::vector<LanguageDescriptor> list;
+    for (const SimuInterpretChannel& entry : m_simuInterpretChannels) {
+        LanguageDescriptor descriptor;
+        GetLanguageList(descriptor, entry.channel);
+        list.push_back(std::move(descriptor));
+    }
+    const bool chinese = IsChineseUi();
+    std::stable_sort(list.begin(), list.end(), [chinese](const LanguageDescriptor& a, const LanguageDescriptor& b) {
+        return chinese ? a.chineseOrder < b.chineseOrder : a.englishOrder < b.englishOrder;
+    });
+    return list;
 }

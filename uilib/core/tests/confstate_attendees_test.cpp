@@ -201,5 +201,21 @@ TEST_F(AttendeesTest, EndOfMeetingEmptiesTheListsAndTheChatTarget) {
     EXPECT_EQ(store->GetPrivateChatTarget().userId, kNoPrivateChatTarget);
 }
 
+TEST_F(AttendeesTest, AssistanceWatchesTheAssistedUserAndItsEndStopsWatchingThem) {
+    ConfStateServices services;
+    services.getVideoMemCount = [] { return 3; };
+    store->SetServices(services);
+    store->SetArAssistAttendee(Person(7, "Assisted"));
+    EXPECT_EQ(store->GetWatchingUserId(), 7);
+    store->SetArAssistAttendee(PARTICIPANT_INFO());
+    EXPECT_EQ(store->GetWatchingUserId(), 0);
+    // The user switched to someone else meanwhile: the end only forgets the session.
+    store->SetArAssistAttendee(Person(7, "Assisted"));
+    store->SetWatchingUserId(8, false);
+    store->SetArAssistAttendee(PARTICIPANT_INFO());
+    EXPECT_EQ(store->GetWatchingUserId(), 8);
+    EXPECT_EQ(store->GetArAssistAttendee().userId, 0u);
+}
+
 }  // namespace
 }  // namespace confstate_test

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "confstate_windows.h"
 #include "infra/lang/lang_manager.h"
@@ -198,6 +200,135 @@ TEST_F(TextsTest, MeetingTimeSoFarIsServerTimeLessTheStart) {
     store->SetMeetingTimeInfo(times);
     EXPECT_EQ(store->GetMeetingTimeDiff(), 90'061'000);
 }
+
+// Times of a breakout room, in UTC, so that the local time is known.
+class ConfTimeTest : public TextsTest {
+protected:
+    void SetUp() override {
+        TextsTest::SetUp();
+        const char* tz = std::getenv("TZ");
+        m_savedTz = tz ? tz : "";
+        m_hadTz = tz != nullptr;
+        setenv("TZ", "UTC", 1);
+    }
+    void TearDown() override {
+        if (m_hadTz) {
+            setenv("TZ", m_savedTz.c_str(), 1);
+        } else {
+            unsetenv("TZ");
+        }
+        tzset();
+        TextsTest::TearDown();
+    }
+    void Room(int64_t start, int64_t minutes) {
+        ConfStateServices services;
+        services.getBreakoutConfInfo = [start, minutes] {
+            S::BreakoutConfInfo room;
+            room.startTime = start;
+            room.duration = minutes;
+            return room;
+        };
+        store->SetServices(services);
+        store->SetIsBreakoutSubConf(true);
+    }
+    std::string m_savedTz;
+    bool m_hadTz = false;
+};
+
+TEST_F(ConfTimeTest, TimesAcrossMidnightMarkTheMeetingCrossDay) {
+    Room(1772580600, 60);  // 2026-03-03 23:30 UTC
+    EXPECT_EQ(store->GetConfTime(), "23:30-00:30");
+    EXPECT_TRUE(store->GetIsConfCrossDay());
+    Room(1772528700, 55);  // 09:05 the same day
+    EXPECT_EQ(store->GetConfTime(), "09:05-10:00");
+    EXPECT_FALSE(store->GetIsConfCrossDay());
+}
+
+TEST_F(ConfTimeTest, DateHasLeadingZerosAndTheWeekdayOfTheUiLanguage) {
+    Room(1772528700, 55);
+    LangManager::s_langCode = "1033";
+    EXPECT_EQ(store->GetConfDate(), L"2026-03-03 Tuesday");
+    LangManager::s_langCode = "2052";
+    EXPECT_EQ(store->GetConfDate(), L"2026-03-03 星期二");
+    EXPECT_EQ(S::GetWeekDayName(9), L"星期日");
+}
+
+TEST_F(TextsTest, BuiltInChannelsAreTranslatedAndOthersComeFromTheConference) {
+    LangManager::s_langTable["LANG_NATIVE_ENGLISH_LANGUAGE"] = "English";
+    LanguageDescriptor d;
+    store->GetLanguageList(d, 3);
+    EXPECT_EQ(d.key, "English");
+    EXPECT_EQ(d.savedKey, "LANG_NATIVE_ENGLISH_LANGUAGE");
+    store->GetLanguageList(d, 99);
+    EXPECT_EQ(d.code, "customize");
+    EXPECT_EQ(d.key, "");
+    store->SetSimuInterpretInfo({{"Esperanto", 0, 99, "eo"}});
+    store->GetLanguageList(d, 99);
+    EXPECT_EQ(d.key, "Esperanto");
+    EXPECT_EQ(d.secondName, "eo");
+}
+
+TEST_F(TextsTest, ChannelsAreOrderedByTheSortKeyOfTheUiLanguage) {
+    store->SetSimuInterpretInfo({{"", 0, 3}, {"", 0, 2}, {"", 0, 4}});
+    const auto codes = [this] {
+        std::vector<std::string> out;
+        for (const LanguageDescriptor& d : store->GetSortedLanguageList()) out.push_back(d.code);
+        return out;
+    };
+    LangManager::s_langCode = "2052";
+    EXPECT_EQ(codes(), (std::vector<std::string>{"chinese", "EN", "FR"}));
+    LangManager::s_langCode = "1033";
+    EXPECT_EQ(codes(), (std::vector<std::string>{"EN", "chinese", "FR"}));
+}
+
+TEST_F(TextsTest, WatermarkShowsTheMaskedNumberElseTheTextElseIdAndName) {
+    S::SelfInfoForWaterMark info;
+    info.texts[0] = "+8613812345678";
+    info.texts[1] = "Ready text";
+    store->SetSelfInfoForWaterMark(info);
+    EXPECT_EQ(store->GetConfWaterMarkText(), "+86 138***78");
+    info.texts[0].clear();
+    store->SetSelfInfoForWaterMark(info);
+    EXPECT_EQ(store->GetConfWaterMarkText(), "Ready text");
+}
+
+// The meeting server: the login server's domain and port, else the proxy record's server.
+struct ServerCase {
+    const char* name;
+    const char* domain;
+    int port;
+    const char* address;
+    const char* portText;
+};
+
+class ServerAddressTest : public TextsTest, public ::testing::WithParamInterface<ServerCase> {};
+
+TEST_P(ServerAddressTest, LoginServerElseProxy) {
+    S::ProxyInfo proxy;
+    proxy.serverAddress = "proxy.example.com";
+    proxy.serverPort = "8443";
+    store->SetProxyInfo(proxy, false);
+    ConfStateServices services;
+    const ServerCase c = GetParam();
+    services.getLoginServerDomainAddress = [c] { return std::string(c.domain); };
+    services.getLoginServerPort = [c] { return c.port; };
+    services.editDomainInUrl = [](const std::string& text) {
+        const size_t at = text.rfind(".com");
+        return at == std::string::npos ? text : text.substr(0, at) + ".cn";
+    };
+    store->SetServices(services);
+    std::string address;
+    std::string port;
+    store->GetConfServerAddr(address, port);
+    EXPECT_EQ(address, c.address);
+    EXPECT_EQ(port, c.portText);
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, ServerAddressTest,
+                         ::testing::Values(ServerCase{"Login", "meet.example.com", 443, "meet.example.cn", "443"},
+                                           ServerCase{"NoAddress", "0.0.0.0", 443, "proxy.example.cn", "8443"},
+                                           ServerCase{"NoPort", "meet.example.com", 0, "proxy.example.cn", "8443"}),
+                         [](const ::testing::TestParamInfo<ServerCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace confstate_test

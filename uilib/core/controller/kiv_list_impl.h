@@ -3,6 +3,7 @@
 // caller owns it afterwards.
 
 #include <deque>
+#include <memory>
 #include <new>
 
 #include "kiv_sdk.h"
@@ -30,6 +31,16 @@ private:
 template <class T>
 KivList<T>* KivList<T>::CreateList() {
     return new (std::nothrow) KivListImpl<T>();
+}
+
+// The owner a facade operation holds its list in: destroyed through the virtual destructor on
+// every path. Null when the list could not be made.
+template <class T>
+using KivListOwner = std::unique_ptr<KivList<T>>;
+
+template <class T>
+KivListOwner<T> MakeKivList() {
+    return KivListOwner<T>(KivList<T>::CreateList());
 }
 
 }  // namespace KIVSDK

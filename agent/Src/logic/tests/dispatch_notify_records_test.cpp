@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <json/json.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -1033,19 +1034,15 @@ TEST_F(NotifyRecords, ReservedEventsWaitForTheReservedSink) {
 // Every event of these groups, whatever shape "param" has, is delivered once (or dropped
 // where its precondition says so) and never escapes with an error.
 TEST_F(NotifyRecords, EveryEventSurvivesParamsOfAnyShape) {
-    const std::vector<unsigned> ids = {2,  3,  6,  7,  9,  10, 13, 14, 15, 16, 17, 20, 21, 22, 23, 24, 25,
-                                       26, 27, 39, 41, 42, 45, 46, 47, 49, 51, 54, 55, 56, 59, 61, 62, 64,
-                                       65, 66, 68, 69, 71, 74, 78, 79, 80, 83, 84, 85, 88, 92, 93};
+    // Events with a precondition on "param" (meeting information, buttons) and the error
+    // table (no sink) deliver nothing for these shapes; id 18 has no handler.
+    const std::vector<unsigned> silent = {4, 8, 18, 37, 63};
     for (const char* shape : {"null", "[1,{}]", "\"text\"", "-3", "{\"a\":[1]}", "true"}) {
-        for (unsigned nty : ids) {
+        for (unsigned nty = 1; nty <= 93; ++nty) {
             Calls().clear();
             Feed(nty, shape);
-            EXPECT_FALSE(Calls().empty()) << "nty " << nty << " with " << shape;
-        }
-        for (unsigned nty : {8u, 37u}) {
-            Calls().clear();
-            Feed(nty, shape);
-            EXPECT_TRUE(Calls().empty()) << "nty " << nty << " with " << shape;
+            const bool quiet = std::find(silent.begin(), silent.end(), nty) != silent.end();
+            EXPECT_EQ(Calls().empty(), quiet) << "nty " << nty << " with " << shape;
         }
     }
 }

@@ -42,10 +42,20 @@ public:
     static constexpr int32_t kModeFloating = 4;
     int32_t GetMode() const { return m_mode; }
     void SetMode(int32_t mode) { m_mode = mode; }
+    // Layout of the video area (the layout requests of the hidden main window).
+    void SetLayOut(int32_t layout) { m_layout = layout; }
+    int32_t GetLayOut() const { return m_layout; }
+    void SetAvailableLayout(const std::vector<int32_t>& layouts) { m_availableLayouts = layouts; }
+    const std::vector<int32_t>& GetAvailableLayout() const { return m_availableLayouts; }
+    void ShowConfFrame() { m_shown = true; }
+    bool IsShown() const { return m_shown; }
 
 private:
     std::vector<HWND> m_cells;
     int32_t m_mode = 0;
+    int32_t m_layout = 0;
+    std::vector<int32_t> m_availableLayouts;
+    bool m_shown = false;
     HWND m_hWnd = nullptr;
     FrameStartInfo m_startInfo;
 };

@@ -15,6 +15,7 @@
 #include "duilib/weak_callback.h"
 #include "kiv_sdk.h"
 #include "mainwnd/frame_start_info.h"
+#include "mainwnd/request_owner.h"
 #include "windef.h"
 
 // Private message ids handled in this unit.
@@ -81,6 +82,25 @@ enum NativeMainWndRequest : UINT {
     WM_NATIVE_SHOW_PROMPT_WINDOW = 2073,
     WM_NATIVE_CONFIRM_BOX_DO_MODAL = 2205,
     WM_NATIVE_PNR_DETECT_SPEECH_DISTORTION = 2389,
+    WM_NATIVE_SHOW_DATA_CONTROL = 2052,
+    WM_NATIVE_SET_DATA_CONF_ANNO = 2080,
+    WM_NATIVE_REMOTE_CONTROL_STATUS_CHANGE = 2193,
+};
+
+// A change of remote control (message 2193, sent; the sender keeps it). msgType 0 control
+// given, 1 taken back, 2 refused, 3 requested; isSelf non-zero when the user controls.
+struct RemoteControlStatusInfo {
+    int32_t msgType = 0;
+    int32_t isSelf = 0;
+    uint32_t userId = 0;
+    std::string number;
+    std::string name;
+};
+
+// The share control bar's information of message 2052 (posted; the handler frees it).
+struct NativeShareCtrlInfo {
+    int32_t isChairman = 0;
+    int32_t memCount = 0;
 };
 
 // A prompt of the plug-in channel (message 2073): a toast over the meeting frame, or a confirm
@@ -269,6 +289,8 @@ struct NativeMainWndServices {
     std::function<void(int, const std::string&)> jsNotify;
 };
 
+struct tagAnonymousJoinConfParam;
+
 class NativeMainWnd : public nbase::SupportWeakCallback {
 public:
     static constexpr UINT_PTR kTimerIdle = 1;
@@ -351,6 +373,11 @@ private:
     LRESULT OnJoinConfByLink(WPARAM request);
     LRESULT OnJoinConfByRandom(WPARAM request);
     LRESULT OnJoinNonceConfByLink(WPARAM request);
+    LRESULT OnAnonymousJoinConf(WPARAM request);
+    LRESULT OnCheckAnonymousJoinConf(WPARAM request);
+    // The pending join, the refusal step and the core SDK's copy of the request (null: refused).
+    native_main_wnd_detail::SecretRequest<KIVSDK::tagAnonymousJoinConfParam> PrepareAnonymousJoin(
+        tagAnonymousJoinConfParam& request);
     LRESULT OnOneKeyJoinConf(WPARAM request);
     LRESULT OnCreateConference(WPARAM startInfo, LPARAM request);
     LRESULT OnCreateFrameWnd();
@@ -444,6 +471,18 @@ private:
     // prompts
     LRESULT OnShowPromptWindow(WPARAM record);
     LRESULT OnConfirmBoxDoModal(WPARAM record, LPARAM isFloating);
+    // sharing, layout and remote control
+    LRESULT OnStopShare();
+    LRESULT OnShowDataControl(WPARAM show, LPARAM record);
+    LRESULT OnSetLayout(LPARAM layout);
+    LRESULT OnRemoteControlStatusChange(WPARAM record);
+    void OnRemoteControlReq(const RemoteControlStatusInfo* statusInfo);
+
+public:
+    HWND GetRemoteControlRequestBox() const { return m_remoteControlRequestBox; }
+
+private:
+    HWND m_remoteControlRequestBox = nullptr;
     // voiceprint prompts
     void OnShowDisagreeVoiceprintStatementConfirm();
     void OnVoiceprintMicChanged(WPARAM kind);

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Src/dialogs/voiceprint_wnd.h"
 #include "controller/native_controller.h"
@@ -158,6 +159,44 @@ bool NativeMainWnd::HandleRequestMessage(UINT message, WPARAM wParam, LPARAM lPa
             return true;
         case WM_NATIVE_CONFIRM_BOX_DO_MODAL:
             result = OnConfirmBoxDoModal(wParam, lParam);
+            return true;
+        // sharing, layout and remote control
+        case WM_NATIVE_STOP_SHARE:
+            result = OnStopShare();
+            return true;
+        case WM_NATIVE_SET_IS_SHARE_APP:
+            LOG_INFO << " isShareApp = " << wParam;
+            ConfState::GetInstance()->SetIsShareApp(wParam != 0);
+            result = 0;
+            return true;
+        case WM_NATIVE_SHOW_DATA_CONTROL:
+            result = OnShowDataControl(wParam, lParam);
+            return true;
+        case WM_NATIVE_SET_DATA_CONF_ANNO:
+            LOG_INFO << "OnSetDataConfAnno result is: " << wParam;
+            result = 0;
+            return true;
+        case WM_NATIVE_SET_LAYOUT:
+            result = OnSetLayout(lParam);
+            return true;
+        case WM_NATIVE_SET_AVAILABLE_LAYOUT: {
+            if (const auto* layouts = reinterpret_cast<const std::vector<int32_t>*>(wParam)) {
+                m_confFrameWorkWnd.SetAvailableLayout(*layouts);
+            }
+            result = 0;
+            return true;
+        }
+        case WM_NATIVE_SHOW_CONF_FRAME:
+            if (m_confFrameWorkWnd.IsWindowLive()) {
+                m_confFrameWorkWnd.ShowConfFrame();
+            } else {
+                LOG_ERR << "!m_confFrameWorkWnd.IsWindow(): hwnd="
+                        << static_cast<const void*>(m_confFrameWorkWnd.GetHWND());
+            }
+            result = 0;
+            return true;
+        case WM_NATIVE_REMOTE_CONTROL_STATUS_CHANGE:
+            result = OnRemoteControlStatusChange(wParam);
             return true;
         // voiceprint prompts
         case WM_NATIVE_SHOW_VOICEPRINT_RECORD:

@@ -139,6 +139,11 @@
     X(IKivConfState, GetConfCloudLiveState, int, (), ()) \
     X(IKivConfState, GetConfLiveBroadcastState, int, (), ()) \
     X(IKivConfState, GetSelfHasLivePermission, unsigned int, (), ()) \
+    X(IKivConfState, GetSupportInviteCamera, unsigned int, (), ()) \
+    X(IKivConfState, GetEnableForceCloseCamera, unsigned int, (), ()) \
+    X(IKivConfState, GetSupportInviteMic, unsigned int, (), ()) \
+    X(IKivConfState, GetIsInviteOpenMic, unsigned int, (), ()) \
+    X(IKivConfState, GetSelfInterpreter, tagSDKERR, (tagSelfInterpreterInfo * interpreterInfo), (interpreterInfo)) \
     X(IKivConfState, GetSubConfListBeforeBreakoutConf, tagSDKERR, (KivList<tagBreakoutSubConfInfo> * list), \
       (list)) \
     X(IKivConfState, GetSubConfListInBreakoutConf, tagSDKERR, (KivList<tagBreakoutSubConfInfo> * list), (list)) \

@@ -26,6 +26,7 @@
 namespace conf_state_records {
 struct ProxyInfo;
 struct BreakoutConfInfo;
+struct CustomMultiPictureInfo;
 }  // namespace conf_state_records
 
 struct ConfStateServices {
@@ -89,6 +90,24 @@ struct ConfStateServices {
     std::function<int(const std::string& key, int value)> setDatabaseInt;
     // The configured default of sharing the computer's sound. Unset: false.
     std::function<bool()> getDefaultShareAudio;
+    // Feature items: the microphone without a device, swapped content, the dual screen and the
+    // users selected in the dummy and the main frame. Unset: false, false, false, 0, 0.
+    std::function<bool()> getMicHasNoDeviceErr;
+    std::function<bool()> getSwapContent;
+    std::function<bool()> isShowDualScreen;
+    std::function<int32_t()> getDummyFrameSelectedUserId;
+    std::function<int32_t()> getMainFrameSelectedUserId;
+    // Configuration "inviteOpenCamera" and "forceCloseCamera" set to 1, and the host's hidden
+    // toolbar microphone. Unset: false.
+    std::function<bool()> isInviteOpenCameraEnabled;
+    std::function<bool()> isForceCloseCameraEnabled;
+    std::function<bool()> isToolBarMicHidden;
+    // Controller: sharing on two screens. Unset: false.
+    std::function<bool()> getIsDualScreenShare;
+    // Chat: the CIM group id the own chat identity is compared with. Unset: empty.
+    std::function<std::string()> getCimGroupId;
+    // Core SDK: the custom multi-picture. Unset: no picture.
+    std::function<conf_state_records::CustomMultiPictureInfo()> getCustomMultiPictureInfo;
     // Login state: the server's address, its domain address ("0.0.0.0" for none) and port, and
     // the address with the configured default domain's suffix. Unset: none, unchanged.
     std::function<std::string()> getLoginServerAddress;
@@ -333,6 +352,15 @@ struct BreakoutConfInfo {
     std::string chairmanPwd;
     std::string guestPwd;
     std::string subject;
+};
+
+// The custom multi-picture as the core SDK fills it: count, mode, title and, per picture, its
+// share marker and flag.
+struct CustomMultiPictureInfo {
+    int32_t count = 0;
+    int32_t mode = 0;
+    std::string title;
+    std::vector<std::pair<int32_t, int32_t>> pictures;
 };
 
 // Everything a meeting leaves behind in the store; Clear returns it to these defaults.
@@ -900,6 +928,7 @@ public:
     using AvatarInfo = conf_state_records::AvatarInfo;
     using ExternalAttendeeInfo = conf_state_records::ExternalAttendeeInfo;
     using BreakoutConfInfo = conf_state_records::BreakoutConfInfo;
+    using CustomMultiPictureInfo = conf_state_records::CustomMultiPictureInfo;
     static constexpr size_t kShareTextSize = conf_state_records::kShareTextSize;
 
     // The process's store, created on first use; null only when creating it failed.
@@ -1356,6 +1385,31 @@ public:
     bool HasManageRight() const;
     // Milliseconds left in the breakout rooms.
     int32_t GetBreakoutConfRemainTime() const;
+    int32_t GetSelfInterpreterState() const;
+    bool GetConfIsSupportSubtitle() const;
+    int32_t GetJoinStatus() const;
+    CustomMultiPictureInfo GetCustomMultiPictureInfo() const;
+    // Visibility and permission rules.
+    bool GetConfIsInBreakoutConf() const { return m_isBreakoutSubConf; }
+    bool GetIsInAudienceWaiting() const;
+    bool IsNeedHandupToUnmute() const;
+    bool IsMicDeviceError() const;
+    bool IsSendAndRecvShare() const;
+    bool IsShowWaitingRoomChatTarget() const;
+    bool IsVasMultiPic() const;
+    bool GetIsMainFrameLocalShare() const;
+    bool IsToolBarMicShown() const;
+    bool IsSupportSubtitle() const;
+    bool IsEnabledInviteOpenCamera() const;
+    bool IsEnabledInviteOpenMic() const;
+    bool IsEnabledForceCloseCamera() const;
+    bool IsAllowSpaceKeyUnmute() const;
+    bool IsDataControllingInDummyFrame() const;
+    bool IsShowShareInMultiPicture() const;
+    bool GetCustomMultiPicShareFlag() const;
+    const std::string& GetSelfConstantInfoText() const { return m_selfConstantInfo.text; }
+    // Whether a chat message may go out under the own identity.
+    bool CheckSelfChatIdentity() const;
     // Services over the core SDK's live answers; the process's store uses them.
     static ConfStateServices CoreSdkServices();
 

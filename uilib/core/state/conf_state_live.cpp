@@ -190,3 +190,160 @@ ConfStateServices ConfState::CoreSdkServices() {
     };
     return services;
 }
+
+int32_t ConfState::GetSelfInterpreterState() const {
+    KIVSDK::tagSelfInterpreterInfo info{};
+    STATE_SDK(GetSelfInterpreter, &info);
+    return static_cast<int32_t>(info.values[0]);  // the interpreter state
+}
+
+bool ConfState::GetConfIsSupportSubtitle() const { return STATE_SDK(GetConfIsSupportSubtitle) != 0; }
+int32_t ConfState::GetJoinStatus() const { return static_cast<int32_t>(STATE_SDK(GetJoinStatus)); }
+
+ConfState::CustomMultiPictureInfo ConfState::GetCustomMultiPictureInfo() const {
+    const auto services = GetServices();
+    return services->getCustomMultiPictureInfo ? services->getCustomMultiPictureInfo() : CustomMultiPictureInfo();
+}
+
+// ---- Rules over live answers ----
+
+bool ConfState::GetIsInAudienceWaiting() const {
+    return m_isWebinar && m_confInfo.isAudience != 0 && !GetAllowAudienceJoinConf();
+}
+
+bool ConfState::IsNeedHandupToUnmute() const {
+    if (GetAuthority() >= 2) {
+        return false;
+    }
+    const auto services = GetServices();
+    const int allowUnmute = services->getIsAllowUnmute ? services->getIsAllowUnmute() : 1;
+    if (allowUnmute != 0) {
+        return false;
+    }
+    const int32_t interpreter = GetSelfInterpreterState();
+    return interpreter != 1 && interpreter != 2 && IsInConf();
+}
+
+bool ConfState::IsMicDeviceError() const {
+    const auto services = GetServices();
+    return (services->getMicHasNoDeviceErr && services->getMicHasNoDeviceErr()) || m_MicErr != 0;
+}
+
+bool ConfState::IsSendAndRecvShare() const {
+    const auto services = GetServices();
+    return services->getIsDualScreenShare && services->getIsDualScreenShare() && GetIsAllowMultiShare() &&
+           m_bIsSendData && GetIsRecvDataSharing();
+}
+
+bool ConfState::IsShowWaitingRoomChatTarget() const {
+    if (m_waitingList.empty() || m_isInWaitingRoom || GetAuthority() < 2 || m_isBreakoutSubConf) {
+        return false;
+    }
+    const auto services = GetServices();
+    return services->getClientCapability && services->getClientCapability(14) != 0;
+}
+
+bool ConfState::IsVasMultiPic() const {
+    if (m_serverMultiPicInfo.serverMultiPicState == 1) {
+        return m_serverMultiPicInfo.vasType == 1;
+    }
+    return GetCustomMultiPictureInfo().mode == 1;
+}
+
+bool ConfState::GetIsMainFrameLocalShare() const {
+    const auto services = GetServices();
+    return services->getMainFrameSelectedUserId && services->getMainFrameSelectedUserId() == -1;
+}
+
+bool ConfState::IsToolBarMicShown() const {
+    const auto services = GetServices();
+    return !(services->isToolBarMicHidden && services->isToolBarMicHidden());
+}
+
+bool ConfState::IsSupportSubtitle() const {
+    const bool encrypted = m_enableE2EEncrypt;
+    if (m_confInfo.isAudience != 0) {
+        return m_isSupportAudienceSubtitles && !encrypted && !GetConfIsPause();
+    }
+    const bool support = GetConfIsSupportSubtitle();
+    const int32_t joinStatus = GetJoinStatus();
+    return support && !encrypted && joinStatus != 2;
+}
+
+bool ConfState::IsEnabledInviteOpenCamera() const {
+    const auto services = GetServices();
+    const bool enabled = services->isInviteOpenCameraEnabled && services->isInviteOpenCameraEnabled();
+    const unsigned int supported = STATE_SDK(GetSupportInviteCamera);
+    if (enabled && supported != 0) {
+        return true;
+    }
+    LOG_INFO << "isEnabledInviteOpenCamera"
+             << " = " << enabled << ", "
+             << "isSupportInviteCamera"
+             << " = " << supported;
+    return false;
+}
+
+bool ConfState::IsEnabledInviteOpenMic() const {
+    const unsigned int supported = STATE_SDK(GetSupportInviteMic);
+    const unsigned int invite = STATE_SDK(GetIsInviteOpenMic);
+    return supported != 0 && invite != 0;
+}
+
+bool ConfState::IsEnabledForceCloseCamera() const {
+    const unsigned int value = STATE_SDK(GetEnableForceCloseCamera);
+    const auto services = GetServices();
+    return services->isForceCloseCameraEnabled && services->isForceCloseCameraEnabled() && value != 0;
+}
+
+bool ConfState::IsAllowSpaceKeyUnmute() const {
+    return !IsMicDeviceError() && IsMicAvailable() && IsToolBarMicShown() && !m_isEditingInputBar &&
+           m_breakoutJoinState == 0 && !m_isInWaitingRoom && !m_isRemoteControling && !m_isBeRemoteControled;
+}
+
+bool ConfState::IsDataControllingInDummyFrame() const {
+    const auto services = GetServices();
+    if (!(services->isShowDualScreen && services->isShowDualScreen())) {
+        return false;
+    }
+    const bool swapped = services->getSwapContent && services->getSwapContent();
+    if (!m_isCollaborateEnabled) {
+        return !swapped;
+    }
+    const int32_t selected = services->getDummyFrameSelectedUserId ? services->getDummyFrameSelectedUserId() : 0;
+    const bool same = selected != 0 && selected == m_controlingShareOwnerUserId;
+    return swapped ? !same : same;
+}
+
+bool ConfState::IsShowShareInMultiPicture() const {
+    if (m_serverMultiPicInfo.serverMultiPicState == 1) {
+        return GetIsRecvDataSharing();
+    }
+    const CustomMultiPictureInfo info = GetCustomMultiPictureInfo();
+    if (info.count > 1) {
+        return true;
+    }
+    if (info.count <= 0 || info.pictures.empty()) {
+        return false;
+    }
+    return GetIsRecvDataSharing() && info.pictures[0].first == 0;
+}
+
+bool ConfState::GetCustomMultiPicShareFlag() const {
+    for (const auto& [shareMarker, flag] : GetCustomMultiPictureInfo().pictures) {
+        if (shareMarker != 0) {
+            return flag != 0;
+        }
+    }
+    return false;
+}
+
+bool ConfState::CheckSelfChatIdentity() const {
+    const std::string& own = GetSelfConstantInfoText();
+    const auto services = GetServices();
+    const std::string group = services->getCimGroupId ? services->getCimGroupId() : std::string();
+    if (own.empty() || own == group) {
+        return m_selfIsAnonymous;
+    }
+    return true;
+}

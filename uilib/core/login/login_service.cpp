@@ -168,3 +168,7 @@ int LoginService::GetSSOAuthorizeUrl(const std::string& domain) {
 int LoginService::GetWindowsCountryOrRegionData() { return Keep("GetWindowsCountryOrRegionData"); }
 
 int LoginService::SwitchToForeground() { return Code(CTRL_SDK_CALL(KivNativeSDK, GetLoginApi, SwitchToForeground)); }
+
+int LoginService::SetHasImInConf(bool hasIm) {
+    return Code(CTRL_SDK_CALL(KivNativeSDK, GetLoginApi, SetHasImInConf, hasIm ? 1u : 0u));
+}

@@ -53,6 +53,7 @@ public:
     static int GetSSOAuthorizeUrl(const std::string& domain);
     static int GetWindowsCountryOrRegionData();
     static int SwitchToForeground();
+    static int SetHasImInConf(bool hasIm);
 
     // ---- Sign-in and account requests (login_service_auth.cpp) ----
     // A call the core SDK refuses at once is reported to the host's login callback by the caller

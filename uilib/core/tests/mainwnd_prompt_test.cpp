@@ -43,12 +43,6 @@ protected:
             EXPECT_TRUE(WaitFor([&] { return LogLines("OnConfirmBoxDoModal end").size() > boxesBefore; }));
         }
     }
-
-    std::vector<std::pair<HWND, MsgBoxParam>> Boxes() {
-        std::vector<std::pair<HWND, MsgBoxParam>> boxes;
-        OnUi([&] { boxes = OpenMsgBoxes(); });
-        return boxes;
-    }
 };
 
 TEST_F(MainWndPromptTest, NullRecordsAreRefused) {

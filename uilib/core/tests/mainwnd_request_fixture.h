@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Src/dialogs/msg_box.h"
 #include "controller/native_controller.h"
 #include "controller_sim.h"
 #include "infra/async/async_manager.h"
@@ -145,6 +146,24 @@ protected:
             std::chrono::seconds(2));
         std::lock_guard<std::mutex> lock(mainwnd_request_test::g_statesMutex);
         return mainwnd_request_test::g_states;
+    }
+
+    // The open message boxes, oldest first.
+    std::vector<std::pair<HWND, MsgBoxParam>> Boxes() {
+        std::vector<std::pair<HWND, MsgBoxParam>> boxes;
+        OnUi([&] { boxes = OpenMsgBoxes(); });
+        return boxes;
+    }
+    // "<scene> | <button>" of every user-click event that reached the core SDK, in order.
+    static std::vector<std::string> Clicks() {
+        std::vector<std::string> clicks;
+        for (const auto& args : ArgsOf("IKivPrivateUtils.AddUserTrack")) {
+            const Json::Value& track = args["track"];
+            if (track["arg1"].asString() == "ut_event_common_user_click") {
+                clicks.push_back(track["arg2"].asString() + " | " + track["arg3"].asString());
+            }
+        }
+        return clicks;
     }
 
     std::vector<std::string> Notifications() {

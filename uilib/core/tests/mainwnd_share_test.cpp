@@ -59,25 +59,10 @@ protected:
         info.name = "Alice";
         return Send(WM_NATIVE_REMOTE_CONTROL_STATUS_CHANGE, reinterpret_cast<WPARAM>(&info));
     }
-    std::vector<std::pair<HWND, MsgBoxParam>> Boxes() {
-        std::vector<std::pair<HWND, MsgBoxParam>> boxes;
-        OnUi([&] { boxes = OpenMsgBoxes(); });
-        return boxes;
-    }
     HWND PendingBox() {
         HWND box = nullptr;
         OnUi([&] { box = m_wnd->GetRemoteControlRequestBox(); });
         return box;
-    }
-    std::vector<std::string> Clicks() {
-        std::vector<std::string> clicks;
-        for (const auto& args : ArgsOf("IKivPrivateUtils.AddUserTrack")) {
-            const Json::Value& track = args["track"];
-            if (track["arg1"].asString() == "ut_event_common_user_click") {
-                clicks.push_back(track["arg2"].asString() + " | " + track["arg3"].asString());
-            }
-        }
-        return clicks;
     }
 
     RemoteControlHost m_remoteHost;

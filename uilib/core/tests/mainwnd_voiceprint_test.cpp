@@ -30,11 +30,6 @@ protected:
     }
     static FeatureItemAudioVoiceprint& Item() { return FeatureItemContainer::GetInstance()->GetAudioVoiceprint(); }
 
-    std::vector<std::pair<HWND, MsgBoxParam>> Boxes() {
-        std::vector<std::pair<HWND, MsgBoxParam>> boxes;
-        OnUi([&] { boxes = OpenMsgBoxes(); });
-        return boxes;
-    }
     void Answer(HWND box, int button, bool checked = false) {
         OnUi([&] { EXPECT_TRUE(AnswerMsgBox(box, button, checked)); });
     }
@@ -46,16 +41,6 @@ protected:
         return keys;
     }
     // The scene and button of every user-click event, in order.
-    std::vector<std::string> Clicks() {
-        std::vector<std::string> clicks;
-        for (const auto& args : ArgsOf("IKivPrivateUtils.AddUserTrack")) {
-            const Json::Value& track = args["track"];
-            if (track["arg1"].asString() == "ut_event_common_user_click") {
-                clicks.push_back(track["arg2"].asString() + " | " + track["arg3"].asString());
-            }
-        }
-        return clicks;
-    }
 };
 
 struct KindCase {

@@ -8,6 +8,7 @@
 #include "CommandFrame.h"
 #include "Message.h"
 #include "ParamBuilders.h"
+#include "RecordFill.h"
 #include "Util.h"
 #include "kiv_sdk_agent.h"
 
@@ -16,18 +17,6 @@ namespace {
 
 using B = CommandParamBuilders;
 constexpr Sink R = Sink::Reserved;
-
-// A text into a fixed array with its terminator; a text that does not fit leaves the array
-// empty and answers 162, as the bounded copy of the C runtime does.
-template <size_t N>
-int CopyBounded(char (&target)[N], const std::string& text) {
-    if (text.size() + 1 > N) {
-        target[0] = '\0';
-        return 162;
-    }
-    std::memcpy(target, text.c_str(), text.size() + 1);
-    return 0;
-}
 
 }  // namespace
 
@@ -126,7 +115,7 @@ int GetRemoteErrorInfo(int32_t errorCode, KivRemoteErrorInfo* info) {
             return 1;
         }
         info->errorShowType = showType;
-        if (const int ret = CopyBounded(info->errorMessage, store.FindErrorMessage(errorCode))) {
+        if (const int ret = agentrec::CopyText(info->errorMessage, store.FindErrorMessage(errorCode))) {
             AGENT_LOG_FN(fn, kLogError, "strcpy fail, ret : %d", ret);
             return 1;
         }
@@ -147,7 +136,7 @@ int GetErrorMessage(int32_t errorCode, KivErrorMessageInfo* info) {
         }
         AGENT_LOG_FN(fn, kLogInfo, "begin, cmd=%d", 1147);
         const std::string text = RemoteErrorInfoStore::GetInstance().FindErrorMessage(errorCode);
-        if (const int ret = CopyBounded(info->errorMessage, text)) {
+        if (const int ret = agentrec::CopyText(info->errorMessage, text)) {
             AGENT_LOG_FN(fn, kLogError, "strcpy fail, ret : %d", ret);
             return 1;
         }

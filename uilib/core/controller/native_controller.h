@@ -311,6 +311,9 @@ public:
     static int SetOtherinDataBase(const std::string& key, const std::string& value);
     static int SetUserSettingInfo(const KIVSDK::tagUserSettingInfo& info);
     static int RefreshSlider();
+    // Show mode of the shared-content window: 0 normal, 1 full size, 3 maximised.
+    static void SetDataFrameWndShowMode(int32_t mode);
+    static int32_t GetDataFrameWndShowMode();
 
     // ---- Windows of the controller's open boxes (UI thread only; null when none is open) ----
     static HWND m_muteInterpreterDialogHwnd;

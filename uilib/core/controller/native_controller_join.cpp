@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "controller/controller_hooks.h"
 #include "controller/native_controller.h"
 #include "include/INativeConfServiceCallback.h"
 #include "controller/sdk_call.h"
@@ -15,6 +16,7 @@ using KIVSDK::KivNativeSDK;
 using KIVSDK::KivPrivateNativeSDK;
 using native_controller_detail::MaskDefault;
 using native_controller_detail::MaskFirst;
+using native_controller_detail::MaskMiddle;
 using native_controller_detail::NameOf;
 
 std::atomic<INativeConfServiceCallback*> NativeController::s_confServiceCbk{nullptr};
@@ -24,13 +26,15 @@ namespace {
 constexpr UINT kMsgCreateFrameWnd = 2184;
 constexpr int kCreateNullRecord = 411000001;
 
-// The middle third of a text masked, for identifiers that are not personal but not public.
-std::string MaskMiddle(const std::string& text) {
-    const size_t third = text.size() / 3;
-    if (third == 0) {
-        return text.empty() ? text : "***";
+// The thin-client camera rule and the projection role, before the core SDK is asked.
+void ApplyJoinRules(uint32_t& camera, int32_t projectionRole) {
+    const NativeControllerHooks hooks = controller_hooks::Get();
+    if (hooks.isOstrelClient && hooks.isOstrelClient() && !AppConfig::GetOstrelVideoConfig().isCamOn) {
+        camera = 0;
     }
-    return text.substr(0, third) + "***" + text.substr(text.size() - third);
+    if (hooks.setProjectionRole) {
+        hooks.setProjectionRole(projectionRole);
+    }
 }
 
 // Fills an empty name field with the display name; a name that does not fit is logged and the
@@ -109,6 +113,7 @@ int NativeController::CreateConf(KIVSDK::tagCreateConfInfo* confInfo) {
         return -1;
     }
     NotifyBeginJoinConf(JOIN_CONF_CREATE);
+    ApplyJoinRules(confInfo->isCamOpen, 0);
     const int result = CTRL_SDK_CALL(KivNativeSDK, GetConfMgrApi, CreateConf, confInfo);
     OpenSystemMic(confInfo->isMicOpen != 0);
     LOG_KEYINFO << "ui2sdk start GetConfMgrApi()->CreateConf"
@@ -139,6 +144,7 @@ int NativeController::CreateConf(KIVSDK::tagCreateConfInfo* confInfo) {
 int NativeController::JoinConfByConfId(KIVSDK::tagJoinConfByIdParam* joinParam) {
     LOG_INFO << "start";
     NotifyBeginJoinConf(JOIN_CONF_BY_ID);
+    ApplyJoinRules(joinParam->isOpenCam, static_cast<int32_t>(joinParam->projectionRole));
     FillDefaultName(joinParam->nickName);
     const int result = CTRL_SDK_CALL(KivNativeSDK, GetConfMgrApi, JoinConfById, joinParam);
     OpenSystemMic(joinParam->isOpenMic != 0);
@@ -161,6 +167,7 @@ int NativeController::JoinConfByConfId(KIVSDK::tagJoinConfByIdParam* joinParam) 
 
 void NativeController::JoinConfByLink(KIVSDK::tagJoinConfByLinkParam* joinParam) {
     NotifyBeginJoinConf(JOIN_CONF_BY_LINK_LOGGED_IN);
+    ApplyJoinRules(joinParam->isCamOn, 0);
     FillDefaultName(joinParam->nickName);
     const int result = CTRL_SDK_CALL(KivPrivateNativeSDK, GetPrivateConfMgrApi, JoinConfByLink, joinParam);
     OpenSystemMic(joinParam->isMicOn != 0);
@@ -178,6 +185,7 @@ void NativeController::JoinConfByLink(KIVSDK::tagJoinConfByLinkParam* joinParam)
 
 void NativeController::JoinConfByRandom(KIVSDK::tagJoinConfByRandomParam* joinParam) {
     NotifyBeginJoinConf(JOIN_CONF_BY_RANDOM);
+    ApplyJoinRules(joinParam->isCamOn, 0);
     FillDefaultName(joinParam->nickName);
     const int result = CTRL_SDK_CALL(KivPrivateNativeSDK, GetPrivateConfMgrApi, JoinConfByRandom, joinParam);
     OpenSystemMic(joinParam->isMicOn != 0);
@@ -195,6 +203,7 @@ void NativeController::JoinConfByRandom(KIVSDK::tagJoinConfByRandomParam* joinPa
 
 void NativeController::NonceJoinConfByLink(KIVSDK::tagJoinConfByNonceParam* joinParam) {
     NotifyBeginJoinConf(JOIN_CONF_BY_NONCE);
+    ApplyJoinRules(joinParam->isCamOn, 0);
     FillDefaultName(joinParam->nickName);
     const int result = CTRL_SDK_CALL(KivPrivateNativeSDK, GetPrivateConfMgrApi, JoinConfByNonce, joinParam);
     OpenSystemMic(joinParam->isMicOn != 0);
@@ -216,6 +225,7 @@ int NativeController::OneKeyJoinConf(KIVSDK::tagEnterConfParam* enterParam) {
         return -1;
     }
     NotifyBeginJoinConf(JOIN_CONF_ONE_KEY);
+    ApplyJoinRules(enterParam->isOpenCam, 0);
     const int result = CTRL_SDK_CALL(KivPrivateNativeSDK, GetPrivateConfMgrApi, JoinConfDirect, enterParam);
     OpenSystemMic(enterParam->isOpenMic != 0);
     LOG_INFO << " ui2sdk start "

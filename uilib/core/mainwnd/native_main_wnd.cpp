@@ -172,10 +172,13 @@ LRESULT NativeMainWnd::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam,
         case WM_NATIVE_JOIN_CONF_BY_RANDOM:
         case WM_NATIVE_JOIN_NONCE_CONF_BY_LINK:
         case kMsgAnswerIncomingConf:
+        case WM_NATIVE_ANONYMOUS_JOIN_CONF:
+        case WM_NATIVE_CHECK_ANONYMOUS_JOIN_CONF:
         case WM_NATIVE_ANONYMOUS_JOIN_BY_VERIFY_CODE:
         case WM_NATIVE_CHECK_SLIDER_AND_REQUEST_VERIFY_CODE:
         case WM_NATIVE_CK_STOP_SHARE:
         case WM_NATIVE_CK_GET_CONF_INFO:
+        case WM_CONFSTATE_CHANGED:
             return HandleConfMessage(message, wParam, lParam);
         // Sign-in and account requests.
         case WM_NATIVE_LOGIN:

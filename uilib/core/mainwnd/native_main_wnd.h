@@ -401,6 +401,7 @@ private:
     void AuthByNoncePrivate(LPARAM request);
     LRESULT OnRemoveDeviceBinding();
     LRESULT OnClickAnnotationBtn();
+    LRESULT OnConfStateChange(WPARAM stateId, LPARAM value);
     LRESULT OnCkGetConfInfo(WPARAM confId);
     ConfFrameWorkWnd m_confFrameWorkWnd;
     HWND m_confEndedPromptBox = nullptr;
@@ -457,6 +458,7 @@ private:
     LRESULT OnRequestUploadInfo(WPARAM record);
     LRESULT OnGetDepartInfo(WPARAM id, LPARAM name);
     LRESULT OnFeedbackResult(WPARAM code, LPARAM isFeedback);
+    LRESULT OnSendIncomingType(WPARAM type, LPARAM mode);
     // devices
     LRESULT OnGetMicDevice(WPARAM list);
     LRESULT OnGetSpkDevice(WPARAM list);

@@ -13,6 +13,7 @@
 namespace {
 // The annotation windows react to it while a share runs.
 constexpr int32_t kStateAnnotationButton = 98;
+constexpr int32_t kStateScreenshotForbidden = 217;
 }  // namespace
 
 LRESULT NativeMainWnd::OnSetIsLockMeeting(WPARAM wParam) {
@@ -62,6 +63,15 @@ LRESULT NativeMainWnd::OnCkGetConfInfo(WPARAM wParam) {
              << "; real confid: " << current.GetrealConfId();
     if (result != 0) {
         LOG_ERR << "GetConfMgrApi()->QueryConfInfo failed, result:" << result;
+    }
+    return 0;
+}
+
+LRESULT NativeMainWnd::OnConfStateChange(WPARAM stateId, LPARAM value) {
+    // The voiceprint, resolution-mode and smart-camera items take their states here once they exist.
+    LOG_DEBUG << "stateId = " << stateId << ", value = " << value;
+    if (static_cast<int32_t>(stateId) == kStateScreenshotForbidden && m_services.updateDisplayAffinity) {
+        m_services.updateDisplayAffinity();
     }
     return 0;
 }

@@ -12,6 +12,7 @@
 #include "mainwnd/request_owner.h"
 #include "safebnd.h"
 #include "state/conf_state.h"
+#include "uithread/native_request_records.h"
 #include "windows.h"
 
 using native_main_wnd_detail::Request;
@@ -47,6 +48,24 @@ struct CreateRequestDeleter {
 };
 using CreateRequest = std::unique_ptr<KIVSDK::tagCreateConfInfo, CreateRequestDeleter>;
 
+// The request layer's anonymous record in the core SDK's layout.
+void ToCoreRecord(const tagAnonymousJoinConfParam& request, KIVSDK::tagAnonymousJoinConfParam& record) {
+    static_assert(sizeof request.confPassword == sizeof record.confPassword &&
+                  sizeof request.random == sizeof record.confRandom &&
+                  sizeof request.nickName == sizeof record.nickName);
+    std::memcpy(record.confId, request.confId, sizeof record.confId);
+    std::memcpy(record.nickName, request.nickName, sizeof record.nickName);
+    std::memcpy(record.aliasCN, request.aliasCN, sizeof record.aliasCN);
+    std::memcpy(record.aliasEN, request.aliasEN, sizeof record.aliasEN);
+    std::memcpy(record.corpTrustAppId, request.corpTrustAppId, sizeof record.corpTrustAppId);
+    std::memcpy(record.extendedField, request.extendedField, sizeof record.extendedField);
+    std::memcpy(record.confPassword, request.confPassword, sizeof record.confPassword);
+    std::memcpy(record.confRandom, request.random, sizeof record.confRandom);
+    record.isCamOn = request.isCamOn;
+    record.isOpenMic = request.isMicOn;
+    record.isOpenSpk = request.isSpkOn;
+}
+
 int64_t WallClockMs() {
     using namespace std::chrono;
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
@@ -76,6 +95,10 @@ LRESULT NativeMainWnd::HandleConfMessage(UINT message, WPARAM wParam, LPARAM lPa
             return OnCloseConfAndCall();
         case kMsgConfEndedNotify:
             return OnConfEndedNotify(wParam, lParam);
+        case WM_NATIVE_ANONYMOUS_JOIN_CONF:
+            return OnAnonymousJoinConf(wParam);
+        case WM_NATIVE_CHECK_ANONYMOUS_JOIN_CONF:
+            return OnCheckAnonymousJoinConf(wParam);
         case kMsgAnswerIncomingConf:
             NativeController::HandleIncomingConfAnswer(true);
             return 0;
@@ -95,6 +118,8 @@ LRESULT NativeMainWnd::HandleConfMessage(UINT message, WPARAM wParam, LPARAM lPa
             return OnClickAnnotationBtn();
         case WM_NATIVE_CK_GET_CONF_INFO:
             return OnCkGetConfInfo(wParam);
+        case WM_CONFSTATE_CHANGED:
+            return OnConfStateChange(wParam, lParam);
         case WM_NATIVE_SET_IS_LOCK_MEETING:
             return OnSetIsLockMeeting(wParam);
         case WM_NATIVE_SET_SELF_NAME_IN_CONF:
@@ -204,6 +229,44 @@ LRESULT NativeMainWnd::OnJoinNonceConfByLink(WPARAM wParam) {
     return 0;
 }
 
+LRESULT NativeMainWnd::OnAnonymousJoinConf(WPARAM wParam) {
+    LOG_INFO << "start";
+    auto request = TakeSecretRequest<tagAnonymousJoinConfParam>(static_cast<uintptr_t>(wParam));
+    if (!request) {
+        LOG_ERR << "joinParam is nullptr";
+        return 0;
+    }
+    auto record = PrepareAnonymousJoin(*request);
+    if (record) {
+        NativeController::AnonymousJoinConf(record.get());
+    }
+    return record ? 0 : 1;
+}
+
+LRESULT NativeMainWnd::OnCheckAnonymousJoinConf(WPARAM wParam) {
+    LOG_INFO << "start";
+    // Sent by a task that keeps (and clears) the record.
+    auto* request = reinterpret_cast<tagAnonymousJoinConfParam*>(wParam);
+    if (request == nullptr) {
+        LOG_ERR << "joinParam is nullptr";
+        return 1;
+    }
+    auto record = PrepareAnonymousJoin(*request);
+    return record ? NativeController::CheckAnonymousJoinConf(record.get()) : 1;
+}
+
+native_main_wnd_detail::SecretRequest<KIVSDK::tagAnonymousJoinConfParam> NativeMainWnd::PrepareAnonymousJoin(
+    tagAnonymousJoinConfParam& request) {
+    join_conf_state::SetPendingJoin(JOIN_CONF_ANONYMOUS, NameOf(request.confId));
+    if (ProcessJoinConfInfo(request.isMicOn, request.isCamOn, request.nickName, sizeof request.nickName) != 0) {
+        return nullptr;
+    }
+    native_main_wnd_detail::SecretRequest<KIVSDK::tagAnonymousJoinConfParam> record(
+        new KIVSDK::tagAnonymousJoinConfParam{});
+    ToCoreRecord(request, *record);
+    return record;
+}
+
 LRESULT NativeMainWnd::OnOneKeyJoinConf(WPARAM wParam) {
     LOG_INFO << "start";
     // Sent synchronously: the record stays the sender's.
@@ -253,6 +316,6 @@ LRESULT NativeMainWnd::OnCreateConference(WPARAM wParam, LPARAM lParam) {
 LRESULT NativeMainWnd::OnCreateFrameWnd() {
     const int64_t start = WallClockMs();
     CreatePreviewWnd(join_conf_state::GetFrameStartInfo());
-    LOG_INFO << "CreatePreviewWndTimeSpent: " << WallClockMs() - start;
+    NativeController::AddThresholdUtEvent(WallClockMs() - start, "CreatePreviewWndTimeSpent", "join_conf_time_span");
     return 0;
 }

@@ -2,7 +2,9 @@
 
 #include <cstring>
 
+#include "controller/controller_hooks.h"
 #include "controller/native_controller.h"
+#include "infra/config/app_config.h"
 #include "controller_sim.h"
 #include "mainwnd/frame_start_info.h"
 #include "state/conf_state.h"
@@ -122,6 +124,32 @@ TEST_F(ControllerJoinLeaveTest, OneKeyJoinKeepsTheMeetingsVideoFlagForTheFrame) 
     EXPECT_EQ(join_conf_state::GetFrameStartInfo().isVideo, 1);
     EXPECT_EQ(LogLines("m_mainHwnd is NULL").size(), 1u);
     EXPECT_TRUE(m_host.Reports().empty());
+}
+
+TEST_F(ControllerJoinLeaveTest, ThinClientWithoutCameraJoinsWithTheCameraOff) {
+    NativeControllerHooks hooks;
+    hooks.isOstrelClient = [] { return true; };
+    int32_t projectionRole = -1;
+    hooks.setProjectionRole = [&](int32_t role) { projectionRole = role; };
+    controller_hooks::Set(hooks);
+    OstrelVideoConfig config = AppConfig::GetOstrelVideoConfig();
+    const OstrelVideoConfig saved = config;
+    config.isCamOn = false;
+    AppConfig::SetOstrelVideoConfig(config);
+
+    KIVSDK::tagJoinConfByIdParam join{};
+    std::strncpy(join.confId, "987654321", sizeof join.confId - 1);
+    join.isOpenCam = 1;
+    join.projectionRole = 1;
+    EXPECT_EQ(NativeController::JoinConfByConfId(&join), 0);
+    const auto joined = ArgsOf("IKivConfMgr.JoinConfById");
+    ASSERT_EQ(joined.size(), 1u);
+    EXPECT_EQ(joined[0]["joinParam"]["isOpenCam"].asInt(), 0);
+    EXPECT_EQ(projectionRole, 1);
+    EXPECT_EQ(LogLines("isOpenCam = 0").size(), 1u);
+
+    AppConfig::SetOstrelVideoConfig(saved);
+    controller_hooks::Set({});
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "mainwnd_conf_fixture.h"
+#include "uithread/native_request_records.h"
 
 namespace {
 
@@ -304,6 +305,36 @@ TEST_F(MainWndConfTest, SelfNameRequestRenamesInTheSdk) {
     EXPECT_EQ(ReleasedRequests().size(), 1u);
 }
 
+TEST_F(MainWndConfTest, AnonymousJoinPassesTheRecordOnAndZeroesIt) {
+    auto* request = new tagAnonymousJoinConfParam{};
+    std::strncpy(request->confId, "987654321", sizeof request->confId - 1);
+    std::strncpy(request->nickName, "Guest", sizeof request->nickName - 1);
+    std::strncpy(request->confPassword, "guest-pwd", sizeof request->confPassword - 1);
+    EXPECT_EQ(Send(WM_NATIVE_ANONYMOUS_JOIN_CONF, reinterpret_cast<WPARAM>(request), 0), 0);
+    const Json::Value joined = LastRecord("IKivConfMgr.JoinConfAnonymouslyById", "joinParam");
+    EXPECT_EQ(joined["confId"].asString(), "987654321");
+    EXPECT_EQ(joined["isOpenMic"].asInt(), 1);  // the stored choice (absent: on)
+    EXPECT_EQ(join_conf_state::GetPendingJoin().type, JOIN_CONF_ANONYMOUS);
+    // The host's request and the core SDK's copy both went back zeroed.
+    const auto released = ReleasedRequests();
+    ASSERT_EQ(released.size(), 2u);
+    EXPECT_TRUE(released[0].zeroed);
+    EXPECT_TRUE(released[1].zeroed);
+}
+
+TEST_F(MainWndConfTest, CheckedAnonymousJoinAnswersAndLeavesTheRecordToItsSender) {
+    SetInConf(true);
+    tagAnonymousJoinConfParam request{};
+    std::strncpy(request.confId, "987654321", sizeof request.confId - 1);
+    EXPECT_EQ(Send(WM_NATIVE_CHECK_ANONYMOUS_JOIN_CONF, reinterpret_cast<WPARAM>(&request), 0), 1);
+    const auto reports = m_host.Reports();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].code, 430400009u);
+    EXPECT_EQ(CountOf("IKivConfMgr.JoinConfAnonymouslyById"), 0u);
+    EXPECT_TRUE(ReleasedRequests().empty());
+    EXPECT_EQ(Send(WM_NATIVE_CHECK_ANONYMOUS_JOIN_CONF, 0, 0), 1);
+}
+
 // ---- Small requests forwarded to the controller ----
 
 TEST_F(MainWndConfTest, AnswerRequestAcceptsTheIncomingMeeting) {
@@ -340,6 +371,28 @@ TEST_F(MainWndConfTest, DetailQueryAsksForTheGivenMeeting) {
     EXPECT_EQ(args["confId"].asString(), "555000111");
     EXPECT_EQ(ReleasedRequests().size(), 1u);
     EXPECT_EQ(Send(WM_NATIVE_CK_GET_CONF_INFO, 0, 0), 0);
+}
+
+TEST(MainWndStateChangeTest, ScreenshotSettingChangeUpdatesTheDisplayAffinity) {
+    TestUiThread ui;
+    ASSERT_TRUE(ui.started());
+    int updates = 0;
+    std::unique_ptr<NativeMainWnd> wnd;
+    HWND hwnd = nullptr;
+    AsyncManager::GetInstance()->SendTask([&] {
+        NativeMainWndServices services;
+        services.updateDisplayAffinity = [&] { ++updates; };
+        wnd = std::make_unique<NativeMainWnd>(std::move(services));
+        hwnd = wnd->Create();
+    });
+    ASSERT_NE(hwnd, nullptr);
+    EXPECT_EQ(SendMessageW(hwnd, WM_CONFSTATE_CHANGED, 217, 1), 0);
+    EXPECT_EQ(SendMessageW(hwnd, WM_CONFSTATE_CHANGED, 216, 1), 0);
+    AsyncManager::GetInstance()->SendTask([&] {
+        DestroyWindow(hwnd);
+        wnd.reset();
+    });
+    EXPECT_EQ(updates, 1);
 }
 
 // ---- The end of a meeting ----

@@ -659,31 +659,10 @@ TEST_F(ResultRecords, LongListsAreCut) {
     EXPECT_EQ(Only("OnGetMicDeviceInfoResult").text.substr(0, 6), "10000:");
 }
 
-// The agent log written while `run` runs, read back from a private folder.
-template <class Run>
-std::string LogOf(Run run) {
-    const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "agentres_log";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    Util::CloseLog();
-    Util::StartLog(dir.string() + "/", "kivSdkAgent.txt", 3);
-    run();
-    Util::CloseLog();
-    std::string all;
-    for (const auto& f : std::filesystem::directory_iterator(dir)) {
-        std::ifstream in(f.path(), std::ios::binary);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        all += ss.str();
-    }
-    std::filesystem::remove_all(dir);
-    return all;
-}
-
 bool Has(const std::string& log, const std::string& text) { return log.find(text) != std::string::npos; }
 
 TEST_F(ResultRecords, SecretsNeverReachTheLog) {
-    const std::string log = LogOf([&] {
+    const std::string log = AgentLogOf([&] {
         Feed(1161, R"({"code":0,"msg":"","data":{"server":"p","password":"S3cretProxyPw"}})");
         Feed(1133, R"({"code":0,"msg":"","data":{"nonce":"S3cretNonce"}})");
         Feed(1183, R"({"code":0,"msg":"","data":{"loginToken":"S3cretToken"}})");
@@ -710,7 +689,7 @@ class AckFrame : public ResultRecords, public ::testing::WithParamInterface<Fram
 TEST_P(AckFrame, WritesItsLinesAndCallsItsSink) {
     const FrameCase& f = GetParam();
     if (!f.reserved) CallbackManager::SetCallbackReserved(nullptr);
-    const std::string log = LogOf([&] { Feed(f.cmd, std::string(f.reply)); });
+    const std::string log = AgentLogOf([&] { Feed(f.cmd, std::string(f.reply)); });
     for (const char* line : f.lines) EXPECT_TRUE(Has(log, line)) << line << "\n" << log;
     for (const char* line : f.absent) EXPECT_FALSE(Has(log, line)) << line << "\n" << log;
     if (f.delivered < 0) {
@@ -791,13 +770,13 @@ INSTANTIATE_TEST_SUITE_P(Replies, AckFrame, ::testing::ValuesIn(kFrames), [](con
 TEST_F(ResultRecords, InitVersionAtItsBound) {
     Json::Value v = Parse(R"({"code":5,"msg":"","data":{"randomKey":"S3cretKeyText","randomIV":7}})");
     v["data"]["version"] = Rep(127, '1');
-    std::string log = LogOf([&] { FeedValue(1001, v); });
+    std::string log = AgentLogOf([&] { FeedValue(1001, v); });
     EXPECT_EQ(Only("OnInitResult").text, Rep(127, '1'));
     EXPECT_TRUE(Has(log, "randomKey or randomIV param error"));
     EXPECT_FALSE(Has(log, "S3cret"));
     Calls().clear();
     v["data"]["version"] = Rep(128, '1');
-    log = LogOf([&] { FeedValue(1001, v); });
+    log = AgentLogOf([&] { FeedValue(1001, v); });
     EXPECT_EQ(Only("OnInitResult").text, Rep(127, '1'));
     EXPECT_TRUE(Has(log, "secure func return err : 162"));
 }
@@ -840,7 +819,7 @@ TEST_F(ResultRecords, NoReplyShapeMakesAHandlerThrow) {
         R"({"code":0,"msg":"m","data":{"docFileList":[1,"x",null],"array":[1,null,"x"],
             "vmr_info":{"spec_vmr_info":[1,"x",null]}}})",
     };
-    const std::string log = LogOf([&] {
+    const std::string log = AgentLogOf([&] {
         for (const char* shape : shapes)
             for (unsigned id = 1001; id <= 1204; ++id) Feed(id, std::string(shape));
     });

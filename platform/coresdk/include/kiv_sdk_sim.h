@@ -12,7 +12,9 @@
 //   "meetings":   [{"confId", "subject", "mediaType", "selfRole", "randomCode", "confHandle",
 //                   "attendees": [{"userId", "name", "number", "role", "isMute", "cameraOn",
 //                                  "record": {further fields of the attendee record}}],
-//                   "info": {further fields of the meeting information}}]
+//                   "info": {further fields of the meeting information},
+//                   "breakout": {"subConfsBefore"|"subConfsIn"|"attendeesSupport"|"attendeesBefore"|
+//                                "attendeesIn": [records of its breakout lists]}}]
 //   "devices":    {"mics"|"speakers"|"cameras": [{"deviceId", "name"}]}
 //   "configCache": {"key": "value"}  (KIV_CORESDK_CACHE names a file that keeps the cache)
 //   "operations": {"Interface.Operation": {"result": code, "delayMs": n, "callbacks": [callback]}}

@@ -795,4 +795,49 @@ Outcome<tagSDKERR> On(Simulator& s, ops::IKivPrivateUtils_AddUserTrack, const KI
     return {};
 }
 
+// ---- Breakout lists ----
+
+namespace {
+template <class Record>
+Outcome<tagSDKERR> BreakoutList(Simulator& s, KIVSDK::KivList<Record>* list, const char* name) {
+    if (list == nullptr) return {KIVSDK_ERR_PARAM, {}};
+    auto lock = s.StateLock();
+    Meeting* m = Current(s.state());
+    if (!m) return {KIVSDK_ERR_NOT_IN_CONF, {}};
+    const Json::Value& items = m->breakout[name];
+    for (Json::ArrayIndex i = 0; items.isArray() && i < items.size() && i < kMaxListItems; ++i) {
+        Record r{};
+        Arena unused;
+        RecordIo<Record>::Read(items[i], r, unused);
+        list->PushBack(r);
+    }
+    return {};
+}
+}  // namespace
+
+Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfState_GetSubConfListBeforeBreakoutConf,
+                      KIVSDK::KivList<KIVSDK::tagBreakoutSubConfInfo>* list) {
+    return BreakoutList(s, list, "subConfsBefore");
+}
+
+Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfState_GetSubConfListInBreakoutConf,
+                      KIVSDK::KivList<KIVSDK::tagBreakoutSubConfInfo>* list) {
+    return BreakoutList(s, list, "subConfsIn");
+}
+
+Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfState_GetAttendeeListSupportBreakoutConf,
+                      KIVSDK::KivList<KIVSDK::tagBreakoutConfAttendeeInfo>* list) {
+    return BreakoutList(s, list, "attendeesSupport");
+}
+
+Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfState_GetAttendeesListBeforeBreakoutConf,
+                      KIVSDK::KivList<KIVSDK::tagBreakoutConfAttendeeInfo>* list) {
+    return BreakoutList(s, list, "attendeesBefore");
+}
+
+Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfState_GetAttendeeListInBreakoutConf,
+                      KIVSDK::KivList<KIVSDK::tagBreakoutConfAttendeeInfo>* list) {
+    return BreakoutList(s, list, "attendeesIn");
+}
+
 }  // namespace kivsim

@@ -135,6 +135,18 @@ Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfCtrl_AddBreakoutSubConf, const 
 Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfCtrl_AskHelp, const KIVSDK::tagAskHelpParam* param);
 Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfCtrl_AnswerHelp, const KIVSDK::tagAnswerHelpParam* param);
 
+// Breakout lists of the current meeting.
+Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfState_GetSubConfListBeforeBreakoutConf,
+                      KIVSDK::KivList<KIVSDK::tagBreakoutSubConfInfo>* list);
+Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfState_GetSubConfListInBreakoutConf,
+                      KIVSDK::KivList<KIVSDK::tagBreakoutSubConfInfo>* list);
+Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfState_GetAttendeeListSupportBreakoutConf,
+                      KIVSDK::KivList<KIVSDK::tagBreakoutConfAttendeeInfo>* list);
+Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfState_GetAttendeesListBeforeBreakoutConf,
+                      KIVSDK::KivList<KIVSDK::tagBreakoutConfAttendeeInfo>* list);
+Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfState_GetAttendeeListInBreakoutConf,
+                      KIVSDK::KivList<KIVSDK::tagBreakoutConfAttendeeInfo>* list);
+
 // Usage tracking and the utilities' cipher.
 Outcome<tagSDKERR> On(Simulator& s, ops::IKivPrivateUtils_AddUserTrack, const KIVSDK::tagUserTrackParam* track);
 Outcome<tagSDKERR> On(Simulator& s, ops::IKivPrivateUtils_EncryptThenBase64Encode, const char* plainText, char* output,

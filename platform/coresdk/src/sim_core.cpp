@@ -237,6 +237,7 @@ void Simulator::ApplyScenario(const Json::Value& s) {
         meeting.randomCode = m["randomCode"].asString();
         meeting.info = m["info"];
         meeting.confHandle = NumberFrom<std::uint32_t>(m["confHandle"]);
+        meeting.breakout = m["breakout"];
         for (const Json::Value& a : m["attendees"]) meeting.attendees.push_back(AttendeeFrom(a));
         if (!meeting.confId.empty()) fresh.meetings[meeting.confId] = meeting;
     }

@@ -64,6 +64,7 @@ struct Meeting {
     std::uint32_t confHandle = 0;                         // handle of its incoming call, 0 for none
     std::vector<Attendee> attendees;                      // without the local user
     Json::Value info;  // further fields of its meeting information, as the scenario gives them
+    Json::Value breakout;  // its breakout lists, as the scenario gives them
 };
 
 struct Device {

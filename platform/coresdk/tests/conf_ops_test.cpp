@@ -205,3 +205,39 @@ TEST_F(ConfOpsTest, CipherGivesBackWhatItKeptAndNeverJournalsTheClearText) {
 
 }  // namespace
 }  // namespace coresdk_test
+
+namespace coresdk_test {
+namespace {
+
+TEST_F(ConfOpsTest, BreakoutListsComeFromTheMeetingsScenario) {
+    ASSERT_TRUE(kivsim::LoadScenario(R"({"meetings": [{"confId": "987654321", "breakout": {
+        "subConfsBefore": [{"breakoutId": "1", "breakoutName": "Room A"}, {"breakoutId": "2", "breakoutName": "Room B"}],
+        "attendeesIn": [{"number": "+1", "userAgent": "pc", "subConfId": "2", "askHelpState": 1, "isJoinedSubConf": 1}]
+    }}]})",
+                                     nullptr));
+    auto* state = KivNativeSDK::GetConfStateApi();
+    KIVSDK::KivListImpl<KIVSDK::tagBreakoutSubConfInfo> rooms;
+    EXPECT_EQ(state->GetSubConfListBeforeBreakoutConf(&rooms), KIVSDK::KIVSDK_ERR_NOT_IN_CONF);
+    auto join = JoinParam("987654321");
+    ASSERT_EQ(KivNativeSDK::GetConfMgrApi()->JoinConfById(&join), 0);
+    ASSERT_EQ(state->GetSubConfListBeforeBreakoutConf(&rooms), 0);
+    ASSERT_EQ(rooms.GetSize(), 2u);
+    KIVSDK::tagBreakoutSubConfInfo room{};
+    ASSERT_TRUE(rooms.GetItem(1, &room));
+    EXPECT_STREQ(room.breakoutId, "2");
+    EXPECT_STREQ(room.breakoutName, "Room B");
+    KIVSDK::KivListImpl<KIVSDK::tagBreakoutConfAttendeeInfo> present;
+    ASSERT_EQ(state->GetAttendeeListInBreakoutConf(&present), 0);
+    ASSERT_EQ(present.GetSize(), 1u);
+    KIVSDK::tagBreakoutConfAttendeeInfo who{};
+    ASSERT_TRUE(present.GetItem(0, &who));
+    EXPECT_STREQ(who.userAgent, "pc");
+    EXPECT_STREQ(who.subConfId, "2");
+    EXPECT_EQ(who.askHelpState, 1);
+    KIVSDK::KivListImpl<KIVSDK::tagBreakoutConfAttendeeInfo> none;
+    EXPECT_EQ(state->GetAttendeesListBeforeBreakoutConf(&none), 0);
+    EXPECT_EQ(none.GetSize(), 0u);
+}
+
+}  // namespace
+}  // namespace coresdk_test

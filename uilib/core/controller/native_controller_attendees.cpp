@@ -44,16 +44,20 @@ PARTICIPANT_INFO ByUserId(const std::vector<PARTICIPANT_INFO>& list, uint32_t us
 ConfState& Store() { return *ConfState::GetInstance(); }
 
 // The core SDK's current attendees (`all`: also those the host may see only), in its order.
-int ReadAttendeeRecords(bool all, std::vector<KIVSDK::tagAttendeeInfo>& records) {
+// `caller` names the operation in the slow-call line.
+int ReadAttendeeRecords(const char* caller, bool all, std::vector<KIVSDK::tagAttendeeInfo>& records) {
     ListOwner<KIVSDK::tagAttendeeInfo> members(KIVSDK::KivList<KIVSDK::tagAttendeeInfo>::CreateList());
     if (!members) {
         LOG_ERR << "memberList new fail";
         return kListNotCreated;
     }
+    KIVSDK::IKivConfState* api = KIVSDK::KivNativeSDK::GetConfStateApi();
     if (all) {
-        CTRL_SDK_CALL(KivNativeSDK, GetConfStateApi, GetAllAttendeeList, members.get());
+        ui_invoke::Timed(caller, __LINE__, "KIV_SDK_NAMESPACE::KivNativeSDK::GetConfStateApi()->GetAllAttendeeList",
+                         [&] { return api->GetAllAttendeeList(members.get()); });
     } else {
-        CTRL_SDK_CALL(KivNativeSDK, GetConfStateApi, GetAttendeeList, members.get());
+        ui_invoke::Timed(caller, __LINE__, "KIV_SDK_NAMESPACE::KivNativeSDK::GetConfStateApi()->GetAttendeeList",
+                         [&] { return api->GetAttendeeList(members.get()); });
     }
     const unsigned int count = members->GetSize();
     if (!all) {
@@ -196,7 +200,7 @@ void NativeController::DealAttendeeList(const std::vector<KIVSDK::tagAttendeeInf
 
 int NativeController::GetAttendeeListMemInfo(std::vector<PARTICIPANT_INFO>& list) {
     std::vector<KIVSDK::tagAttendeeInfo> records;
-    const int result = ReadAttendeeRecords(false, records);
+    const int result = ReadAttendeeRecords(__PRETTY_FUNCTION__, false, records);
     if (result == 0) {
         DealAttendeeList(records, list);
     }
@@ -217,7 +221,7 @@ int NativeController::GetAttendeeList(std::vector<PARTICIPANT_INFO>& list) {
 
 int NativeController::GetAllAttendeeList(std::vector<PARTICIPANT_INFO>& list) {
     std::vector<KIVSDK::tagAttendeeInfo> records;
-    const int result = ReadAttendeeRecords(true, records);
+    const int result = ReadAttendeeRecords(__PRETTY_FUNCTION__, true, records);
     if (result != 0) {
         return result;
     }

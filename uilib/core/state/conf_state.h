@@ -102,6 +102,9 @@ struct ConfStateServices {
     std::function<bool()> isInviteOpenCameraEnabled;
     std::function<bool()> isForceCloseCameraEnabled;
     std::function<bool()> isToolBarMicHidden;
+    // The meeting's feature items back to their start (AI assistant, second-dialling button, CPU
+    // and memory alerts) when a meeting ends. Unset: nothing.
+    std::function<void()> resetMeetingFeatureItems;
     // Controller: sharing on two screens. Unset: false.
     std::function<bool()> getIsDualScreenShare;
     // Chat: the CIM group id the own chat identity is compared with. Unset: empty.

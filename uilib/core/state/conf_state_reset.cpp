@@ -47,6 +47,9 @@ void ConfState::Clear() {
     }
     // Both handles stay cleared: a later Clear must not act on a window that reuses a handle.
     SetIsConfConnected(false);
+    if (services->resetMeetingFeatureItems) {
+        services->resetMeetingFeatureItems();
+    }
 }
 
 void ConfState::ClearForBreakoutConf() {

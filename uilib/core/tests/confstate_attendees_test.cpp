@@ -195,7 +195,12 @@ TEST_F(AttendeesTest, EndOfMeetingEmptiesTheListsAndTheChatTarget) {
     EXPECT_TRUE(store->GetWaitingRoomManagerList().empty());
     store->ClearForBreakoutConf();
     EXPECT_TRUE(store->GetDataViewAttendeeList().empty());
+    int featureResets = 0;
+    ConfStateServices services;
+    services.resetMeetingFeatureItems = [&featureResets] { ++featureResets; };
+    store->SetServices(services);
     store->Clear();
+    EXPECT_EQ(featureResets, 1);
     EXPECT_TRUE(store->GetAttendeeList().empty());
     EXPECT_EQ(store->GetSelectedAttendee().userId, 0u);
     EXPECT_EQ(store->GetPrivateChatTarget().userId, kNoPrivateChatTarget);

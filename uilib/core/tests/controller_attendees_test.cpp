@@ -7,6 +7,7 @@
 
 #include "controller/native_controller.h"
 #include "controller_sim.h"
+#include "infra/log/ui_invoke.h"
 #include "state/conf_state.h"
 
 namespace {
@@ -72,6 +73,18 @@ TEST_F(ControllerAttendeesTest, ListOfTheJoinedMeetingIsConvertedInTheSdksOrder)
     EXPECT_TRUE(list[3].isMute);
     EXPECT_FALSE(list[3].isVideo);  // a record's video state 0 clears the default
     EXPECT_EQ(LogLines("outVector's size before = 3,outVector's size after: 4").size(), 1u);
+}
+
+TEST_F(ControllerAttendeesTest, SlowListQueryNamesTheOperationThatAsked) {
+    Join();
+    int64_t ticks = 0;
+    ui_invoke::SetTickSource([&ticks] { return ticks += 110000; });  // 11 ms between reads
+    std::vector<PARTICIPANT_INFO> list;
+    NativeController::GetAttendeeList(list);
+    ui_invoke::SetTickSource(nullptr);
+    auto lines = LogLines("KIV_SDK_NAMESPACE::KivNativeSDK::GetConfStateApi()->GetAttendeeList spends ");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("{NativeController::GetAttendeeListMemInfo["), std::string::npos) << lines[0];
 }
 
 TEST_F(ControllerAttendeesTest, EmptyListOutsideAMeetingLeavesTheStoreAlone) {

@@ -19,6 +19,7 @@ std::mutex g_mutex;
 std::map<int, unsigned int> g_playHandles;  // by file type, while a file plays
 std::vector<NativeVideoWindow> g_videoWindows;
 int32_t g_winBoardAudioOptimize = 0;
+int32_t g_dataFrameWndShowMode = 0;
 
 int Code(KIVSDK::tagSDKERR result) { return static_cast<int>(result); }
 
@@ -152,4 +153,15 @@ int NativeController::SetUserSettingInfo(const KIVSDK::tagUserSettingInfo& info)
 
 int NativeController::RefreshSlider() {
     return Code(CTRL_SDK_CALL(KivPrivateNativeSDK, GetPrivateConfMgrApi, RefreshSlider));
+}
+
+void NativeController::SetDataFrameWndShowMode(int32_t mode) {
+    LOG_INFO << "dataFrameWndShowMode = " << mode;
+    std::lock_guard<std::mutex> lock(g_mutex);
+    g_dataFrameWndShowMode = mode;
+}
+
+int32_t NativeController::GetDataFrameWndShowMode() {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    return g_dataFrameWndShowMode;
 }

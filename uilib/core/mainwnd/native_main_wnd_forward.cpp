@@ -11,6 +11,7 @@
 #include "features/feature_item_audio_voiceprint.h"
 #include "infra/lang/lang_manager.h"
 #include "infra/config/app_config.h"
+#include "infra/config/custom_texts.h"
 #include "infra/log/ui_logger.h"
 #include "login/login_service.h"
 #include "mainwnd/native_main_wnd.h"
@@ -115,6 +116,16 @@ bool NativeMainWnd::HandleRequestMessage(UINT message, WPARAM wParam, LPARAM lPa
         case WM_NATIVE_FEEDBACK_RESULT:
             result = OnFeedbackResult(wParam, lParam);
             return true;
+        case WM_NATIVE_SEND_INCOMING_TYPE:
+            result = OnSendIncomingType(wParam, lParam);
+            return true;
+        case WM_NATIVE_SET_DATA_FRAME_WND_SHOW_MODE: {
+            // The host's default window mode: 1 maximised, 2 full size, else normal.
+            const int32_t mode = CConfig::GetUISdkConfig().defaultWindowMode;
+            NativeController::SetDataFrameWndShowMode(mode == 1 ? 3 : (mode == 2 ? 1 : 0));
+            result = 0;
+            return true;
+        }
         // devices and media
         case WM_NATIVE_GET_MIC_DEVICE:
             result = OnGetMicDevice(wParam);

@@ -1,10 +1,12 @@
 // Tracking events, the user's reported settings, version, upgrade and upload queries, firewall
 // check, department names and the results of log uploads.
 #include <atomic>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "controller/native_controller.h"
+#include "include/INativeConfServiceCallback.h"
 #include "infra/config/error_tip_param.h"
 #include "infra/log/ui_logger.h"
 #include "login/login_service.h"
@@ -132,6 +134,40 @@ LRESULT NativeMainWnd::OnFeedbackResult(WPARAM code, LPARAM isFeedback) {
         CTools::ShowToastWnd(ErrorTipParam(owner, key));
     } else if (result != 0) {
         CTools::ShowToastWnd(ErrorTipParam(owner, "LANG_NATIVE_COMPRESS_FAIL"));
+    }
+    return 0;
+}
+
+LRESULT NativeMainWnd::OnSendIncomingType(WPARAM type, LPARAM mode) {
+    INativeConfServiceCallback* cbk = NativeController::GetNativeConfServiceCbk();
+    const auto answerType = static_cast<tagKIVIncomingType>(type);
+    const bool waiting = NativeController::GetConfIncomingCall().info.confHandle != 0;
+    if (!waiting || type == 0) {
+        if (cbk != nullptr) {
+            cbk->OnSetIncomingAnswerResultNotify(1, answerType);
+        }
+        return 0;
+    }
+    if (cbk != nullptr) {
+        cbk->OnSetIncomingAnswerResultNotify(0, answerType);
+    }
+    switch (mode) {
+        case 1:
+            NativeController::HandleIncomingConfAnswer(false);
+            break;
+        case 2:
+            NativeController::HandleIncomingConfAnswer(true);
+            break;
+        default: {
+            std::string autoAccept;
+            NativeController::QueryOtherInDataBase("IsAutoAccept", autoAccept);
+            if (std::atoi(autoAccept.c_str()) != 0) {
+                PostMessageW(m_hWnd, kMsgAnswerIncomingConf, 0, 0);
+            }
+            // The incoming-call window with its prompt and ring is not built yet.
+            LOG_INFO << "show incoming prompt";
+            break;
+        }
     }
     return 0;
 }

@@ -36,6 +36,9 @@ public:
     void OnStartPlayFileResultNotify(uint32_t result, int32_t) override {
         Add("playfile " + std::to_string(static_cast<int32_t>(result)));
     }
+    void OnSetIncomingAnswerResultNotify(uint32_t result, tagKIVIncomingType type) override {
+        Add("incoming " + std::to_string(result) + " " + std::to_string(type));
+    }
     void OnSetWaterMarkInjectInfoResult(uint32_t result, const std::string& reason) override {
         Add("watermark " + std::to_string(result) + " [" + reason + "]");
     }

@@ -6,6 +6,7 @@
 
 #include "Src/dialogs/msg_box.h"
 #include "infra/config/app_config.h"
+#include "infra/config/custom_texts.h"
 #include "mainwnd_request_fixture.h"
 
 namespace {
@@ -234,6 +235,17 @@ TEST_F(MainWndShareTest, LayoutRequestsReachTheFrame) {
 TEST_F(MainWndShareTest, StopShareWithoutTheBarStopsTheShareItself) {
     EXPECT_EQ(Send(WM_NATIVE_STOP_SHARE), 0);
     EXPECT_EQ(CallNames(), std::vector<std::string>{"IKivPrivateConfShare.StopDataShare"});
+}
+
+TEST_F(MainWndShareTest, DataFrameShowModeFollowsTheHostsDefaultWindowMode) {
+    const std::pair<int32_t, int32_t> cases[] = {{1, 3}, {2, 1}, {0, 0}, {5, 0}};
+    for (const auto& [windowMode, showMode] : cases) {
+        SCOPED_TRACE(windowMode);
+        CConfig::GetUISdkConfig().defaultWindowMode = windowMode;
+        EXPECT_EQ(Send(WM_NATIVE_SET_DATA_FRAME_WND_SHOW_MODE), 0);
+        EXPECT_EQ(NativeController::GetDataFrameWndShowMode(), showMode);
+    }
+    CConfig::GetUISdkConfig() = UISdkConfigInfo{};
 }
 
 }  // namespace

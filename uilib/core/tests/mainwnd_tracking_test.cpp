@@ -184,4 +184,46 @@ TEST_F(MainWndTrackingTest, SmallForwardersReachTheLoginService) {
     EXPECT_EQ(LoginService::PendingRequests(), std::vector<std::string>{"GetWindowsCountryOrRegionData"});
 }
 
+TEST_F(MainWndTrackingTest, IncomingAnswerIsRefusedWithoutAWaitingMeeting) {
+    EXPECT_EQ(Send(WM_NATIVE_SEND_INCOMING_TYPE, 1, 2), 0);
+    EXPECT_EQ(m_host.Reports(), std::vector<std::string>{"incoming 1 1"});
+    EXPECT_TRUE(CallNames().empty());
+}
+
+TEST_F(MainWndTrackingTest, IncomingAnswerAcceptsRejectsOrWaits) {
+    struct Case {
+        LPARAM mode;
+        WPARAM type;
+        std::vector<std::string> reports;
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {
+        {1, 1, {"incoming 0 1"}, {"IKivConfMgr.RejectConf"}},
+        {2, 1, {"incoming 0 1"}, {"IKivConfMgr.AcceptConf"}},
+        {3, 1, {"incoming 0 1"}, {}},
+        {2, 0, {"incoming 1 0"}, {}},  // no answer type
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        kivsim::Reset();
+        kivsim::SetMode(kivsim::Mode::Manual);
+        RequestHost host;
+        NativeController::SetNativeConfServiceCbk(&host);
+        ConfIncomingCall call;
+        call.info.confHandle = 77;
+        OnUi([&] { NativeController::SetConfIncomingCall(call); });
+        EXPECT_EQ(Send(WM_NATIVE_SEND_INCOMING_TYPE, c.type, c.mode), 0);
+        EXPECT_EQ(host.Reports(), c.reports);
+        std::vector<std::string> decisions;
+        for (const auto& name : CallNames()) {
+            if (name == "IKivConfMgr.AcceptConf" || name == "IKivConfMgr.RejectConf") {
+                decisions.push_back(name);
+            }
+        }
+        EXPECT_EQ(decisions, c.calls);
+        NativeController::SetNativeConfServiceCbk(&m_host);
+        OnUi([] { NativeController::ResetConfIncomingCall(); });
+    }
+}
+
 }  // namespace

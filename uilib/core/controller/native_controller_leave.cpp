@@ -21,6 +21,7 @@ int NativeController::LeaveConf() {
     LOG_KEYINFO << " ui2sdk "
                 << "GetConfCtrlApi()->LeaveConf "
                 << ", result = " << result;
+    AddLeaveConfFailUtEvent(result, 0);
     return result;
 }
 
@@ -30,6 +31,7 @@ int NativeController::EndConf(bool notify) {
     LOG_KEYINFO << " ui2sdk "
                 << "GetConfCtrlApi()->EndConf "
                 << ", result = " << result << ", notify = " << notify;
+    AddLeaveConfFailUtEvent(result, 1);
     return result;
 }
 

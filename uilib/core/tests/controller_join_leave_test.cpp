@@ -116,6 +116,16 @@ INSTANTIATE_TEST_SUITE_P(
                                     0}),
     [](const ::testing::TestParamInfo<LeaveRoadCase>& info) { return std::string(info.param.name); });
 
+TEST_F(ControllerJoinLeaveTest, LeaveOrEndOutsideAMeetingIsTrackedWithItsKind) {
+    Load(R"({"operations": {"IKivConfCtrl.LeaveConf": {"result": 411000035},
+                            "IKivConfCtrl.EndConf": {"result": 411000035}}})");
+    EXPECT_EQ(NativeController::LeaveConf(), 411000035);
+    EXPECT_EQ(NativeController::EndConf(false), 411000035);
+    const auto tracks = ArgsOf("IKivPrivateUtils.AddUserTrack");
+    ASSERT_EQ(tracks.size(), 2u);
+    EXPECT_NE(tracks[0].toStyledString().find("ut_event_leave_conf_fail"), std::string::npos);
+}
+
 TEST_F(ControllerJoinLeaveTest, OneKeyJoinKeepsTheMeetingsVideoFlagForTheFrame) {
     KIVSDK::tagEnterConfParam enter{};
     std::strncpy(enter.confId, "987654321", sizeof enter.confId - 1);

@@ -144,6 +144,8 @@
     X(IKivConfState, GetSupportInviteMic, unsigned int, (), ()) \
     X(IKivConfState, GetIsInviteOpenMic, unsigned int, (), ()) \
     X(IKivConfState, GetSelfInterpreter, tagSDKERR, (tagSelfInterpreterInfo * interpreterInfo), (interpreterInfo)) \
+    X(IKivConfState, GetBreakoutConfInfo, tagSDKERR, (tagBreakoutConfInfo * confInfo), (confInfo)) \
+    X(IKivConfState, GetBreakoutConfSetting, tagSDKERR, (tagBreakoutConfSetting * setting), (setting)) \
     X(IKivConfState, GetSubConfListBeforeBreakoutConf, tagSDKERR, (KivList<tagBreakoutSubConfInfo> * list), \
       (list)) \
     X(IKivConfState, GetSubConfListInBreakoutConf, tagSDKERR, (KivList<tagBreakoutSubConfInfo> * list), (list)) \

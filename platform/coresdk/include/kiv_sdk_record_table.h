@@ -236,6 +236,9 @@
 #define KIVSDK_RECORD_tagAuditTaskResult(F) F(U32, type) F(TEXT, fileId, 64) F(I32, result) F(I32, operation)
 #define KIVSDK_RECORD_tagUploadAuditFileResult(F) F(U32, type) F(I32, uploadResult) F(TEXT, fileId, 64) F(TEXT, itemId, 64)
 #define KIVSDK_RECORD_tagReportAuditTaskInfo(F) F(U32, type) F(U32, reserved1) F(TEXT, fileId, 64)
+#define KIVSDK_RECORD_tagBreakoutConfInfo(F)                                                               \
+    F(I64, startTime) F(I64, duration) F(I64, remainStartTime) F(TEXT, confId, 32)                        \
+        F(SECRET, chairmanPwd, 64) F(SECRET, guestPwd, 64) F(TEXT, subject, 388)
 #define KIVSDK_RECORD_tagLoginByAccountParam(F)                                                            \
     F(TEXT, account, 256) F(SECRET, password, 256) F(TEXT, serverAddress, 256) F(U32, serverPort)
 #define KIVSDK_RECORD_tagLoginPrivateResultInfo(F)                                                         \
@@ -298,7 +301,8 @@
     X(tagReportAuditTaskInfo, ReportAuditTaskInfo)                                                        \
     X(tagLoginByAccountParam, LoginByAccountParam)                                                        \
     X(tagLoginPrivateResultInfo, LoginPrivateResultInfo)                                                  \
-    X(tagLoginStateInfo, LoginStateInfo)
+    X(tagLoginStateInfo, LoginStateInfo) \
+    X(tagBreakoutConfInfo, BreakoutConfInfo)
 // Records of the core SDK that carry no layout the callers rely on beyond their existence:
 // each holds a small block of 32-bit values that scenarios may fill by index.
 #define KIVSDK_OPAQUE_RECORDS(X) \

@@ -119,7 +119,7 @@ struct ConfStateServices {
     std::function<std::string(const std::string&)> editDomainInUrl;
     // Core SDK: the duration in minutes of the breakout settings. Unset: 0.
     std::function<int64_t()> getBreakoutConfDuration;
-    // Core SDK: the current breakout room. Unset: an empty record.
+    // The current breakout room. Unset: asked of the core SDK.
     std::function<conf_state_records::BreakoutConfInfo()> getBreakoutConfInfo;
     // Tools: whether the client serves the international site, and the display mode of ids and
     // passwords (2: shown unchanged, else in groups of three). Unset: false, 0.
@@ -1433,7 +1433,9 @@ public:
     static std::wstring GetAttendeeStateText(int32_t state);
     // A conference id or password as shown: groups of three unless the display mode is 2.
     std::string FormatConfId(const std::string& text) const;
+    // The current breakout room (the service when one is installed, else the core SDK).
     BreakoutConfInfo GetBreakoutConfInfo() const;
+    KIVSDK::tagBreakoutConfSetting GetBreakoutConfSetting() const;
     // Milliseconds of the meeting so far, by the server's clock.
     int64_t GetMeetingTimeDiff() const;
     bool GetIsConfCrossDay() const { return m_isConfCrossDay; }

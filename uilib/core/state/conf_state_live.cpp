@@ -1,6 +1,8 @@
 // Questions about the running meeting answered by the core SDK at the moment they are asked.
 // Every call is timed; a slow one leaves its line in the "ui_invoke" log.
 
+#include <openssl/crypto.h>
+
 #include <memory>
 
 #include "controller/native_controller.h"
@@ -185,6 +187,12 @@ ConfStateServices ConfState::CoreSdkServices() {
     services.getConfVmrMaxDuration = [] {
         return static_cast<int>(CTRL_SDK_CALL(KivNativeSDK, GetConfStateApi, GetConfVmrMaxDuration));
     };
+    // The breakout settings: first value 1 lets attendees choose rooms freely; the fourth is the
+    // duration in minutes.
+    services.getBreakoutFreeChoice = [store] { return static_cast<int>(store()->GetBreakoutConfSetting().values[0]); };
+    services.getBreakoutConfDuration = [store] {
+        return static_cast<int64_t>(store()->GetBreakoutConfSetting().values[3]);
+    };
     services.setActiveOriginSound = [](bool enable) {
         return CTRL_SDK_CALL(KivPrivateNativeSDK, GetPrivateDeviceMgrApi, SetActiveOriginSound, enable ? 1u : 0u);
     };
@@ -346,4 +354,30 @@ bool ConfState::CheckSelfChatIdentity() const {
         return m_selfIsAnonymous;
     }
     return true;
+}
+
+ConfState::BreakoutConfInfo ConfState::GetBreakoutConfInfo() const {
+    const auto services = GetServices();
+    if (services->getBreakoutConfInfo) {
+        return services->getBreakoutConfInfo();
+    }
+    auto record = std::make_unique<KIVSDK::tagBreakoutConfInfo>();
+    STATE_SDK(GetBreakoutConfInfo, record.get());
+    BreakoutConfInfo room;
+    room.startTime = record->startTime;
+    room.duration = record->duration;
+    room.remainStartTime = record->remainStartTime;
+    room.confId = native_controller_detail::NameOf(record->confId);
+    room.chairmanPwd = native_controller_detail::NameOf(record->chairmanPwd);
+    room.guestPwd = native_controller_detail::NameOf(record->guestPwd);
+    room.subject = native_controller_detail::NameOf(record->subject);
+    // The room's passwords leave no copy behind in the core SDK's record.
+    OPENSSL_cleanse(record.get(), sizeof(*record));
+    return room;
+}
+
+KIVSDK::tagBreakoutConfSetting ConfState::GetBreakoutConfSetting() const {
+    KIVSDK::tagBreakoutConfSetting setting{};
+    STATE_SDK(GetBreakoutConfSetting, &setting);
+    return setting;
 }

@@ -50,10 +50,6 @@ std::string Configured(const std::function<std::string()>& source) { return sour
 
 }  // namespace
 
-ConfState::BreakoutConfInfo ConfState::GetBreakoutConfInfo() const {
-    const auto services = GetServices();
-    return services->getBreakoutConfInfo ? services->getBreakoutConfInfo() : BreakoutConfInfo();
-}
 
 std::string ConfState::FormatConfId(const std::string& text) const {
     const auto services = GetServices();

@@ -11,6 +11,7 @@
 #include "controller_sim.h"
 #include "infra/lang/lang_manager.h"
 #include "state/conf_state.h"
+#include "win32_time.h"
 
 namespace {
 
@@ -132,6 +133,33 @@ TEST_F(LiveTest, BreakoutRoomTimesComeFromTheRoom) {
     store.SetIsBreakoutSubConf(true);
     EXPECT_EQ(store.GetStartTime(), 1766001000);
     EXPECT_EQ(store.GetEndTime(), 1766001000 + 1800);
+}
+
+TEST_F(LiveTest, BreakoutRoomIsAskedOfTheSdkWithoutAService) {
+    store.SetIsBreakoutSubConf(true);
+    EXPECT_EQ(store.GetCurConfId(), "");
+    EXPECT_EQ(CountOf("IKivConfState.GetBreakoutConfInfo"), 1u);
+    store.SetServices(ConfState::CoreSdkServices());
+    store.GetBreakoutConfRemainTime();
+    EXPECT_EQ(CountOf("IKivConfState.GetBreakoutConfSetting"), 1u);
+}
+
+TEST_F(LiveTest, BreakoutRemainingTimeOnTheServersClock) {
+    win32::VirtualClock clock(1000000, 1767225600000ull);
+    win32::SetClock(&clock);
+    ConfStateServices services;
+    services.getBreakoutConfInfo = [] {
+        ConfState::BreakoutConfInfo room;
+        room.remainStartTime = 1767225600;  // now, in seconds
+        return room;
+    };
+    services.getBreakoutConfDuration = [] { return int64_t{30}; };
+    store.SetServices(services);
+    store.SetServerTimeDifference(5000);
+    EXPECT_EQ(store.GetBreakoutConfRemainTime(), 1800000 - 5000);
+    clock.AdvanceMs(60000);
+    EXPECT_EQ(store.GetBreakoutConfRemainTime(), 1800000 - 5000 - 60000);
+    win32::SetClock(nullptr);
 }
 
 TEST_F(LiveTest, SelfNameFollowsTheUiLanguage) {

@@ -649,8 +649,9 @@ Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfMgr_AcceptConf, const KIVSDK::t
 Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfMgr_JoinConfAnonymouslyById,
                       const KIVSDK::tagAnonymousJoinConfParam* param) {
     if (param == nullptr) return {KIVSDK_ERR_PARAM, {}};
-    return Join(s, {ReadText(param->confId, sizeof(param->confId)), ReadText(param->confRandom, sizeof(param->confRandom)),
-                    ReadText(param->nickName, sizeof(param->nickName)), param->isOpenMic != 0, param->isCamOn != 0});
+    return Join(s,
+                {ReadText(param->confId, sizeof(param->confId)), ReadText(param->confRandom, sizeof(param->confRandom)),
+                 ReadText(param->nickName, sizeof(param->nickName)), param->isOpenMic != 0, param->isCamOn != 0});
 }
 
 Outcome<tagSDKERR> On(Simulator& s, ops::IKivPrivateConfMgr_JoinConfByVerifyCode, const char* verifyCode,
@@ -764,14 +765,15 @@ Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfCtrl_AllowAudienceSpeak, unsign
     return HostOnly(s, Cb("IKivConfCtrlResultCallback.OnAllowAudienceSpeakResult", {KIVSDK_SUCCESS, "", isAllow}));
 }
 
-Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfCtrl_BroadcastAttendee, unsigned int userId, unsigned int isBroadcast) {
-    return HostOnly(
-        s, Cb("IKivConfCtrlResultCallback.OnBroadcastAttendeeResult", {KIVSDK_SUCCESS, "", isBroadcast}), userId);
+Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfCtrl_BroadcastAttendee, unsigned int userId,
+                      unsigned int isBroadcast) {
+    return HostOnly(s, Cb("IKivConfCtrlResultCallback.OnBroadcastAttendeeResult", {KIVSDK_SUCCESS, "", isBroadcast}),
+                    userId);
 }
 
 Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfCtrl_BroadcastAuxPic, unsigned int userId, unsigned int isBroadcast) {
-    return HostOnly(
-        s, Cb("IKivConfCtrlResultCallback.OnBroadcastAuxPicResult", {KIVSDK_SUCCESS, "", isBroadcast}), userId);
+    return HostOnly(s, Cb("IKivConfCtrlResultCallback.OnBroadcastAuxPicResult", {KIVSDK_SUCCESS, "", isBroadcast}),
+                    userId);
 }
 
 Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfCtrl_AddBreakoutSubConf, const char* subConfName) {

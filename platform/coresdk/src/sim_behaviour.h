@@ -151,8 +151,8 @@ Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfState_GetAttendeeListInBreakout
 Outcome<tagSDKERR> On(Simulator& s, ops::IKivPrivateUtils_AddUserTrack, const KIVSDK::tagUserTrackParam* track);
 Outcome<tagSDKERR> On(Simulator& s, ops::IKivPrivateUtils_EncryptThenBase64Encode, const char* plainText, char* output,
                       unsigned int outputSize);
-Outcome<tagSDKERR> On(Simulator& s, ops::IKivPrivateUtils_Base64DecodeThenDecrypt, const char* cipherText,
-                      char* output, unsigned int outputSize);
+Outcome<tagSDKERR> On(Simulator& s, ops::IKivPrivateUtils_Base64DecodeThenDecrypt, const char* cipherText, char* output,
+                      unsigned int outputSize);
 
 // Configuration cache.
 Outcome<tagSDKERR> On(Simulator& s, ops::IKivPrivateUtils_QueryConfigCacheByKey, const char* key, int maxCount,

@@ -62,10 +62,11 @@ bool Open(const std::vector<unsigned char>& sealed, std::string& plain) {
     std::vector<unsigned char> out(bodySize + 1, 0);
     int len = 0;
     int tail = 0;
-    const bool ok = EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, key, nonce) == 1 &&
-                    EVP_DecryptUpdate(ctx.get(), out.data(), &len, body, static_cast<int>(bodySize)) == 1 &&
-                    EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, static_cast<int>(kTagBytes), tag.data()) == 1 &&
-                    EVP_DecryptFinal_ex(ctx.get(), out.data() + len, &tail) == 1;
+    const bool ok =
+        EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, key, nonce) == 1 &&
+        EVP_DecryptUpdate(ctx.get(), out.data(), &len, body, static_cast<int>(bodySize)) == 1 &&
+        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, static_cast<int>(kTagBytes), tag.data()) == 1 &&
+        EVP_DecryptFinal_ex(ctx.get(), out.data() + len, &tail) == 1;
     if (!ok) return false;
     plain.assign(reinterpret_cast<const char*>(out.data()), static_cast<std::size_t>(len + tail));
     return true;

@@ -32,10 +32,10 @@ struct ControllerMsgBox {
 };
 
 struct NativeControllerHooks {
-    std::function<AutoAcceptInfo()> autoAcceptInfo;  // unset: not configured
-    std::function<bool()> isOstrelClient;            // a cloud-desktop client; unset: false
-    std::function<void(int32_t)> setProjectionRole;  // the projection feature item; unset: nothing
-    std::function<int32_t()> utRole;                 // role class for usage tracking; unset: 0
+    std::function<AutoAcceptInfo()> autoAcceptInfo;           // unset: not configured
+    std::function<bool()> isOstrelClient;                     // a cloud-desktop client; unset: false
+    std::function<void(int32_t)> setProjectionRole;           // the projection feature item; unset: nothing
+    std::function<int32_t()> utRole;                          // role class for usage tracking; unset: 0
     std::function<HWND(const ControllerMsgBox&)> showMsgBox;  // unset: no box (null)
     std::function<void(HWND)> closeWindow;                    // unset: nothing
     std::function<HWND()> frameOverlayWindow;                 // owner of the controller's boxes; unset: null

@@ -42,7 +42,8 @@ bool CameraForcedOff(const NativeControllerHooks& hooks) {
 void ReportJoinFailure(const std::string& confId, int result) {
     INativeConfServiceCallback* host = NativeController::GetNativeConfServiceCbk();
     if (result != 0 && host != nullptr) {
-        host->OnJoinConfResult(confId, static_cast<uint32_t>(result), "", join_conf_state::GetIsP2pConf() ? 1u : 0u);
+        host->OnJoinConfResult(confId, static_cast<uint32_t>(result), "",
+                               ConfState::GetInstance()->GetIsP2pConf() ? 1u : 0u);
     }
 }
 

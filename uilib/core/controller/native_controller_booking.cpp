@@ -52,18 +52,19 @@ int NativeController::BookConf(const KIVSDK::BookConfParam* param) {
         LOG_INFO << " ui2sdk "
                  << "GetConfMgrApi()->BookConf "
                  << ", ret = " << result << CommonFields(*param, true)
-             << ", allowGuestStartConf = " << param->allowGuestStartConf
-             << ", allowGuestStartConfTime = " << param->allowGuestStartConfTime
-             << ", forbiddenScreenShots = " << param->forbiddenScreenShots
-             << ", concurrentParticipants = " << param->concurrentParticipants
-             << ", confResType = " << param->confResType << ", supportSummary = " << param->supportSummary
-             << ", defaultSummaryState = " << param->defaultSummaryState << ", autoMuteMode = " << param->autoMuteMode
-             << ", hardTerminalAutoMuteMode = " << param->hardTerminalAutoMuteMode
-             << ", supportMultiShare = " << param->supportMultiShare
-             << ", supportWaterMark = " << param->supportWaterMark
-             << ", autoPublishSummary = " << param->autoPublishSummary
-             << ", supportDataGuardAudio = " << param->supportDataGuardAudio
-             << ", supportDataGuardVideo = " << param->supportDataGuardVideo;
+                 << ", allowGuestStartConf = " << param->allowGuestStartConf
+                 << ", allowGuestStartConfTime = " << param->allowGuestStartConfTime
+                 << ", forbiddenScreenShots = " << param->forbiddenScreenShots
+                 << ", concurrentParticipants = " << param->concurrentParticipants
+                 << ", confResType = " << param->confResType << ", supportSummary = " << param->supportSummary
+                 << ", defaultSummaryState = " << param->defaultSummaryState
+                 << ", autoMuteMode = " << param->autoMuteMode
+                 << ", hardTerminalAutoMuteMode = " << param->hardTerminalAutoMuteMode
+                 << ", supportMultiShare = " << param->supportMultiShare
+                 << ", supportWaterMark = " << param->supportWaterMark
+                 << ", autoPublishSummary = " << param->autoPublishSummary
+                 << ", supportDataGuardAudio = " << param->supportDataGuardAudio
+                 << ", supportDataGuardVideo = " << param->supportDataGuardVideo;
     }
     ReportBookFailure(result);
     return result;
@@ -112,7 +113,8 @@ int NativeController::BookCycleConf(const KIVSDK::CycleConfParam* param) {
 
 int NativeController::CancelCycleConf(const KIVSDK::CancelCycleConfParam* param) {
     LOG_INFO << "start";
-    const int result = param == nullptr ? kNoRecord : CTRL_SDK_CALL(KivNativeSDK, GetConfMgrApi, CancelCycleConf, param);
+    const int result =
+        param == nullptr ? kNoRecord : CTRL_SDK_CALL(KivNativeSDK, GetConfMgrApi, CancelCycleConf, param);
     INativeConfServiceCallback* host = GetNativeConfServiceCbk();
     if (result != 0 && host != nullptr) {
         host->OnCancelCycleConfResult(static_cast<uint32_t>(result), "");

@@ -46,8 +46,8 @@ int WriteRecord(const char* eventId, const std::string& arg1, const std::string&
 }
 
 // The common arguments of a caller's object that is not an object refuse the event.
-int WriteWithCommonArgs(const char* eventId, const std::string& key, const std::string& text1,
-                        const std::string& text2, const Json::Value& args, const char* refusal) {
+int WriteWithCommonArgs(const char* eventId, const std::string& key, const std::string& text1, const std::string& text2,
+                        const Json::Value& args, const char* refusal) {
     Json::Value all;
     try {
         all = NativeController::AddCommonUtArgs(args);

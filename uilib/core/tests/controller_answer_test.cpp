@@ -89,10 +89,10 @@ TEST_F(ControllerAnswerTest, VideoCallAnsweredWithVideoOpensTheCamera) {
 
 struct InvitationCase {
     const char* what;
-    const char* cache;         // scenario "configCache"
-    bool cacheFails;           // the cache query answers with an error
+    const char* cache;  // scenario "configCache"
+    bool cacheFails;    // the cache query answers with an error
     AutoAcceptInfo autoAccept;
-    bool ostrel;               // a cloud-desktop client whose camera stays off
+    bool ostrel;  // a cloud-desktop client whose camera stays off
     uint32_t mic;
     uint32_t cam;
 };
@@ -102,9 +102,10 @@ class ControllerInvitationTest : public ControllerAnswerTest, public ::testing::
 TEST_P(ControllerInvitationTest, MicrophoneAndCameraFollowTheSettings) {
     const InvitationCase& c = GetParam();
     std::string scenario = std::string(R"({"meetings": [{"confId": "987654321", "confHandle": 77}], "configCache": )") +
-                           c.cache + (c.cacheFails ? R"(, "operations": {"IKivPrivateUtils.QueryConfigCacheByKey":
+                           c.cache +
+                           (c.cacheFails ? R"(, "operations": {"IKivPrivateUtils.QueryConfigCacheByKey":
                            {"result": 414100001}}})"
-                                                   : "}");
+                                         : "}");
     Load(scenario);
     NativeControllerHooks hooks;
     hooks.autoAcceptInfo = [c] { return c.autoAccept; };
@@ -124,15 +125,30 @@ INSTANTIATE_TEST_SUITE_P(
     Settings, ControllerInvitationTest,
     ::testing::Values(
         InvitationCase{"user settings", R"({"isOpenMic": "0", "isOpenCam": "1"})", false, {}, false, 0, 1},
-        InvitationCase{"host device configuration wins", R"({"isOpenMic": "0", "isOpenCam": "1"})", false,
-                       {true, true, false}, false, 1, 0},
-        InvitationCase{"configuration not set is ignored", R"({"isOpenMic": "1", "isOpenCam": "1"})", false,
-                       {false, false, false}, false, 1, 1},
-        InvitationCase{"absent keys are off", "{}", false, {}, false, 0, 0},
-        InvitationCase{"unreadable cache keeps microphone on, camera off", R"({"isOpenCam": "1"})", true, {}, false, 1,
+        InvitationCase{"host device configuration wins",
+                       R"({"isOpenMic": "0", "isOpenCam": "1"})",
+                       false,
+                       {true, true, false},
+                       false,
+                       1,
                        0},
-        InvitationCase{"cloud desktop keeps the camera off", R"({"isOpenMic": "1", "isOpenCam": "1"})", false,
-                       {true, true, true}, true, 1, 0}),
+        InvitationCase{"configuration not set is ignored",
+                       R"({"isOpenMic": "1", "isOpenCam": "1"})",
+                       false,
+                       {false, false, false},
+                       false,
+                       1,
+                       1},
+        InvitationCase{"absent keys are off", "{}", false, {}, false, 0, 0},
+        InvitationCase{
+            "unreadable cache keeps microphone on, camera off", R"({"isOpenCam": "1"})", true, {}, false, 1, 0},
+        InvitationCase{"cloud desktop keeps the camera off",
+                       R"({"isOpenMic": "1", "isOpenCam": "1"})",
+                       false,
+                       {true, true, true},
+                       true,
+                       1,
+                       0}),
     [](const ::testing::TestParamInfo<InvitationCase>& info) { return "Case" + std::to_string(info.index); });
 
 TEST_F(ControllerAnswerTest, WithoutHostOrMainWindowTheCallIsKeptAndTheAnswerStillSent) {

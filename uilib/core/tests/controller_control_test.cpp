@@ -192,9 +192,9 @@ TEST_F(ControllerControlTest, HelpRequestCutsALongRoomIdAndStillAsks) {
     EXPECT_EQ(args[0]["askParam"]["isAskHelp"].asUInt(), 1u);
     EXPECT_EQ(args[0]["askParam"]["breakoutId"].asString(), "0123456789abcde");
     EXPECT_EQ(LogLines("strcpy_s error").size(), 1u);
-    EXPECT_EQ(LogLines(" ui2sdk GetConfCtrlApi()->AskHelp breakoutId = 0123456789abcdefXYZ, isAskHelp = 1, ret = 0")
-                  .size(),
-              1u);
+    EXPECT_EQ(
+        LogLines(" ui2sdk GetConfCtrlApi()->AskHelp breakoutId = 0123456789abcdefXYZ, isAskHelp = 1, ret = 0").size(),
+        1u);
 }
 
 // The ask-for-help button: a box that only its confirm button turns into a request.

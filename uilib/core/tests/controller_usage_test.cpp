@@ -54,8 +54,7 @@ TEST_F(ControllerUsageTest, UserClickCarriesTheObjectAndTheCommonArguments) {
     NativeController::SetConfIncomingCall(call);
     Json::Value args(Json::objectValue);
     args["status"] = 1;
-    EXPECT_EQ(NativeController::AddUserClickUtEventWithArgs("MainWindow: BreakoutConfAttendees", "ask_help", args),
-              0);
+    EXPECT_EQ(NativeController::AddUserClickUtEventWithArgs("MainWindow: BreakoutConfAttendees", "ask_help", args), 0);
     auto tracks = Tracks();
     ASSERT_EQ(tracks.size(), 1u);
     EXPECT_EQ(tracks[0].record["eventId"].asString(), "2");

@@ -82,6 +82,7 @@ enum NativeMainWndRequest : UINT {
     WM_NATIVE_SHOW_PROMPT_WINDOW = 2073,
     WM_NATIVE_CONFIRM_BOX_DO_MODAL = 2205,
     WM_NATIVE_PNR_DETECT_SPEECH_DISTORTION = 2389,
+    WM_NATIVE_GET_ANNO_BTN_STATE = 2398,
     WM_NATIVE_SHOW_DATA_CONTROL = 2052,
     WM_NATIVE_SET_DATA_CONF_ANNO = 2080,
     WM_NATIVE_REMOTE_CONTROL_STATUS_CHANGE = 2193,
@@ -362,8 +363,6 @@ public:
     using ConfEndedPromptShower =
         std::function<HWND(const std::string& key, const std::string& text, std::function<void()> onButton)>;
     void SetConfEndedPromptShower(ConfEndedPromptShower shower) { m_showConfEndedPrompt = std::move(shower); }
-    // The error table's text for a code that ended a meeting, empty when it has none.
-    static std::string ConfEndErrorText(int32_t code);
     // The common clean-up of a meeting's end (2206 message data: the core SDK's end record).
     void HandleConfEndedNotify(int32_t code, std::shared_ptr<KIVSDK::tagConfEndInfo> info);
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Src/dialogs/network_check_wnd.h"
 #include "Src/dialogs/voiceprint_wnd.h"
 #include "controller/native_controller.h"
 #include "features/feature_item_audio_voiceprint.h"
@@ -208,6 +209,15 @@ bool NativeMainWnd::HandleRequestMessage(UINT message, WPARAM wParam, LPARAM lPa
             return true;
         case WM_NATIVE_REMOTE_CONTROL_STATUS_CHANGE:
             result = OnRemoteControlStatusChange(wParam);
+            return true;
+        case WM_NATIVE_SHOW_NETWORK_CHECK_WND:
+            LOG_INFO << "NativeMainWnd::OnShowNetWorkCheckWnd ENTER";
+            CNetWorkCheckWnd::GetInstance()->ShowNetWorkCheckWnd(nullptr);  // over the desktop
+            result = 0;
+            return true;
+        case WM_NATIVE_GET_ANNO_BTN_STATE:
+            // The share control bar with its annotation button is not built yet: no bar, no button.
+            result = 0;
             return true;
         // voiceprint prompts
         case WM_NATIVE_SHOW_VOICEPRINT_RECORD:

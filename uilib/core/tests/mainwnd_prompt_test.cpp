@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Src/dialogs/msg_box.h"
+#include "Src/dialogs/network_check_wnd.h"
 #include "mainwnd_request_fixture.h"
 
 namespace {
@@ -173,6 +174,13 @@ TEST_F(MainWndPromptTest, BoxWithoutDialogIdOnlyLogsItsAnswer) {
     OnUi([&] { AnswerMsgBox(boxes[0].first, kMsgBoxConfirm); });
     EXPECT_TRUE(Notifications().empty());
     EXPECT_EQ(LogLines("retId = 1").size(), 1u);
+}
+
+TEST_F(MainWndPromptTest, NetworkCheckWindowOpensOverTheDesktop) {
+    CNetWorkCheckWnd::GetInstance()->ResetForTest();
+    EXPECT_EQ(Send(WM_NATIVE_SHOW_NETWORK_CHECK_WND), 0);
+    EXPECT_TRUE(CNetWorkCheckWnd::GetInstance()->IsShown());
+    EXPECT_EQ(LogLines("NativeMainWnd::OnShowNetWorkCheckWnd ENTER").size(), 1u);
 }
 
 }  // namespace

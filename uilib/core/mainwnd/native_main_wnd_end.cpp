@@ -5,6 +5,7 @@
 
 #include "controller/native_controller.h"
 #include "infra/config/app_config.h"
+#include "infra/errors/error_msg.h"
 #include "infra/lang/lang_manager.h"
 #include "infra/log/ui_logger.h"
 #include "infra/util/sensitive_word_filter.h"
@@ -60,7 +61,7 @@ LRESULT NativeMainWnd::OnConfEndedNotify(WPARAM wParam, LPARAM lParam) {
         text = LangManager::GetLangString(key);
     } else if (AppConfig::IsConfEndShowTips()) {
         // The error table's text first, else the end-reason key's.
-        text = ConfEndErrorText(code);
+        text = ErrorMsg::GetInstance()->GetErrorMsg(code);
         if (text.empty() && !EndReasonKey(code).empty()) {
             key = EndReasonKey(code);
             text = LangManager::GetLangString(key);

@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 
+#include "include/KivUISdkRecords.h"
 #include "infra/config/error_tip_param.h"
 
 struct ErrorMsgInfo {
@@ -16,11 +17,6 @@ struct ErrorMsgInfo {
     std::string msgEn;
     std::string localizedKey;
     int showType = 0;  // 0 none, 1 toast, 2 or 3 message box with one button
-};
-
-struct tagKivErrorMsgListInfo {
-    std::map<int, std::string> errorMsgList;
-    std::map<int, int> errorTipStyleList;
 };
 
 // A one-button message box as the error tips open it.

@@ -200,4 +200,18 @@ TEST_F(DpiImageTest, NativeImagesAreTakenFromTheFolderOfTheWindowsMonitorDpi) {
     DestroyWindow(window);
 }
 
+TEST_F(DpiImageTest, IconsKeepTheirSizeAndAMissingIconIsLookedForOnce) {
+    MakePng("nativeimg/mic.png", "red", "16x16", "rgba");
+    DpiImage::SetResourceFolder(Wide(m_dir.path().string()));
+    DpiImage::ClearCache();
+    CTools::SetFrameDpiScale(200);
+    const auto icon = DpiImage::LoadNativeIcon(L"mic.png");
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->ScaledWidth(), 16);
+    EXPECT_EQ(DpiImage::LoadNativeIcon(L"mic.png"), icon);
+    EXPECT_FALSE(DpiImage::LoadNativeIcon(L"absent.png"));
+    EXPECT_FALSE(DpiImage::LoadNativeIcon(L"absent.png"));
+    EXPECT_EQ(DpiImage::IconLoadCount(), 2u);
+}
+
 }  // namespace

@@ -22,6 +22,8 @@ constexpr png_uint_32 kMaxSide = 16384;
 
 std::wstring g_resourceFolder;
 std::map<std::wstring, std::shared_ptr<DpiImage>> g_imageCache;
+std::map<std::wstring, std::shared_ptr<DpiImage>> g_iconCache;
+size_t g_iconLoads = 0;
 
 uint32_t Pack(uint8_t b, uint8_t g, uint8_t r, uint8_t a) {
     return (static_cast<uint32_t>(a) << 24) | (static_cast<uint32_t>(r) << 16) | (static_cast<uint32_t>(g) << 8) | b;
@@ -233,15 +235,41 @@ std::wstring DpiImage::ScaleFolder(UINT dpi, UINT baseDpi) {
 
 void DpiImage::SetResourceFolder(const std::wstring& folder) { g_resourceFolder = folder; }
 
-void DpiImage::ClearCache() { g_imageCache.clear(); }
+void DpiImage::ClearCache() {
+    g_imageCache.clear();
+    g_iconCache.clear();
+    g_iconLoads = 0;
+}
+
+namespace {
+std::wstring ResourceRoot() {
+    return (g_resourceFolder.empty() ? CurrentModuleFolder() + L"/sdkResources" : g_resourceFolder) + L"/nativeimg/";
+}
+}  // namespace
+
+std::shared_ptr<DpiImage> DpiImage::LoadNativeIcon(const std::wstring& name) {
+    auto it = g_iconCache.find(name);
+    if (it != g_iconCache.end()) {
+        return it->second;
+    }
+    ++g_iconLoads;
+    auto icon = std::make_shared<DpiImage>();
+    icon->SetKeepSize(true);
+    if (icon->Load(ResourceRoot() + name) != kOk) {
+        icon.reset();
+    }
+    g_iconCache.emplace(name, icon);
+    return icon;
+}
+
+size_t DpiImage::IconLoadCount() { return g_iconLoads; }
 
 std::shared_ptr<DpiImage> DpiImage::LoadNativeImage(const std::wstring& name, bool scaled, HWND window) {
     std::wstring path;
     if (name.find(L"nativeimg") != std::wstring::npos) {
         path = name;
     } else {
-        const std::wstring root =
-            (g_resourceFolder.empty() ? CurrentModuleFolder() + L"/sdkResources" : g_resourceFolder) + L"/nativeimg/";
+        const std::wstring root = ResourceRoot();
         const UINT dpi = window != nullptr && IsWindow(window) ? GetDpiForWindow(window) : GetDpiForSystem();
         const std::wstring folder = scaled ? ScaleFolder(dpi, CTools::GetBaseDpi()) : L"";
         const std::wstring tail = (folder.empty() ? L"" : folder + L"/") + name;

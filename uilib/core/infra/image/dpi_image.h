@@ -51,6 +51,10 @@ public:
 
     // The resource folder's icon and image loaders (cached for the process; UI thread only).
     static std::shared_ptr<DpiImage> LoadNativeImage(const std::wstring& name, bool scaled, HWND window);
+    // An icon of the "nativeimg" folder at its own size; null when it could not be loaded. A result,
+    // null included, is cached, so a missing icon is looked for once. IconLoadCount counts the files looked for.
+    static std::shared_ptr<DpiImage> LoadNativeIcon(const std::wstring& name);
+    static size_t IconLoadCount();
     // The scale folder for a DPI against the base DPI: "", "1.25x", "1.5x" or "2x".
     static std::wstring ScaleFolder(UINT dpi, UINT baseDpi);
     // The resource folder ("sdkResources" beside the library unless set) and the image cache.

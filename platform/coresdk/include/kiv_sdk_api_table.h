@@ -146,6 +146,7 @@
     X(IKivConfState, GetSelfInterpreter, tagSDKERR, (tagSelfInterpreterInfo * interpreterInfo), (interpreterInfo)) \
     X(IKivConfState, GetBreakoutConfInfo, tagSDKERR, (tagBreakoutConfInfo * confInfo), (confInfo)) \
     X(IKivConfState, GetBreakoutConfSetting, tagSDKERR, (tagBreakoutConfSetting * setting), (setting)) \
+    X(IKivConfState, GetSelfBreakoutConfInfo, tagSDKERR, (tagBreakoutConfAttendeeInfo * selfInfo), (selfInfo)) \
     X(IKivConfState, GetSubConfListBeforeBreakoutConf, tagSDKERR, (KivList<tagBreakoutSubConfInfo> * list), \
       (list)) \
     X(IKivConfState, GetSubConfListInBreakoutConf, tagSDKERR, (KivList<tagBreakoutSubConfInfo> * list), (list)) \

@@ -1436,6 +1436,8 @@ public:
     // The current breakout room (the service when one is installed, else the core SDK).
     BreakoutConfInfo GetBreakoutConfInfo() const;
     KIVSDK::tagBreakoutConfSetting GetBreakoutConfSetting() const;
+    // The own breakout record: its room in subConfId ("0" for none) and subConfName.
+    PARTICIPANT_INFO GetSelfBreakoutConfInfo() const;
     // Milliseconds of the meeting so far, by the server's clock.
     int64_t GetMeetingTimeDiff() const;
     bool GetIsConfCrossDay() const { return m_isConfCrossDay; }

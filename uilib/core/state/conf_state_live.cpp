@@ -193,6 +193,7 @@ ConfStateServices ConfState::CoreSdkServices() {
     services.getBreakoutConfDuration = [store] {
         return static_cast<int64_t>(store()->GetBreakoutConfSetting().values[3]);
     };
+    services.getSelfBreakoutId = [store] { return store()->GetSelfBreakoutConfInfo().subConfId; };
     services.setActiveOriginSound = [](bool enable) {
         return CTRL_SDK_CALL(KivPrivateNativeSDK, GetPrivateDeviceMgrApi, SetActiveOriginSound, enable ? 1u : 0u);
     };
@@ -380,4 +381,26 @@ KIVSDK::tagBreakoutConfSetting ConfState::GetBreakoutConfSetting() const {
     KIVSDK::tagBreakoutConfSetting setting{};
     STATE_SDK(GetBreakoutConfSetting, &setting);
     return setting;
+}
+
+PARTICIPANT_INFO ConfState::GetSelfBreakoutConfInfo() const {
+    using native_controller_detail::NameOf;
+    auto record = std::make_unique<KIVSDK::tagBreakoutConfAttendeeInfo>();
+    STATE_SDK(GetSelfBreakoutConfInfo, record.get());
+    PARTICIPANT_INFO info;
+    info.name = NameOf(record->name);
+    info.aliasCN = NameOf(record->aliasCN);
+    info.aliasEN = NameOf(record->aliasEN);
+    info.number = NameOf(record->number);
+    info.userAgent = NameOf(record->userAgent);
+    info.userUuid = NameOf(record->userUuid);
+    info.subConfId = NameOf(record->subConfId);
+    info.subConfName = NameOf(record->subConfName);
+    info.orgId = NameOf(record->orgId);
+    info.extraText2 = NameOf(record->extraText2);
+    info.extendedField = NameOf(record->extendedField);
+    info.askHelpState = record->askHelpState;
+    info.isAnonymous = record->isAnonymous != 0;
+    info.isJoinedSubConf = record->isJoinedSubConf;
+    return info;
 }

@@ -162,6 +162,17 @@ TEST_F(LiveTest, BreakoutRemainingTimeOnTheServersClock) {
     win32::SetClock(nullptr);
 }
 
+TEST_F(LiveTest, OwnBreakoutRecordNamesTheAssignedRoom) {
+    const PARTICIPANT_INFO self = store.GetSelfBreakoutConfInfo();
+    EXPECT_TRUE(self.subConfId.empty());
+    EXPECT_EQ(self.isJoinedSubConf, 0);  // the core SDK's record, not the default 1
+    EXPECT_EQ(CountOf("IKivConfState.GetSelfBreakoutConfInfo"), 1u);
+    // Without a room the invitation rule asks again and answers no.
+    store.SetServices(ConfState::CoreSdkServices());
+    EXPECT_FALSE(store.IsInvitedToBreakoutConf());
+    EXPECT_EQ(CountOf("IKivConfState.GetSelfBreakoutConfInfo"), 2u);
+}
+
 TEST_F(LiveTest, SelfNameFollowsTheUiLanguage) {
     LangManager::s_langCode = "2052";
     EXPECT_EQ(store.GetSelfName(), "Demo User");  // no Chinese name: the name

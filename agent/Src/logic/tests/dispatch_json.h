@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 #include <json/json.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -24,8 +26,13 @@ inline Json::Value Parse(const std::string& text) {
 
 // Everything the agent logs (at every level) while `run` runs.
 inline std::string AgentLogOf(const std::function<void()>& run) {
-    const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "agent_dispatch_log";
-    std::filesystem::remove_all(dir);
+    // Test processes run side by side: each capture gets its own folder.
+    static std::atomic<int> serial{0};
+    const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) /
+                                      ("agent_dispatch_log_" + std::to_string(::getpid()) + "_" +
+                                       std::to_string(serial++));
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
     std::filesystem::create_directories(dir);
     Util::CloseLog();
     Util::StartLog(dir.string() + "/", "kivSdkAgent.txt", 3);
@@ -38,6 +45,6 @@ inline std::string AgentLogOf(const std::function<void()>& run) {
         ss << in.rdbuf();
         all += ss.str();
     }
-    std::filesystem::remove_all(dir);
+    std::filesystem::remove_all(dir, ec);
     return all;
 }

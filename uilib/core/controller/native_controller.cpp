@@ -7,6 +7,7 @@
 #include "controller/kiv_list_impl.h"
 #include "infra/config/app_config.h"
 #include "controller/sdk_call.h"
+#include "state/conf_state.h"
 #include "winuser.h"
 
 using KIVSDK::KivNativeSDK;
@@ -62,6 +63,8 @@ int NativeController::InitConfSdkParam(KIVSDK::tagAppInfoParamPrivate* appInfo) 
     }
     SetLoginAndUtilsCallback();
     SetConfCallback();
+    // The store's live answers come from the core SDK from now on.
+    ConfState::GetInstance()->SetServices(ConfState::CoreSdkServices());
     HWND mainHwnd = GetMainHwnd();
     if (mainHwnd != nullptr) {
         PostMessageW(mainHwnd, WM_CONF_SDK_INITED, 0, 0);

@@ -180,6 +180,13 @@ LRESULT NativeMainWnd::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam,
         case WM_NATIVE_CK_GET_CONF_INFO:
         case WM_CONFSTATE_CHANGED:
             return HandleConfMessage(message, wParam, lParam);
+        // Booking and cancelling meetings.
+        case WM_NATIVE_BOOK_CONF:
+        case WM_NATIVE_BOOK_CTD_CONF:
+        case WM_NATIVE_BOOK_CYCLE_CONF:
+        case WM_NATIVE_CANCEL_CYCLE_CONF:
+        case WM_NATIVE_CANCEL_SUB_CYCLE_CONF:
+            return HandleManageMessage(message, wParam, lParam);
         // Sign-in and account requests.
         case WM_NATIVE_LOGIN:
         case WM_NATIVE_LOGOUT:

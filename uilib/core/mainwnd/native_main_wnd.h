@@ -290,8 +290,6 @@ struct NativeMainWndServices {
     std::function<void(int, const std::string&)> jsNotify;
 };
 
-struct tagAnonymousJoinConfParam;
-
 class NativeMainWnd : public nbase::SupportWeakCallback {
 public:
     static constexpr UINT_PTR kTimerIdle = 1;
@@ -376,7 +374,7 @@ private:
     LRESULT OnCheckAnonymousJoinConf(WPARAM request);
     // The pending join, the refusal step and the core SDK's copy of the request (null: refused).
     native_main_wnd_detail::SecretRequest<KIVSDK::tagAnonymousJoinConfParam> PrepareAnonymousJoin(
-        tagAnonymousJoinConfParam& request);
+        KIVSDK::tagAnonymousJoinConfParam& request);
     LRESULT OnOneKeyJoinConf(WPARAM request);
     LRESULT OnCreateConference(WPARAM startInfo, LPARAM request);
     LRESULT OnCreateFrameWnd();
@@ -402,6 +400,11 @@ private:
     LRESULT OnClickAnnotationBtn();
     LRESULT OnConfStateChange(WPARAM stateId, LPARAM value);
     LRESULT OnCkGetConfInfo(WPARAM confId);
+    // Booking and cancelling meetings (native_main_wnd_manage.cpp).
+    LRESULT HandleManageMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnBookConf(WPARAM request);
+    LRESULT OnBookCtdConf(WPARAM request);
+    LRESULT OnBookCycleConf(WPARAM request);
     ConfFrameWorkWnd m_confFrameWorkWnd;
     HWND m_confEndedPromptBox = nullptr;
     ConfEndedPromptShower m_showConfEndedPrompt;

@@ -48,24 +48,6 @@ struct CreateRequestDeleter {
 };
 using CreateRequest = std::unique_ptr<KIVSDK::tagCreateConfInfo, CreateRequestDeleter>;
 
-// The request layer's anonymous record in the core SDK's layout.
-void ToCoreRecord(const tagAnonymousJoinConfParam& request, KIVSDK::tagAnonymousJoinConfParam& record) {
-    static_assert(sizeof request.confPassword == sizeof record.confPassword &&
-                  sizeof request.random == sizeof record.confRandom &&
-                  sizeof request.nickName == sizeof record.nickName);
-    std::memcpy(record.confId, request.confId, sizeof record.confId);
-    std::memcpy(record.nickName, request.nickName, sizeof record.nickName);
-    std::memcpy(record.aliasCN, request.aliasCN, sizeof record.aliasCN);
-    std::memcpy(record.aliasEN, request.aliasEN, sizeof record.aliasEN);
-    std::memcpy(record.corpTrustAppId, request.corpTrustAppId, sizeof record.corpTrustAppId);
-    std::memcpy(record.extendedField, request.extendedField, sizeof record.extendedField);
-    std::memcpy(record.confPassword, request.confPassword, sizeof record.confPassword);
-    std::memcpy(record.confRandom, request.random, sizeof record.confRandom);
-    record.isCamOn = request.isCamOn;
-    record.isOpenMic = request.isMicOn;
-    record.isOpenSpk = request.isSpkOn;
-}
-
 int64_t WallClockMs() {
     using namespace std::chrono;
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
@@ -256,14 +238,14 @@ LRESULT NativeMainWnd::OnCheckAnonymousJoinConf(WPARAM wParam) {
 }
 
 native_main_wnd_detail::SecretRequest<KIVSDK::tagAnonymousJoinConfParam> NativeMainWnd::PrepareAnonymousJoin(
-    tagAnonymousJoinConfParam& request) {
+    KIVSDK::tagAnonymousJoinConfParam& request) {
     join_conf_state::SetPendingJoin(JOIN_CONF_ANONYMOUS, NameOf(request.confId));
-    if (ProcessJoinConfInfo(request.isMicOn, request.isCamOn, request.nickName, sizeof request.nickName) != 0) {
+    if (ProcessJoinConfInfo(request.isOpenMic, request.isCamOn, request.nickName, sizeof request.nickName) != 0) {
         return nullptr;
     }
     native_main_wnd_detail::SecretRequest<KIVSDK::tagAnonymousJoinConfParam> record(
         new KIVSDK::tagAnonymousJoinConfParam{});
-    ToCoreRecord(request, *record);
+    *record = request;
     return record;
 }
 

@@ -306,7 +306,7 @@ TEST_F(MainWndConfTest, SelfNameRequestRenamesInTheSdk) {
 }
 
 TEST_F(MainWndConfTest, AnonymousJoinPassesTheRecordOnAndZeroesIt) {
-    auto* request = new tagAnonymousJoinConfParam{};
+    auto* request = new KIVSDK::tagAnonymousJoinConfParam{};
     std::strncpy(request->confId, "987654321", sizeof request->confId - 1);
     std::strncpy(request->nickName, "Guest", sizeof request->nickName - 1);
     std::strncpy(request->confPassword, "guest-pwd", sizeof request->confPassword - 1);
@@ -324,7 +324,7 @@ TEST_F(MainWndConfTest, AnonymousJoinPassesTheRecordOnAndZeroesIt) {
 
 TEST_F(MainWndConfTest, CheckedAnonymousJoinAnswersAndLeavesTheRecordToItsSender) {
     SetInConf(true);
-    tagAnonymousJoinConfParam request{};
+    KIVSDK::tagAnonymousJoinConfParam request{};
     std::strncpy(request.confId, "987654321", sizeof request.confId - 1);
     EXPECT_EQ(Send(WM_NATIVE_CHECK_ANONYMOUS_JOIN_CONF, reinterpret_cast<WPARAM>(&request), 0), 1);
     const auto reports = m_host.Reports();

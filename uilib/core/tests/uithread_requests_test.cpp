@@ -350,34 +350,31 @@ INSTANTIATE_TEST_SUITE_P(Requests, RequestDeliveryTest, ::testing::ValuesIn(Requ
 TEST(RequestCopies, BookingCopiesOwnTheirAttendeeList) {
     NativeMainWndManager manager;
     ASSERT_TRUE(manager.Start());
-    auto attendees = std::make_unique<KivSdkUi::AttendeeBaseInfo[]>(3);
+    auto attendees = std::make_unique<AttendeeBaseInfo[]>(3);
     for (int i = 0; i < 3; ++i) {
-        std::snprintf(attendees[i].number, sizeof attendees[i].number, "100%d", i);
+        attendees[i].values[0] = 1000u + static_cast<uint32_t>(i);
     }
     BookConfParam book{};
-    std::strcpy(book.confCommonParam.subject, "weekly");
-    std::strcpy(book.confCommonParam.guestPwd, "654321");
-    book.confCommonParam.numOfAttendee = 3;
-    book.confCommonParam.attendees = attendees.get();
-    const KivSdkUi::AttendeeBaseInfo* callers = attendees.get();
+    std::strcpy(book.subject, "weekly");
+    std::strcpy(book.guestPassword, "654321");
+    book.numOfAttendee = 3;
+    book.attendees = attendees.get();
+    const AttendeeBaseInfo* callers = attendees.get();
 
     WindowRecorder recorder;
     recorder.Attach(
         manager.MainHwnd(), manager.UiThreadId(), 2103,
         [callers](WPARAM w, LPARAM) -> std::string {
             const auto* copy = reinterpret_cast<const BookConfParam*>(w);
-            if (copy == nullptr || copy->confCommonParam.attendees == nullptr ||
-                copy->confCommonParam.attendees == callers) {
+            if (copy == nullptr || copy->attendees == nullptr || copy->attendees == callers) {
                 return "attendee list not owned";
             }
             for (int i = 0; i < 3; ++i) {
-                if (std::string(copy->confCommonParam.attendees[i].number) != "100" + std::to_string(i)) {
+                if (copy->attendees[i].values[0] != 1000u + static_cast<uint32_t>(i)) {
                     return "attendee " + std::to_string(i);
                 }
             }
-            return std::string(copy->confCommonParam.subject) == "weekly" && copy->confCommonParam.numOfAttendee == 3
-                       ? "ok"
-                       : "record";
+            return std::string(copy->subject) == "weekly" && copy->numOfAttendee == 3 ? "ok" : "record";
         },
         true, 0);
     EXPECT_EQ(manager.BookConf(&book), 0);
@@ -390,10 +387,10 @@ TEST(RequestCopies, BookingCopiesOwnTheirAttendeeList) {
 TEST(RequestCopies, ABookingWhoseListCannotBeSizedIsRefused) {
     NativeMainWndManager manager;
     ASSERT_TRUE(manager.Start());
-    KivSdkUi::AttendeeBaseInfo one{};
+    AttendeeBaseInfo one{};
     BookConfParam book{};
-    book.confCommonParam.numOfAttendee = -1;  // far more records than the list holds
-    book.confCommonParam.attendees = &one;
+    book.numOfAttendee = UINT32_MAX;  // far more records than the list holds
+    book.attendees = &one;
     EXPECT_EQ(manager.BookConf(&book), 1);
     manager.Stop();
 }
@@ -661,10 +658,10 @@ TEST(WindowGone, CopiesQueuedForAWindowThatWentAwayAreFreed) {
 
     JoinConfByIdInfo join{};
     std::strcpy(join.confPassword, "123456");
-    KivSdkUi::AttendeeBaseInfo attendees[2] = {};
+    AttendeeBaseInfo attendees[2] = {};
     BookConfParam book{};
-    book.confCommonParam.numOfAttendee = 2;
-    book.confCommonParam.attendees = attendees;
+    book.numOfAttendee = 2;
+    book.attendees = attendees;
     KivHostSdk::tagLoginByAccountParam login{};
     std::strcpy(login.password, "pw");
     EXPECT_EQ(manager.JoinConfById(&join), 0);

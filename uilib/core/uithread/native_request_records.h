@@ -40,30 +40,17 @@ struct tagUploadInfo;
 class INativeConfServiceCallback;
 class IUISdkLoginCallback;
 
-struct tagAnonymousJoinConfParam {
-    char confId[16];
-    char nickName[256];
-    char aliasCN[256];
-    char aliasEN[256];
-    uint32_t isCamOn;
-    uint32_t isMicOn;
-    uint32_t isSpkOn;
-    char corpTrustAppId[512];
-    char extendedField[2048];
-    char confPassword[64];
-    char random[128];
-    uint32_t isAnonymousById;
-};
-
-// The meeting-service records the host builds, taken as they are.
-using BookConfParam = KivSdkUi::BookConfParam;
-// A recurring booking: the booking record first, then the recurrence.
-using CycleConfParam = KivSdkUi::BookCycleConfParam;
+// Joining without signing in, booking and cancelling travel in the core SDK's own records.
+using tagAnonymousJoinConfParam = KIVSDK::tagAnonymousJoinConfParam;
+using BookConfParam = KIVSDK::BookConfParam;
+// A recurring booking: the booking's fields first, then the recurrence.
+using CycleConfParam = KIVSDK::CycleConfParam;
+using CancelCycleConfParam = KIVSDK::CancelCycleConfParam;
+using CancelSubCycleConfParam = KIVSDK::CancelSubCycleConfParam;
+// Edits have no core SDK record here yet: the host's records are taken as they are.
 using EditConfParam = KivSdkUi::EditConfParam;
 using ModifyCycleConfParam = KivSdkUi::ModifyCycleConfParam;
 using ModifySubCycleConfParam = KivSdkUi::ModifySubCycleConfParam;
-using CancelCycleConfParam = KivSdkUi::CancelCycleConfParam;
-using CancelSubCycleConfParam = KivSdkUi::CancelSubCycleConfParam;
 using ChangeVmrInfoParam = KivSdkUi::ChangeVmrInfoParam;
 using NativeAvatarInfo = KivSdkUi::AvatarParam;
 

@@ -78,25 +78,33 @@ std::shared_ptr<const T> WipedCopy(const T& record) {
 
 inline std::shared_ptr<const std::string> WipedText(const std::string& text) { return WipedCopy(text); }
 
-// The settings, with the attendee list, of a booking or edit record.
-inline KivSdkUi::ConfCommonParam& BookingOf(BookConfParam& r) { return r.confCommonParam; }
-inline KivSdkUi::ConfCommonParam& BookingOf(CycleConfParam& r) { return r.book.confCommonParam; }
-inline KivSdkUi::ConfCommonParam& BookingOf(EditConfParam& r) { return r.confCommonParam; }
-inline KivSdkUi::ConfCommonParam& BookingOf(ModifyCycleConfParam& r) { return r.edit.confCommonParam; }
+// The attendee list of a booking or edit record: the count and the pointer to its array.
+inline auto& AttendeesOf(BookConfParam& r) { return r.attendees; }
+inline uint32_t AttendeeCountOf(const BookConfParam& r) { return r.numOfAttendee; }
+inline auto& AttendeesOf(CycleConfParam& r) { return r.attendees; }
+inline uint32_t AttendeeCountOf(const CycleConfParam& r) { return r.numOfAttendee; }
+inline auto& AttendeesOf(EditConfParam& r) { return r.confCommonParam.attendees; }
+// A negative count reads as a list too large to copy.
+inline uint32_t AttendeeCountOf(const EditConfParam& r) {
+    return static_cast<uint32_t>(r.confCommonParam.numOfAttendee);
+}
+inline auto& AttendeesOf(ModifyCycleConfParam& r) { return r.edit.confCommonParam.attendees; }
+inline uint32_t AttendeeCountOf(const ModifyCycleConfParam& r) { return AttendeeCountOf(r.edit); }
 
 // A new array with the caller's `count` records, or null (also for a list too large to size
 // in 32 bits). A copy never points at the caller's array.
 template <class T>
-T* CopyArray(const T* source, uint32_t count) {
+std::remove_const_t<T>* CopyArray(T* source, uint32_t count) {
+    using Element = std::remove_const_t<T>;
     if (count == 0 || source == nullptr) {
         return nullptr;
     }
-    if (count > std::numeric_limits<uint32_t>::max() / sizeof(T)) {
+    if (count > std::numeric_limits<uint32_t>::max() / sizeof(Element)) {
         return nullptr;
     }
-    T* copy = new (std::nothrow) T[count];
+    Element* copy = new (std::nothrow) Element[count];
     if (copy != nullptr) {
-        std::memcpy(static_cast<void*>(copy), source, sizeof(T) * count);
+        std::memcpy(static_cast<void*>(copy), source, sizeof(Element) * count);
     }
     return copy;
 }
@@ -108,13 +116,12 @@ Record* DeepCopyBooking(const Record* source) {
     if (copy == nullptr) {
         return nullptr;
     }
-    KivSdkUi::ConfCommonParam& common = BookingOf(*copy);
-    const KivSdkUi::AttendeeBaseInfo* callers = common.attendees;
-    common.attendees = nullptr;
-    if (common.numOfAttendee != 0 && callers != nullptr) {
-        // A negative count reads as a list too large to copy.
-        common.attendees = CopyArray(callers, static_cast<uint32_t>(common.numOfAttendee));
-        if (common.attendees == nullptr) {
+    auto& attendees = AttendeesOf(*copy);
+    const auto callers = attendees;
+    attendees = nullptr;
+    if (AttendeeCountOf(*copy) != 0 && callers != nullptr) {
+        attendees = CopyArray(callers, AttendeeCountOf(*copy));
+        if (attendees == nullptr) {
             WipeAndDelete(copy);
             return nullptr;
         }
@@ -122,14 +129,15 @@ Record* DeepCopyBooking(const Record* source) {
     return copy;
 }
 
+// Frees a booking or edit copy: its attendee array first, then the record, zeroed.
 template <class Record>
 void ReleaseBooking(Record* record) {
     if (record == nullptr) {
         return;
     }
-    KivSdkUi::ConfCommonParam& common = BookingOf(*record);
-    delete[] common.attendees;
-    common.attendees = nullptr;
+    auto& attendees = AttendeesOf(*record);
+    delete[] attendees;
+    attendees = nullptr;
     WipeAndDelete(record);
 }
 

@@ -183,6 +183,7 @@ typedef struct tagCREATESTRUCTW {
 
 // Special window handles.
 #define HWND_MESSAGE ((HWND)(LONG_PTR)-3)
+#define HWND_TOP ((HWND)0)
 #define HWND_BROADCAST ((HWND)(LONG_PTR)0xffff)
 
 #define USER_TIMER_MINIMUM 0x0000000A
@@ -221,6 +222,10 @@ WIN32_EXPORT LONG_PTR SetWindowLongPtrA(HWND hWnd, int nIndex, LONG_PTR dwNewLon
 WIN32_EXPORT LONG_PTR SetWindowLongPtrW(HWND hWnd, int nIndex, LONG_PTR dwNewLong);
 WIN32_EXPORT BOOL ShowWindow(HWND hWnd, int nCmdShow);
 WIN32_EXPORT BOOL SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, int cy, UINT uFlags);
+// The desktop: a fixed handle below the counter's range that IsWindow accepts; it has no queue.
+WIN32_EXPORT HWND GetDesktopWindow(void);
+// Windows here keep no Z-order: checks the handle and succeeds.
+WIN32_EXPORT BOOL BringWindowToTop(HWND hWnd);
 WIN32_EXPORT BOOL EnumThreadWindows(DWORD dwThreadId, WNDENUMPROC lpfn, LPARAM lParam);
 // Top-level windows of this process only.
 WIN32_EXPORT BOOL EnumWindows(WNDENUMPROC lpEnumFunc, LPARAM lParam);

@@ -35,6 +35,7 @@ constexpr size_t kPostQuota = 10000;
 constexpr int64_t kHungAfterMs = 5000;
 constexpr uint32_t kFirstHandle = 0x10000;  // above HWND_BROADCAST and small sentinels
 constexpr uint32_t kLastHandle = 0x7FFFFFFF;
+constexpr uint32_t kDesktopHandle = 0x0010;  // below kFirstHandle, never handed out
 
 struct Queue;
 
@@ -914,7 +915,7 @@ BOOL DestroyWindow(HWND hwnd) {
 
 BOOL IsWindow(HWND hwnd) {
     const uint32_t id = H(hwnd);
-    if (FindLocal(id)) return TRUE;
+    if (id == kDesktopHandle || FindLocal(id)) return TRUE;
     ForeignWindow fw;
     return FindForeign(id, &fw) && ForeignWindowAlive(fw) ? TRUE : FALSE;
 }
@@ -965,6 +966,16 @@ BOOL SetWindowPos(HWND hwnd, HWND, int x, int y, int cx, int cy, UINT flags) {
     }
     if (flags & SWP_HIDEWINDOW) w->visible = false;
     if (flags & SWP_SHOWWINDOW) w->visible = true;
+    return TRUE;
+}
+
+HWND GetDesktopWindow() { return ToHwnd(kDesktopHandle); }
+
+BOOL BringWindowToTop(HWND hwnd) {
+    if (!FindLocal(H(hwnd))) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return FALSE;
+    }
     return TRUE;
 }
 

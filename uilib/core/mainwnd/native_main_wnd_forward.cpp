@@ -2,6 +2,7 @@
 // the user-information response.
 #include <algorithm>
 #include <iterator>
+#include <list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,29 @@
 #include "login/login_service.h"
 #include "mainwnd/native_main_wnd.h"
 #include "state/conf_state.h"
+#include "win32_text.h"
+#include "wingdi.h"
+
+namespace {
+
+int CALLBACK AddTrueTypeFamily(const LOGFONTW* font, const TEXTMETRICW*, DWORD fontType, LPARAM list) {
+    if ((fontType & TRUETYPE_FONTTYPE) != 0) {
+        reinterpret_cast<std::list<std::string>*>(list)->push_back(LangManager::WideCharTo(font->lfFaceName, CP_UTF8));
+    }
+    return 1;
+}
+
+// Fills the sender's list with the TrueType families in enumeration order.
+void GetSystemFonts(WPARAM list) {
+    if (list == 0) {
+        return;
+    }
+    HDC dc = GetDC(nullptr);
+    EnumFontFamiliesW(dc, nullptr, AddTrueTypeFamily, static_cast<LPARAM>(list));
+    ReleaseDC(nullptr, dc);
+}
+
+}  // namespace
 
 bool NativeMainWnd::HandleRequestMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     switch (message) {
@@ -246,6 +270,10 @@ bool NativeMainWnd::HandleRequestMessage(UINT message, WPARAM wParam, LPARAM lPa
             result = 0;
             return true;
         // small forwarders
+        case WM_NATIVE_GET_SYSTEM_FONTS:
+            GetSystemFonts(wParam);
+            result = 0;
+            return true;
         case WM_NATIVE_GET_SSO_AUTHORIZE_URL: {
             std::unique_ptr<std::string> domain(reinterpret_cast<std::string*>(wParam));
             if (domain) {

@@ -186,6 +186,8 @@ LRESULT NativeMainWnd::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam,
         case WM_NATIVE_BOOK_CYCLE_CONF:
         case WM_NATIVE_CANCEL_CYCLE_CONF:
         case WM_NATIVE_CANCEL_SUB_CYCLE_CONF:
+        case WM_NATIVE_MODIFY_CONF:
+        case WM_NATIVE_MODIFY_CYCLE_CONF:
             return HandleManageMessage(message, wParam, lParam);
         // Sign-in and account requests.
         case WM_NATIVE_LOGIN:

@@ -7,6 +7,7 @@
 #include "infra/log/ui_logger.h"
 #include "mainwnd/native_main_wnd.h"
 #include "mainwnd/request_owner.h"
+#include "uithread/native_main_wnd_manager.h"
 #include "uithread/native_request_records.h"
 #include "windows.h"
 
@@ -33,7 +34,7 @@ BookingRequest<Record> TakeBooking(WPARAM address) {
 
 }  // namespace
 
-LRESULT NativeMainWnd::HandleManageMessage(UINT message, WPARAM wParam, LPARAM /*lParam*/) {
+LRESULT NativeMainWnd::HandleManageMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_NATIVE_BOOK_CONF:
             return OnBookConf(wParam);
@@ -46,6 +47,12 @@ LRESULT NativeMainWnd::HandleManageMessage(UINT message, WPARAM wParam, LPARAM /
             return NativeController::CancelCycleConf(reinterpret_cast<const CancelCycleConfParam*>(wParam));
         case WM_NATIVE_CANCEL_SUB_CYCLE_CONF:
             return NativeController::CancelSubCycleConf(reinterpret_cast<const CancelSubCycleConfParam*>(wParam));
+        // Editing has no core-SDK operation yet: the posted copy is freed, not leaked.
+        case WM_NATIVE_MODIFY_CONF:
+        case WM_NATIVE_MODIFY_CYCLE_CONF:
+            LOG_ERR << "meeting edit is not available, message: " << message;
+            NativeMainWndManager::ReleasePayload(message, wParam, lParam);
+            return 1;
         default:
             return 0;
     }

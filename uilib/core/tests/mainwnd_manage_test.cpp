@@ -232,4 +232,11 @@ TEST_F(HostBookingTest, ACycleBookingAndItsCancelReachTheCoreSdk) {
     EXPECT_EQ(LastRecord("IKivConfMgr.CancelCycleConf", "cancelParam")["confId"].asString(), "900200");
 }
 
+TEST_F(HostBookingTest, AnEditWithoutItsCoreOperationIsFreedByTheWindow) {
+    // The copy reaches the window and is released there (LeakSanitizer sees a lost one).
+    EditConfParam edit{};
+    ASSERT_EQ(m_manager.ModifyConf(&edit), 0);
+    EXPECT_TRUE(WaitFor([&] { return !m_log.backend().Find("meeting edit is not available").empty(); }));
+}
+
 }  // namespace

@@ -15,6 +15,7 @@
 #include <sstream>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -25,29 +26,19 @@
 #include "Message.h"
 #include "RemoteErrorInfoStore.h"
 #include "Util.h"
+#include "agent_host_fixture.h"
 #include "recording_sinks.h"
 #include "support/env_scope.h"
-#include "support/virtual_clock_scope.h"
 #include "windows.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using agenttest::Parse;
+using agenttest::Put;
 using kivsdkagent::kCommonFailure;
 using kivsdkagent::kNotSupported;
 using kivsdkagent::kParamError;
-
-template <size_t N>
-void Put(char (&dst)[N], const std::string& s) {
-    std::memset(dst, 0, N);
-    std::memcpy(dst, s.data(), std::min(s.size(), N - 1));
-}
-
-Json::Value Parse(const std::string& text) {
-    Json::Value v;
-    Json::Reader().parse(text, v);
-    return v;
-}
 
 std::string RecordOf(const void* record) { return record ? "record" : "null"; }
 
@@ -161,10 +152,7 @@ Sink& TheSink() {
     static Sink sink;
     return sink;
 }
-RecordingNotify& TheNotify() {
-    static RecordingNotify notify;
-    return notify;
-}
+RecordingNotify& TheNotify() { return agenttest::ProcessNotify(); }
 
 // Host replies captured by command id, whatever result operation the id has.
 class Captured {
@@ -195,6 +183,10 @@ public:
         requests_[cmd].erase(requests_[cmd].begin());
         return true;
     }
+    void Clear() {
+        std::lock_guard lk(mu_);
+        requests_.clear();
+    }
 
 private:
     std::mutex mu_;
@@ -209,54 +201,31 @@ struct RequestRow {
     const char* expected;  // the whole request, as JSON text
 };
 
-class CommandsApiTest : public ::testing::Test {
+class CommandsApiTest : public agenttest::AgentHostTest {
 protected:
+    CommandsApiTest() : AgentHostTest(TheSink(), "kiv_agent_cmds_") {}
+
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("kiv_agent_cmds_" + std::to_string(getpid()));
-        fs::create_directories(dir_ / "KivSdk");
-        std::error_code ec;
-        fs::create_symlink(KIV_AGENT_TEST_HOST, dir_ / "KivSdk" / "KivSdk", ec);
-        info_ = KivInitInfo{};
-        info_.notify = &TheNotify();
-        info_.callback = &TheSink();
-        Put(info_.exePath, dir_.string() + "/");
-        Put(info_.logPath, (dir_ / "log").string());
-        Put(info_.appId, "app-under-test");
-        info_.logLevel = 2;
-        TheSink().log.Clear();
+        AgentHostTest::SetUp();
+        Captured::Get().Clear();
     }
 
     void TearDown() override {
-        if (started_) WithMovingClock([] { return Exit(); });
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
+        AgentHostTest::TearDown();
+        // Commands without a built-in handler lose the capturing one again.
+        for (unsigned cmd : WithoutBuiltIn()) CallbackManager::Register(cmd, nullptr);
+        Captured::Get().Clear();
     }
 
-    int WithMovingClock(const std::function<int()>& fn) {
-        std::atomic<bool> done{false};
-        std::thread mover([&] {
-            while (!done) {
-                vc_.clock().AdvanceMs(20);
-                std::this_thread::sleep_for(std::chrono::microseconds(200));
-            }
-        });
-        const int ret = fn();
-        done = true;
-        mover.join();
-        return ret;
-    }
-
-    std::function<void()> Tick() {
-        return [this] { vc_.clock().AdvanceMs(5); };
+    // Routes the host's echo of `cmd` to Captured, whatever the command's result operation.
+    void Capture(unsigned cmd) {
+        if (!CallbackManager::HasHandler(cmd)) WithoutBuiltIn().insert(cmd);
+        CallbackManager::Register(cmd, &Captured::Handler);
     }
 
     void StartAgent(bool withReserved = true) {
-        ASSERT_EQ(WithMovingClock([this] { return Init(&info_); }), 0);
-        started_ = true;
         SinkCall c;
-        ASSERT_TRUE(TheSink().log.WaitFor("OnInitResult", &c, 60, Tick()));
-        ASSERT_EQ(c.code, 0) << c.msg;
-        ASSERT_TRUE(AgentState::GetInstance().IsInited());
+        ASSERT_NO_FATAL_FAILURE(StartHost(&c));
         if (withReserved) {
             ASSERT_EQ(SetCallbackAndNotifyObj(&TheSink(), &TheNotify()), 0);
         }
@@ -273,7 +242,7 @@ protected:
 
     // Each row's request as the host received it, member by member.
     void ExpectSent(const std::vector<RequestRow>& rows) {
-        for (const auto& r : rows) CallbackManager::Register(static_cast<unsigned>(r.cmd), &Captured::Handler);
+        for (const auto& r : rows) Capture(static_cast<unsigned>(r.cmd));
         for (const auto& r : rows) {
             SCOPED_TRACE(r.name);
             ASSERT_EQ(r.call(), 0);
@@ -288,10 +257,13 @@ protected:
         }
     }
 
-    VirtualClockScope vc_;
-    KivInitInfo info_{};
-    fs::path dir_;
-    bool started_ = false;
+
+private:
+    // Found before any capture replaced them; a removed handler stays a null entry.
+    static std::set<unsigned>& WithoutBuiltIn() {
+        static std::set<unsigned> cmds;
+        return cmds;
+    }
 };
 
 KivAttendeeBaseInfo Invitee(const char* name, const char* number) {
@@ -411,7 +383,7 @@ TEST_F(CommandsApiTest, RecurringMeetingCommandsSendTheirRecords) {
     });
     // Without invitees the key is left out.
     b.attendees = nullptr;
-    CallbackManager::Register(1082, &Captured::Handler);
+    Capture(1082);
     ASSERT_EQ(BookCycleConf(&book), 0);
     Json::Value got;
     ASSERT_TRUE(Captured::Get().Take(1082, &got, Tick()));
@@ -927,7 +899,7 @@ struct SinkRow {
 // Without the reserved sink its commands answer 1 and send nothing; those that report to
 // the main sink or to none still work.
 TEST_F(CommandsApiTest, ReservedSinkCommandsNeedTheReservedSink) {
-    if (CallbackManager::GetCallbackReserved()) GTEST_SKIP() << "a reserved sink was installed by an earlier test";
+    ASSERT_EQ(CallbackManager::GetCallbackReserved(), nullptr) << "left by an earlier test";
     StartAgent(false);
     Args a;
     const SinkRow rows[] = {

@@ -20,11 +20,10 @@
 #include "ChannelCipher.h"
 #include "CommandFrame.h"
 #include "Message.h"
+#include "agent_host_fixture.h"
 #include "recording_sinks.h"
-#include "support/virtual_clock_scope.h"
 
 namespace kivsdkagent {
-unsigned RememberedHostPid();
 std::string HostProgramPath(const std::string& exePath);
 std::string HostCommandLine(const std::string& hostPath, const std::string& logPath, unsigned pid, int logLevel);
 }  // namespace kivsdkagent
@@ -32,29 +31,11 @@ std::string HostCommandLine(const std::string& hostPath, const std::string& logP
 namespace {
 
 namespace fs = std::filesystem;
+using agenttest::Parse;
+using agenttest::ProcessEnds;
+using agenttest::Put;
 using kivsdkagent::kCommonFailure;
 using kivsdkagent::kParamError;
-
-template <size_t N>
-void Put(char (&dst)[N], const std::string& s) {
-    std::memset(dst, 0, N);
-    std::memcpy(dst, s.data(), std::min(s.size(), N - 1));
-}
-
-Json::Value Parse(const std::string& text) {
-    Json::Value v;
-    Json::Reader().parse(text, v);
-    return v;
-}
-
-// True once the process is gone and reaped (waits up to 5 s).
-bool ProcessEnds(unsigned pid) {
-    for (int i = 0; i < 500; ++i) {
-        if (kill(static_cast<pid_t>(pid), 0) != 0) return true;
-        usleep(10000);
-    }
-    return false;
-}
 
 struct CommandRow {
     const char* name;
@@ -63,64 +44,26 @@ struct CommandRow {
     const char* expected;  // the request, as JSON text
 };
 
-class AgentApiTest : public ::testing::Test {
+// The process-long result sink of these tests.
+RecordingCallback& ApiSink() {
+    static RecordingCallback sink;
+    return sink;
+}
+
+class AgentApiTest : public agenttest::AgentHostTest {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("kiv_agent_api_" + std::to_string(getpid()));
-        fs::create_directories(dir_ / "KivSdk");
-        std::error_code ec;
-        fs::create_symlink(KIV_AGENT_TEST_HOST, dir_ / "KivSdk" / "KivSdk", ec);
-        info_ = KivInitInfo{};
-        info_.notify = &notify_;
-        info_.callback = &cb_;
-        Put(info_.exePath, dir_.string() + "/");
-        Put(info_.logPath, (dir_ / "log").string());
-        Put(info_.appId, "app-under-test");
-        info_.logLevel = 2;
-    }
-
-    void TearDown() override {
-        if (started_) ExitWithClock();
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
-
-    // Stopping the channel waits for the pump's last passes, which sleep on the virtual
-    // clock: Exit and a repeated Init run while another thread moves it.
-    int WithMovingClock(const std::function<int()>& fn) {
-        std::atomic<bool> done{false};
-        std::thread mover([&] {
-            while (!done) {
-                vc_.clock().AdvanceMs(20);
-                std::this_thread::sleep_for(std::chrono::microseconds(200));
-            }
-        });
-        const int ret = fn();
-        done = true;
-        mover.join();
-        return ret;
-    }
-    int ExitWithClock() { return WithMovingClock([] { return Exit(); }); }
-
-    // Moves the virtual clock so that the pump ticks while a test waits in real time.
-    // Small steps keep virtual time from running far ahead of a slow host start.
-    std::function<void()> Tick(uint64_t ms = 5) {
-        return [this, ms] { vc_.clock().AdvanceMs(ms); };
-    }
+    AgentApiTest() : AgentHostTest(ApiSink(), "kiv_agent_api_") {}
 
     bool Wait(const char* op, SinkCall* out = nullptr, uint64_t stepMs = 5) {
         return cb_.log.WaitFor(op, out, 60, Tick(stepMs));
     }
+    int ExitWithClock() { return WithMovingClock([] { return Exit(); }); }
 
     void StartAgent() {
-        ASSERT_EQ(WithMovingClock([this] { return Init(&info_); }), 0);
-        started_ = true;
         SinkCall c;
-        ASSERT_TRUE(Wait("OnInitResult", &c));
-        ASSERT_EQ(c.code, 0) << c.msg;
+        ASSERT_NO_FATAL_FAILURE(StartHost(&c));
         initRequest_ = Parse(c.msg);  // the host echoes the request it received
         EXPECT_EQ(c.extra, "test-host 1.0");
-        ASSERT_TRUE(AgentState::GetInstance().IsInited());
     }
 
     // The request as the host received it (the host echoes it as the reply's message).
@@ -144,12 +87,6 @@ protected:
         }
     }
 
-    VirtualClockScope vc_;
-    RecordingCallback cb_;
-    RecordingNotify notify_;
-    KivInitInfo info_{};
-    fs::path dir_;
-    bool started_ = false;
     Json::Value initRequest_;
 };
 

@@ -3,26 +3,32 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "AgentState.h"
 #include "CallbackManager.h"
+#include "ChannelCipher.h"
 #include "Message.h"
 #include "NotifyManager.h"
+#include "agent_host_fixture.h"
 #include "recording_sinks.h"
 #include "support/virtual_clock_scope.h"
 
 namespace {
 
-Json::Value Parse(const std::string& text) {
-    Json::Value v;
-    Json::Reader().parse(text, v);
-    return v;
-}
+using agenttest::Parse;
 
 Json::Value Request(int cmd) {
     Json::Value r;
     r["description"] = "test";
     r["cmd"] = cmd;
     return r;
+}
+
+// The agent keeps the sinks' addresses after a test: they live as long as the process.
+RecordingCallback& MessageSink() {
+    static RecordingCallback sink;
+    return sink;
 }
 
 class MessageTest : public ::testing::Test {
@@ -32,8 +38,33 @@ protected:
         CallbackManager::Setup(&cb_);
         NotifyManager::Setup(&notify_);
         AgentState::GetInstance().SetInited(false);
+        cb_.log.Clear();
+        notify_.log.Clear();
+        SaveKey(saved_);
     }
-    void TearDown() override { CMessage::stopProxy(); }
+    void TearDown() override {
+        CMessage::stopProxy();  // also forgets that the host answered
+        AgentState::GetInstance().SetInited(false);
+        RestoreKey(saved_);
+    }
+
+    // The Init reply installs the channel key for the whole process.
+    struct Key {
+        uint8_t key[32];
+        uint8_t iv[16];
+    };
+    static void SaveKey(Key& k) {
+        ChannelCipherKey& c = GetChannelCipherKey();
+        std::lock_guard lk(c.lock);
+        std::memcpy(k.key, c.key, sizeof k.key);
+        std::memcpy(k.iv, c.iv, sizeof k.iv);
+    }
+    static void RestoreKey(const Key& k) {
+        ChannelCipherKey& c = GetChannelCipherKey();
+        std::lock_guard lk(c.lock);
+        std::memcpy(c.key, k.key, sizeof k.key);
+        std::memcpy(c.iv, k.iv, sizeof k.iv);
+    }
 
     void Reply(int cmd, int code, const char* msg = "m") {
         Json::Value r;
@@ -44,8 +75,9 @@ protected:
     }
 
     VirtualClockScope vc_;
-    RecordingCallback cb_;
-    RecordingNotify notify_;
+    RecordingCallback& cb_ = MessageSink();
+    RecordingNotify& notify_ = agenttest::ProcessNotify();
+    Key saved_{};
 };
 
 TEST_F(MessageTest, ValidationBoundaries) {

@@ -154,6 +154,10 @@ void killMyProcess(HANDLE process, int exitCode) {
     }
     const BOOL ret = TerminateProcess(process, static_cast<UINT>(exitCode));
     AGENT_LOG_FN("Util::killMyProcess", kivsdkagent::kLogError, "killMyProcess: result=%d", ret);
+    // Until the old host is gone its window can still take the next host's requests.
+    if (ret && WaitForSingleObject(process, 5000) != WAIT_OBJECT_0) {
+        AGENT_LOG_FN("Util::killMyProcess", kivsdkagent::kLogError, "killMyProcess: process did not end");
+    }
 }
 
 }  // namespace Util

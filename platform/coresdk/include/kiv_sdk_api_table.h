@@ -21,7 +21,11 @@
     X(IKivConfMgr, BookConf, tagSDKERR, (const tagBookConfParam* bookParam), (bookParam)) \
     X(IKivConfMgr, BookCycleConf, tagSDKERR, (const tagCycleConfParam* cycleParam), (cycleParam)) \
     X(IKivConfMgr, CancelCycleConf, tagSDKERR, (const tagCancelCycleConfParam* cancelParam), (cancelParam)) \
-    X(IKivConfMgr, CancelSubCycleConf, tagSDKERR, (const tagCancelSubCycleConfParam* cancelParam), (cancelParam))
+    X(IKivConfMgr, CancelSubCycleConf, tagSDKERR, (const tagCancelSubCycleConfParam* cancelParam), (cancelParam)) \
+    X(IKivConfMgr, StartP2PConf, tagSDKERR, (const tagCreateConfInfo* confInfo), (confInfo)) \
+    X(IKivConfMgr, CancelConf, tagSDKERR, (const tagCancelConfParam* cancelParam), (cancelParam)) \
+    X(IKivConfMgr, QueryVmrInfo, tagSDKERR, (), ()) \
+    X(IKivConfMgr, ModifyVmrInfo, tagSDKERR, (const tagModifyVmrParam* vmrParam), (vmrParam))
 
 #define KIVSDK_OPS_IKivConfCtrl(X)                                                                            \
     X(IKivConfCtrl, SetResultCallback, tagSDKERR, (IKivConfCtrlResultCallback * callback), (callback))        \

@@ -598,6 +598,16 @@
 #define KIVSDK_RECORD_tagCycleConfParam(F) KIVSDK_FIELDS_BOOKING(F) F(REC, cycleParam, tagCycleParam)
 #define KIVSDK_RECORD_tagCancelCycleConfParam(F) F(TEXT, confId, 16) F(U32, endOnlineConf)
 #define KIVSDK_RECORD_tagCancelSubCycleConfParam(F) F(TEXT, confId, 16) F(TEXT, subConfId, 64) F(U32, endOnlineConf)
+#define KIVSDK_RECORD_tagCancelConfParam(F) F(TEXT, confId, 16) F(U32, isForceCancel)
+// A change of the user's virtual meeting room.
+#define KIVSDK_RECORD_tagModifyVmrParam(F) \
+    F(TEXT, vmrId, 128) \
+    F(TEXT, vmrName, 256) \
+    F(SECRET, chairPwd, 64) \
+    F(SECRET, guestPwd, 64) \
+    F(U32, allowGuestStartConf) \
+    F(I32, confAllowJoinUser) \
+    F(U32, isOpenWaitingRoom)
 
 #define KIVSDK_CONF_FIELD_RECORDS(X) \
     X(tagAcceptConfParam, AcceptConfParam) \
@@ -611,4 +621,6 @@
     X(tagCycleParam, CycleParam) \
     X(tagCycleConfParam, CycleConfParam) \
     X(tagCancelCycleConfParam, CancelCycleConfParam) \
-    X(tagCancelSubCycleConfParam, CancelSubCycleConfParam)
+    X(tagCancelSubCycleConfParam, CancelSubCycleConfParam) \
+    X(tagCancelConfParam, CancelConfParam) \
+    X(tagModifyVmrParam, ModifyVmrParam)

@@ -400,6 +400,10 @@ private:
     LRESULT OnClickAnnotationBtn();
     LRESULT OnConfStateChange(WPARAM stateId, LPARAM value);
     LRESULT OnCkGetConfInfo(WPARAM confId);
+    // Meeting cancel and the virtual meeting room (native_main_wnd_vmr.cpp).
+    LRESULT OnCkDelConfReq(WPARAM confId, LPARAM isForce);
+    LRESULT OnCkGetVmrList();
+    LRESULT OnChangeVmrInfo(WPARAM request);
     // Booking and cancelling meetings (native_main_wnd_manage.cpp).
     LRESULT HandleManageMessage(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT OnBookConf(WPARAM request);

@@ -269,6 +269,16 @@ bool NativeMainWnd::HandleRequestMessage(UINT message, WPARAM wParam, LPARAM lPa
             ShowVoiceprintToast("VOICEPRINT_AIMODEL_UPGRADE");
             result = 0;
             return true;
+        // meeting cancel and the virtual meeting room
+        case WM_NATIVE_CK_DEL_CONF_REQ:
+            result = OnCkDelConfReq(wParam, lParam);
+            return true;
+        case WM_NATIVE_CK_GET_VMR_LIST:
+            result = OnCkGetVmrList();
+            return true;
+        case WM_NATIVE_CHANGE_VMR_INFO:
+            result = OnChangeVmrInfo(wParam);
+            return true;
         // small forwarders
         case WM_NATIVE_GET_SYSTEM_FONTS:
             GetSystemFonts(wParam);

@@ -111,6 +111,9 @@ TEST_P(ControllerInvitationTest, MicrophoneAndCameraFollowTheSettings) {
     hooks.autoAcceptInfo = [c] { return c.autoAccept; };
     hooks.isOstrelClient = [c] { return c.ostrel; };
     controller_hooks::Set(hooks);
+    // A cloud-desktop profile whose camera is off, whatever an earlier test chose.
+    const OstrelVideoConfig previous = AppConfig::GetOstrelVideoConfig();
+    AppConfig::SetOstrelVideoConfig(OstrelVideoConfig{});
     Ring(false, true, 0, 0);
     NativeController::AcceptConf();
     const Json::Value args = AcceptArgs();
@@ -119,6 +122,7 @@ TEST_P(ControllerInvitationTest, MicrophoneAndCameraFollowTheSettings) {
     EXPECT_EQ(args["isVideoConf"].asUInt(), 0u) << "media type 0 is not a video meeting";
     EXPECT_EQ(join_conf_state::GetFrameStartInfo().isVideo, 0);
     EXPECT_EQ(CountOf("IKivDeviceMgr.OpenSystemMic"), c.mic);
+    AppConfig::SetOstrelVideoConfig(previous);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,8 +1,6 @@
 // Attendee lists of the core SDK converted into the UI's participant records, and the lookups
 // over them.
 
-#include <memory>
-
 #include "controller/kiv_list_impl.h"
 #include "controller/native_controller.h"
 #include "controller/sdk_call.h"
@@ -15,15 +13,6 @@ using native_controller_detail::NameOf;
 
 constexpr int kListEmpty = 411000001;
 constexpr int kListNotCreated = 411000012;
-
-struct ListDeleter {
-    template <class T>
-    void operator()(KIVSDK::KivList<T>* list) const {
-        delete list;  // the list's virtual destructor releases its elements
-    }
-};
-template <class T>
-using ListOwner = std::unique_ptr<KIVSDK::KivList<T>, ListDeleter>;
 
 bool IsHungUp(uint32_t callStatus) { return callStatus != 0 && callStatus != 1 && callStatus != 2; }
 
@@ -46,7 +35,7 @@ ConfState& Store() { return *ConfState::GetInstance(); }
 // The core SDK's current attendees (`all`: also those the host may see only), in its order.
 // `caller` names the operation in the slow-call line.
 int ReadAttendeeRecords(const char* caller, bool all, std::vector<KIVSDK::tagAttendeeInfo>& records) {
-    ListOwner<KIVSDK::tagAttendeeInfo> members(KIVSDK::KivList<KIVSDK::tagAttendeeInfo>::CreateList());
+    auto members = KIVSDK::MakeKivList<KIVSDK::tagAttendeeInfo>();
     if (!members) {
         LOG_ERR << "memberList new fail";
         return kListNotCreated;

@@ -1,16 +1,12 @@
 #pragma once
-// The controller's three handler objects. Each is a weak-callback target so that work posted for
-// it can tell whether it still exists; their event handling grows with the UI thread's handlers,
-// the login state and the pair-link controller.
+// The controller's handler objects. Each is a weak-callback target so that work posted for it can
+// tell whether it still exists. The login and pair-link ones grow with the login state and the
+// pair-link controller.
 
 #include <string>
 
 #include "duilib/weak_callback.h"
-
-class NativeSdkMsgHandler : public nbase::SupportWeakCallback {
-public:
-    void ReleaseWeakFlag() { ResetWeakFlag(); }
-};
+#include "handlers/native_sdk_msg_handler.h"
 
 class LoginCallbackImpl : public nbase::SupportWeakCallback {
 public:

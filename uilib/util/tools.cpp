@@ -43,6 +43,18 @@ std::string SystemFact(const std::string& name) {
     if (name == "ComputerBrand") {
         return ReadFirstLine("/sys/class/dmi/id/sys_vendor");
     }
+    if (name == "SystemFamily") {
+        return ReadFirstLine("/sys/class/dmi/id/product_family");
+    }
+    if (name == "SystemSku") {
+        return ReadFirstLine("/sys/class/dmi/id/product_sku");
+    }
+    if (name == "BiosDate") {
+        return ReadFirstLine("/sys/class/dmi/id/bios_date");
+    }
+    if (name == "BiosVersion") {
+        return ReadFirstLine("/sys/class/dmi/id/bios_version");
+    }
     if (name == "DeviceId") {
         return ReadFirstLine("/etc/machine-id");
     }

@@ -54,9 +54,11 @@ public:
     static void ClearShownToasts();
 
     // Replaces where the machine facts come from ("Model", "ComputerModel", "ComputerBrand",
-    // "AppVersion", "DeviceId", "ProxyServer"); null restores the system's own.
+    // "AppVersion", "DeviceId", "ProxyServer", "SystemFamily", "SystemSku", "BiosDate",
+    // "BiosVersion"); null restores the system's own.
     static void SetFactsSource(std::function<std::string(const std::string& name)> read);
 
 private:
+    friend class SMBiosInfo;
     static std::string Fact(const std::string& name);
 };

@@ -1,5 +1,7 @@
 #pragma once
 // Facts about this machine: version numbers from the kernel, processors, memory.
+#include <string>
+
 #include "windef.h"
 
 #define PROCESSOR_ARCHITECTURE_INTEL 0
@@ -115,3 +117,21 @@ WIN32_EXPORT BOOL GetVersionExA(LPOSVERSIONINFOA lpVersionInformation);
 // terminator, in and out; a short buffer fails with ERROR_INSUFFICIENT_BUFFER.
 WIN32_EXPORT BOOL GetUserNameA(LPSTR lpBuffer, LPDWORD pcbBuffer);
 WIN32_EXPORT BOOL GetUserNameW(LPWSTR lpBuffer, LPDWORD pcbBuffer);
+
+typedef struct _SYSTEM_POWER_STATUS {
+    BYTE ACLineStatus;         // 0 offline, 1 online, 255 unknown
+    BYTE BatteryFlag;          // 1 high, 2 low, 4 critical, 8 charging, 128 no battery, 255 unknown
+    BYTE BatteryLifePercent;   // 0..100, 255 unknown
+    BYTE SystemStatusFlag;     // 1 battery saver on
+    DWORD BatteryLifeTime;     // seconds left, (DWORD)-1 unknown
+    DWORD BatteryFullLifeTime; // seconds on a full charge, (DWORD)-1 unknown
+} SYSTEM_POWER_STATUS, *LPSYSTEM_POWER_STATUS;
+
+// The power supplies of /sys/class/power_supply: mains for the AC line, batteries for the
+// charge (their capacity and status; several batteries are averaged).
+WIN32_EXPORT BOOL GetSystemPowerStatus(LPSYSTEM_POWER_STATUS lpSystemPowerStatus);
+
+namespace win32 {
+// Where GetSystemPowerStatus reads the power supplies; empty restores /sys/class/power_supply.
+WIN32_EXPORT void SetPowerSupplyRoot(const std::string& root);
+}  // namespace win32

@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <mutex>
 #include <cstdlib>
 #include <sstream>
 #include <algorithm>
@@ -268,3 +270,70 @@ static BOOL UserName(Char* buffer, LPDWORD size) {
 BOOL GetUserNameA(LPSTR lpBuffer, LPDWORD pcbBuffer) { return UserName(lpBuffer, pcbBuffer); }
 
 BOOL GetUserNameW(LPWSTR lpBuffer, LPDWORD pcbBuffer) { return UserName(lpBuffer, pcbBuffer); }
+
+namespace {
+
+std::mutex g_powerRootMutex;
+std::string g_powerRoot;
+
+std::string PowerSupplyRoot() {
+    std::lock_guard<std::mutex> lock(g_powerRootMutex);
+    return g_powerRoot.empty() ? std::string("/sys/class/power_supply") : g_powerRoot;
+}
+
+std::string ReadSupplyValue(const std::filesystem::path& supply, const char* name) {
+    std::ifstream in(supply / name);
+    std::string value;
+    std::getline(in, value);
+    while (!value.empty() && (value.back() == '\n' || value.back() == '\r' || value.back() == ' ')) value.pop_back();
+    return value;
+}
+
+}  // namespace
+
+namespace win32 {
+void SetPowerSupplyRoot(const std::string& root) {
+    std::lock_guard<std::mutex> lock(g_powerRootMutex);
+    g_powerRoot = root;
+}
+}  // namespace win32
+
+BOOL GetSystemPowerStatus(LPSYSTEM_POWER_STATUS status) {
+    if (!status) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    bool sawMains = false, mainsOnline = false, charging = false;
+    int batteries = 0, capacitySum = 0;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(PowerSupplyRoot(), ec)) {
+        const std::string type = ReadSupplyValue(entry.path(), "type");
+        if (type == "Mains") {
+            sawMains = true;
+            mainsOnline = mainsOnline || ReadSupplyValue(entry.path(), "online") == "1";
+        } else if (type == "Battery" && ReadSupplyValue(entry.path(), "present") != "0") {
+            const std::string capacity = ReadSupplyValue(entry.path(), "capacity");
+            if (capacity.empty() || capacity.find_first_not_of("0123456789") != std::string::npos ||
+                capacity.size() > 3) {
+                continue;
+            }
+            ++batteries;
+            capacitySum += std::min(std::stoi(capacity), 100);
+            charging = charging || ReadSupplyValue(entry.path(), "status") == "Charging";
+        }
+    }
+    status->ACLineStatus = sawMains ? (mainsOnline ? 1 : 0) : (batteries == 0 ? 1 : 255);
+    if (batteries == 0) {
+        status->BatteryFlag = 128;
+        status->BatteryLifePercent = 255;
+    } else {
+        const int percent = capacitySum / batteries;
+        status->BatteryLifePercent = static_cast<BYTE>(percent);
+        status->BatteryFlag = static_cast<BYTE>((percent > 66 ? 1 : 0) | (percent < 33 ? 2 : 0) |
+                                                (percent < 5 ? 4 : 0) | (charging ? 8 : 0));
+    }
+    status->SystemStatusFlag = 0;
+    status->BatteryLifeTime = static_cast<DWORD>(-1);
+    status->BatteryFullLifeTime = static_cast<DWORD>(-1);
+    return TRUE;
+}

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <net/if.h>
 
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -282,3 +284,65 @@ TEST(Adapters, BestRouteMatchesTheKernelsChoice) {
     }
     EXPECT_EQ(GetBestRoute(inet_addr("10.0.0.0"), 0, nullptr), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
 }
+
+namespace {
+
+struct PowerCase {
+    const char* name;
+    std::vector<std::vector<std::pair<const char*, const char*>>> supplies;
+    BYTE acLine;
+    BYTE batteryFlag;
+    BYTE percent;
+};
+
+class PowerStatus : public ::testing::TestWithParam<PowerCase> {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/power_supply_XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        m_root = pattern;
+    }
+    void TearDown() override {
+        win32::SetPowerSupplyRoot("");
+        std::filesystem::remove_all(m_root);
+    }
+    std::filesystem::path m_root;
+};
+
+TEST_P(PowerStatus, SuppliesGiveTheWindowsFields) {
+    const PowerCase& c = GetParam();
+    int n = 0;
+    for (const auto& supply : c.supplies) {
+        const auto dir = m_root / ("supply" + std::to_string(n++));
+        std::filesystem::create_directories(dir);
+        for (const auto& [file, value] : supply) {
+            std::ofstream(dir / file) << value << "\n";
+        }
+    }
+    win32::SetPowerSupplyRoot(m_root.string());
+    SYSTEM_POWER_STATUS status{};
+    ASSERT_TRUE(GetSystemPowerStatus(&status));
+    EXPECT_EQ(status.ACLineStatus, c.acLine);
+    EXPECT_EQ(status.BatteryFlag, c.batteryFlag);
+    EXPECT_EQ(status.BatteryLifePercent, c.percent);
+    EXPECT_EQ(status.BatteryLifeTime, static_cast<DWORD>(-1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PowerStatus,
+    ::testing::Values(
+        PowerCase{"DesktopWithoutSupplies", {}, 1, 128, 255},
+        PowerCase{"OnMainsCharging", {{{"type", "Mains"}, {"online", "1"}}, {{"type", "Battery"}, {"capacity", "50"}, {"status", "Charging"}}}, 1, 8, 50},
+        PowerCase{"OnBatteryHigh", {{{"type", "Mains"}, {"online", "0"}}, {{"type", "Battery"}, {"capacity", "90"}, {"status", "Discharging"}}}, 0, 1, 90},
+        PowerCase{"CriticalBattery", {{{"type", "Battery"}, {"capacity", "3"}}}, 255, 6, 3},
+        PowerCase{"GarbledCapacityIgnored", {{{"type", "Mains"}, {"online", "1"}}, {{"type", "Battery"}, {"capacity", "lots"}}}, 1, 128, 255},
+        PowerCase{"AbsentBatteryIgnored", {{{"type", "Battery"}, {"present", "0"}, {"capacity", "40"}}}, 1, 128, 255}),
+    [](const ::testing::TestParamInfo<PowerCase>& info) { return std::string(info.param.name); });
+
+TEST(PowerStatusArgs, NullRecordIsRefused) {
+    SetLastError(0);
+    EXPECT_FALSE(GetSystemPowerStatus(nullptr));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
+}
+
+}  // namespace

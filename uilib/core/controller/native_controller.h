@@ -226,6 +226,12 @@ public:
     static int AddAudioSystemErrUtEvent(uint32_t errorCode, uint32_t deviceKind);
     static int AddLeaveConfFailUtEvent(int32_t code, int32_t value);
     static int AddThresholdUtEvent(int64_t count, const std::string& type, const std::string& text);
+    // Records the power status when forced or when the AC line or the battery flag changed; 0
+    // when nothing was recorded.
+    static int AddSystemPowerStatusUTEvent(bool force);
+    // A repeated mode is not recorded again.
+    static void OnPowerModeChange(int mode);
+    static int SystemPowerStatusUtEvent();
     // Throws std::invalid_argument ("args's type must be Object") for anything but an object or null.
     static Json::Value AddCommonUtArgs(const Json::Value& args);
     static int32_t GetUtRole();

@@ -6,7 +6,10 @@
 #include "controller/controller_hooks.h"
 #include "controller/native_controller.h"
 #include "controller/sdk_call.h"
+#include "infra/util/system_info.h"
 #include "state/conf_state.h"
+#include "util/smbios_info.h"
+#include "win32_sysinfo.h"
 
 using KIVSDK::KivPrivateNativeSDK;
 
@@ -15,6 +18,17 @@ namespace {
 constexpr int kErrInvalidParam = 411000002;
 constexpr int kLeaveConfFailCode = 411000035;
 constexpr int64_t kThresholdMinCount = 50;
+
+// Written on the UI thread only.
+struct PowerRecord {
+    SYSTEM_POWER_STATUS status{};
+    bool recorded = false;
+    int powerMode = 0;
+};
+PowerRecord& Power() {
+    static PowerRecord record;
+    return record;
+}
 
 template <size_t N>
 int CopyField(char (&field)[N], const std::string& text) {
@@ -169,6 +183,48 @@ int NativeController::AddThresholdUtEvent(int64_t count, const std::string& type
     args["type"] = type;
     args["count"] = static_cast<Json::Int64>(count);
     return AddCustomUtEvent("ut_event_error_analyze", text, "", args);
+}
+
+int NativeController::AddSystemPowerStatusUTEvent(bool force) {
+    SYSTEM_POWER_STATUS status{};
+    GetSystemPowerStatus(&status);
+    PowerRecord& power = Power();
+    if (!force && power.recorded && status.ACLineStatus == power.status.ACLineStatus &&
+        status.BatteryFlag == power.status.BatteryFlag) {
+        return 0;
+    }
+    power.status = status;
+    power.recorded = true;
+    LOG_INFO << "ACLineState: " << static_cast<int>(status.ACLineStatus)
+             << "; BatteryFlag: " << static_cast<int>(status.BatteryFlag);
+    return SystemPowerStatusUtEvent();
+}
+
+void NativeController::OnPowerModeChange(int mode) {
+    PowerRecord& power = Power();
+    if (mode == power.powerMode) {
+        return;
+    }
+    power.powerMode = mode;
+    LOG_INFO << "mode"
+             << " = " << mode;
+    SystemPowerStatusUtEvent();
+}
+
+int NativeController::SystemPowerStatusUtEvent() {
+    const PowerRecord& power = Power();
+    System* system = System::GetInstance();
+    SMBiosInfo* bios = SMBiosInfo::GetInstance();
+    Json::Value args(Json::objectValue);
+    args["ACLineStatus"] = static_cast<int>(power.status.ACLineStatus);
+    args["BatteryFlag"] = static_cast<int>(power.status.BatteryFlag);
+    args["PowerMode"] = power.powerMode;
+    args["BIOSReleaseDate"] = bios->GetBiosDate();
+    args["BIOSVersion"] = bios->GetBiosVersion();
+    args["CPUBaseSpeed"] = system->GetCpuBaseSpeed();
+    args["CPUMaxSpeed"] = system->GetCpuMaxSpeed();
+    args["ProcesserName"] = system->GetProcessorName() + " " + std::to_string(system->GetCpuCoreCount()) + "core";
+    return AddCustomUtEvent("ut_event_system_power_status", bios->GetSystemFamily(), bios->GetSystemSku(), args);
 }
 
 void NativeController::AutoUserWndClickUTCallback(const std::string& category, const std::string& name,

@@ -77,6 +77,7 @@ NativeMainWndServices NativeMainWnd::LibraryServices() {
     services.publishState = [](int32_t id, intptr_t value) {
         ConfState::GetInstance()->PublishState(static_cast<ConfState::STATEID>(id), value);
     };
+    services.recordPowerStatus = [] { NativeController::AddSystemPowerStatusUTEvent(false); };
     return services;
 }
 

@@ -7,7 +7,14 @@
 #include "controller/controller_hooks.h"
 #include "controller/native_controller.h"
 #include "controller_sim.h"
+#include "infra/util/system_info.h"
 #include "state/conf_state.h"
+#include "support/temp_dir.h"
+#include "util/tools.h"
+#include "win32_sysinfo.h"
+
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -200,6 +207,76 @@ TEST_F(ControllerUsageTest, ToolkitClicksAreRecordedEvenWhenTheirArgumentsDoNotP
     EXPECT_EQ(tracks[1].args["from"].asString(), "menu");
     EXPECT_EQ(tracks[2].record["arg3"].asString(), "bad");
     EXPECT_EQ(LogLines("Auto click ut error when parse args: ").size(), 1u);
+}
+
+
+// The power status: one mains supply and one battery in a folder laid out as the system's.
+class ControllerPowerTest : public ControllerUsageTest {
+protected:
+    void SetUp() override {
+        ControllerUsageTest::SetUp();
+        SetSupplies(true, 80);
+        win32::SetPowerSupplyRoot(m_dir.path().string());
+        CTools::SetFactsSource([](const std::string& name) { return "fact:" + name; });
+        System::Facts facts;
+        facts.coreCount = 8;
+        facts.baseSpeedMhz = 2400;
+        facts.maxSpeedMhz = 4200;
+        facts.processorName = "Test CPU";
+        System::GetInstance()->SetFactsForTest(&facts);
+    }
+    void TearDown() override {
+        win32::SetPowerSupplyRoot("");
+        CTools::SetFactsSource(nullptr);
+        System::GetInstance()->SetFactsForTest(nullptr);
+        ControllerUsageTest::TearDown();
+    }
+    void SetSupplies(bool mainsOnline, int capacity) {
+        const std::filesystem::path& root = m_dir.path();
+        std::filesystem::create_directories(root / "AC");
+        std::filesystem::create_directories(root / "BAT0");
+        std::ofstream(root / "AC" / "type") << "Mains\n";
+        std::ofstream(root / "AC" / "online") << (mainsOnline ? "1\n" : "0\n");
+        std::ofstream(root / "BAT0" / "type") << "Battery\n";
+        std::ofstream(root / "BAT0" / "capacity") << capacity << "\n";
+    }
+    TempDir m_dir;
+};
+
+TEST_F(ControllerPowerTest, StatusIsRecordedWhenForcedOrChangedWithTheMachineFacts) {
+    EXPECT_EQ(NativeController::AddSystemPowerStatusUTEvent(true), 0);
+    auto tracks = Tracks();
+    ASSERT_EQ(tracks.size(), 1u);
+    EXPECT_EQ(tracks[0].record["arg1"].asString(), "ut_event_system_power_status");
+    EXPECT_EQ(tracks[0].record["arg2"].asString(), "fact:SystemFamily");
+    EXPECT_EQ(tracks[0].record["arg3"].asString(), "fact:SystemSku");
+    EXPECT_EQ(tracks[0].args["ACLineStatus"].asInt(), 1);
+    EXPECT_EQ(tracks[0].args["BatteryFlag"].asInt(), 1);
+    EXPECT_EQ(tracks[0].args["BIOSReleaseDate"].asString(), "fact:BiosDate");
+    EXPECT_EQ(tracks[0].args["BIOSVersion"].asString(), "fact:BiosVersion");
+    EXPECT_EQ(tracks[0].args["CPUBaseSpeed"].asInt(), 2400);
+    EXPECT_EQ(tracks[0].args["CPUMaxSpeed"].asInt(), 4200);
+    EXPECT_EQ(tracks[0].args["ProcesserName"].asString(), "Test CPU 8core");
+    EXPECT_FALSE(LogLines("ACLineState: 1; BatteryFlag: 1").empty());
+
+    // Unchanged: nothing more unless forced.
+    EXPECT_EQ(NativeController::AddSystemPowerStatusUTEvent(false), 0);
+    EXPECT_EQ(Tracks().size(), 1u);
+    SetSupplies(false, 80);
+    NativeController::AddSystemPowerStatusUTEvent(false);
+    ASSERT_EQ(Tracks().size(), 2u);
+    EXPECT_EQ(Tracks()[1].args["ACLineStatus"].asInt(), 0);
+    NativeController::AddSystemPowerStatusUTEvent(true);
+    EXPECT_EQ(Tracks().size(), 3u);
+}
+
+TEST_F(ControllerPowerTest, ARepeatedPowerModeIsRecordedOnce) {
+    NativeController::OnPowerModeChange(7);
+    NativeController::OnPowerModeChange(7);
+    auto tracks = Tracks();
+    ASSERT_EQ(tracks.size(), 1u);
+    EXPECT_EQ(tracks[0].args["PowerMode"].asInt(), 7);
+    EXPECT_EQ(LogLines("mode = 7").size(), 1u);
 }
 
 }  // namespace

@@ -66,6 +66,8 @@ void ReportJoinFailure(const char (&confId)[16], int code) {
 
 void NativeController::SetNativeConfServiceCbk(INativeConfServiceCallback* callback) {
     s_confServiceCbk.store(callback);
+    // The event handler keeps its own copy for the reports of its handlers.
+    GetInstance()->m_sdkMsgHandler.SetNativeConfServiceCbk(callback);
 }
 
 INativeConfServiceCallback* NativeController::GetNativeConfServiceCbk() { return s_confServiceCbk.load(); }

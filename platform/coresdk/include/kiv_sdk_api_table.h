@@ -25,7 +25,10 @@
     X(IKivConfMgr, StartP2PConf, tagSDKERR, (const tagCreateConfInfo* confInfo), (confInfo)) \
     X(IKivConfMgr, CancelConf, tagSDKERR, (const tagCancelConfParam* cancelParam), (cancelParam)) \
     X(IKivConfMgr, QueryVmrInfo, tagSDKERR, (), ()) \
-    X(IKivConfMgr, ModifyVmrInfo, tagSDKERR, (const tagModifyVmrParam* vmrParam), (vmrParam))
+    X(IKivConfMgr, ModifyVmrInfo, tagSDKERR, (const tagModifyVmrParam* vmrParam), (vmrParam)) \
+    X(IKivConfMgr, ModifyConf, tagSDKERR, (const tagModifyConfInfo* modifyParam), (modifyParam)) \
+    X(IKivConfMgr, ModifyCycleConf, tagSDKERR, (const tagModifyCycleConfParam* modifyParam), (modifyParam)) \
+    X(IKivConfMgr, ModifySubCycleConf, tagSDKERR, (const tagModifySubCycleConfParam* modifyParam), (modifyParam))
 
 #define KIVSDK_OPS_IKivConfCtrl(X)                                                                            \
     X(IKivConfCtrl, SetResultCallback, tagSDKERR, (IKivConfCtrlResultCallback * callback), (callback))        \
@@ -235,7 +238,14 @@
     X(IKivPrivateConfMgr, RequestVerifycode, tagSDKERR, (int pointX, int slideTime), (pointX, slideTime)) \
     X(IKivPrivateConfMgr, BookCtdConf, tagSDKERR, (const tagBookConfParam* bookParam), (bookParam)) \
     X(IKivPrivateConfMgr, CancelPair, tagSDKERR, (unsigned long long pairId, int reason), (pairId, reason)) \
-    X(IKivPrivateConfMgr, ApplyDocOperateRight, tagSDKERR, (const tagApplyDocOperRightParam* param), (param))
+    X(IKivPrivateConfMgr, ApplyDocOperateRight, tagSDKERR, (const tagApplyDocOperRightParam* param), (param)) \
+    X(IKivPrivateConfMgr, QueryHistoryConflist, tagSDKERR, (unsigned long long beginTime, unsigned long long endTime), \
+      (beginTime, endTime)) \
+    X(IKivPrivateConfMgr, QueryLocalHistoryConflist, tagSDKERR, \
+      (unsigned long long beginTime, unsigned long long endTime), (beginTime, endTime)) \
+    X(IKivPrivateConfMgr, CheckNeedSliderAuth, tagSDKERR, (const char* phoneNumber, const char* countryCode), \
+      (phoneNumber, countryCode)) \
+    X(IKivPrivateConfMgr, QueryHistoryConfRecordFile, tagSDKERR, (const char* confUuid), (confUuid))
 
 #define KIVSDK_OPS_IKivPrivateConfCtrl(X)                                                                     \
     X(IKivPrivateConfCtrl, SetResultCallback, tagSDKERR, (IKivPrivateConfCtrlResultCallback * callback),      \
@@ -328,7 +338,8 @@
 #define KIVSDK_OPS_IKivPrivateNetwork(X)                                                                      \
     X(IKivPrivateNetwork, SetTlsVerify, tagSDKERR, (const tagTlsVerifyParam* verifyParam), (verifyParam))     \
     X(IKivPrivateNetwork, SetLocalIp, tagSDKERR, (const char* localIp), (localIp))                            \
-    X(IKivPrivateNetwork, SetSignalProxy, tagSDKERR, (const char* domain), (domain))
+    X(IKivPrivateNetwork, SetSignalProxy, tagSDKERR, (const char* domain), (domain)) \
+    X(IKivPrivateNetwork, GetSvnUrl, tagSDKERR, (char* url), (url))
 
 #define KIVSDK_OPS_IKivPrivateUtils(X)                                                                        \
     X(IKivPrivateUtils, SetResultCallback, tagSDKERR, (IKivPrivateUtilsResultCallback * callback), (callback))\

@@ -429,7 +429,7 @@
     X(IKivPrivateConfShareNotifyCallback, OnShareStoppedNotify, PURE, (const tagStopShareInfo* info), (info)) \
     X(IKivPrivateConfShareNotifyCallback, OnDataShareErrorNotify, PURE, (unsigned int value, tagSDKERR result), (value, result)) \
     X(IKivPrivateConfShareNotifyCallback, OnShareAnnoStatusChange, PURE, (int value), (value)) \
-    X(IKivPrivateConfShareNotifyCallback, OnAuxAnnoStatusChange, PURE, (int value), (value)) \
+    X(IKivPrivateConfShareNotifyCallback, OnAuxAnnoStatusChange, PURE, (unsigned int shareUserId, int isOpen), (shareUserId, isOpen)) \
     X(IKivPrivateConfShareNotifyCallback, OnDataSharingNotify, PURE, (const tagScreenShareInfo* info), (info)) \
     X(IKivPrivateConfShareNotifyCallback, OnReceiveWhiteBoardNotify, PURE, (const tagWhiteBoardInfo* info), (info)) \
     X(IKivPrivateConfShareNotifyCallback, OnAuxDataSharingNotify, PURE, (const tagScreenShareInfoList* shareList), (shareList)) \

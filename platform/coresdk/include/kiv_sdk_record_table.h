@@ -178,8 +178,11 @@
     F(TEXT, confId, 16) F(TEXT, vmrConfId, 16) F(TEXT, subject, 388) F(U32, confServerType) F(U32, mediaType)
 #define KIVSDK_RECORD_tagJoinConfResultInfo(F)                                                             \
     F(TEXT, confId, 16) F(TEXT, subject, 388) F(U32, mediaType) F(U32, joinStatus) F(U32, selfUserId)     \
-        F(U32, role) F(U32, isP2P)
-#define KIVSDK_RECORD_tagJoinConfFailedInfo(F) F(TEXT, confId, 16) F(U32, failedType) F(U32, isBreakoutConf)
+        F(U32, role) F(U32, isP2P) F(REC, meetingInfo, tagMeetingInfo)
+#define KIVSDK_RECORD_tagJoinConfFailedInfo(F)                                                             \
+    F(TEXT, confId, 16) F(U32, failedType) F(U32, isBreakoutConf) F(SECRET, confPwd, 64)                  \
+        F(TEXT, accessNumber, 64) F(I32, mediaType) F(I32, confServerType) F(TEXT, conflictConfId, 16)    \
+            F(TEXT, conflictConfSubject, 388) F(TEXT, conflictConfOwnerName, 256) F(U32, isConflictConfOwner)
 #define KIVSDK_RECORD_tagConfEndInfo(F) F(TEXT, confId, 16) F(U32, endReason) F(U32, isBreakoutConf)
 #define KIVSDK_RECORD_tagCreateConfResult(F)                                                               \
     F(TEXT, confId, 16) F(TEXT, vmrConfId, 16) F(TEXT, subject, 388) F(U32, mediaType) F(I64, startTime)  \
@@ -190,7 +193,17 @@
         F(I64, endTime) F(U32, createMode) F(U32, isP2P) F(U32, multiShareMode) F(U32, isCreator)       \
         F(U32, supportBreakoutConf) F(U32, supportWatchFuzzResolution) F(U32, isGuestInviteAttendee)    \
         F(U32, defaultViewLatestShare) F(U32, forbiddenOpenCamera) F(TEXT, cloudLiveUrl, 512)          \
-        F(U32, maxSubBreakoutConfNum)
+        F(U32, maxSubBreakoutConfNum) F(U32, initMediaValue) F(U64, serverCurrentTime)                  \
+        F(TEXT, vmrConferenceId, 16) F(I64, startTimeStamp) F(I64, endTimeStamp) F(TEXT, timeZone, 64)      \
+        F(TEXT, scheduserName, 256) F(SECRET, chairmanPwd, 64) F(SECRET, generalPwd, 64)                     \
+        F(TEXT, hostJoinUri, 1024) F(TEXT, guestJoinUri, 256) F(TEXT, accessNumber, 64)                     \
+        F(TEXT, audienceJoinUri, 1024) F(SECRET, audiencePwd, 64) F(I32, selfConfRole) F(U32, isWebinar)    \
+        F(I32, confServerType) F(I32, confStateType) F(TEXT, breakoutId, 64) F(U32, corpEnableWatermark)    \
+        F(U32, corpEnableForbidScreenShots) F(U32, isHighResolution) F(U32, isBreakoutSubConf)              \
+        F(U32, enableCollaborate) F(U32, supportSummary) F(I32, defaultSummaryState)                        \
+        F(U32, autoPublishSummary) F(U32, supportWaterMark) F(U32, scheduleDuration) F(I32, recordMode)     \
+        F(TEXT, imGroupId, 128) F(TEXT, cimGroupId, 128) F(I32, imType) F(U32, supportAudienceSubtitle)     \
+        F(U32, supportGallery) F(U32, isUseConfctrlTempToken) F(U32, supportTelAudio)
 #define KIVSDK_RECORD_tagSelfName(F) F(TEXT, name, 256) F(TEXT, aliasCN, 256) F(TEXT, aliasEN, 256)
 #define KIVSDK_RECORD_tagConfAttendeeSizeInfo(F) F(U32, attendeeSize) F(U32, onlineSize)
 #define KIVSDK_RECORD_tagShowAttendeeInfo(F) F(U64, attendeeNumber) F(U32, isShow)
@@ -209,7 +222,8 @@
         F(U32, reserved1) F(U32, isUnderRemoteControl) F(U32, reserved2)
 #define KIVSDK_RECORD_tagConfListItem(F)                                                                   \
     F(TEXT, confId, 16) F(TEXT, subject, 388) F(U32, mediaType) F(I64, startTime) F(I64, endTime)         \
-        F(U32, confState) F(U32, subCycleConfCount) F(PAD, reserved1, 6352)
+        F(U32, confState) F(U32, subCycleConfCount) F(PTR, subCycleConfs, struct tagSubCycleConfParam*)        \
+        F(PAD, reserved1, 6344)
 // An attendee endpoint of the breakout feature is the pair (number, userAgent).
 #define KIVSDK_RECORD_tagBreakoutConfAttendeeInfo(F) \
     F(TEXT, number, 128) \
@@ -232,7 +246,19 @@
 #define KIVSDK_RECORD_tagVideoStatsInfo(F) F(U32, userId) F(U32A, values, 280)
 #define KIVSDK_RECORD_tagDataConfStatsInfo(F) F(U32, userId) F(U32A, values, 205)
 #define KIVSDK_RECORD_tagSpeakerInfo(F) F(U32, userId) F(U32, speakingVolume) F(TEXT, name, 256)
-#define KIVSDK_RECORD_tagScreenShareInfo(F) F(U32, userId) F(U32, shareType) F(I32, width) F(I32, height) F(TEXT, name, 256)
+// One shared screen, document or application; the owner texts are the sharer's name and number.
+#define KIVSDK_RECORD_tagScreenShareInfo(F)                                                                \
+    F(U32, confHandle) F(U32, userId) F(U32, isAppShare) F(U32, isControlForbidden) F(U32, isAnnoForbidden) \
+        F(U32, isSupportShareStrategy) F(TEXT, shareInfo, 256) F(TEXT, ownerName, 256)                     \
+        F(TEXT, ownerUri, 128) F(I32, ownerDeviceType) F(U32, ownerUserId) F(I32, originWidth)             \
+        F(I32, originHeight) F(I32, annoStatus) F(U64, appShareWnd) F(U32, shareType)
+// A shared whiteboard.
+#define KIVSDK_RECORD_tagWhiteBoardInfo(F)                                                                 \
+    F(U32, confHandle) F(U32, userId) F(U32, componentId) F(U32, pageValue) F(TEXT, ownerName, 256)       \
+        F(TEXT, ownerUri, 128) F(U32, ownerUserId) F(I32, ownerDeviceType)
+// A remote-control event of the share: 0 granted, 1 ended, 2 rejected, 3 requested.
+#define KIVSDK_RECORD_tagRemoteControlStatus(F) \
+    F(I32, msgType) F(TEXT, number, 128) F(TEXT, name, 260) F(U32, isSelf) F(U32, userId)
 #define KIVSDK_RECORD_tagAuditTaskResult(F) F(U32, type) F(TEXT, fileId, 64) F(I32, result) F(I32, operation)
 #define KIVSDK_RECORD_tagUploadAuditFileResult(F) F(U32, type) F(I32, uploadResult) F(TEXT, fileId, 64) F(TEXT, itemId, 64)
 #define KIVSDK_RECORD_tagReportAuditTaskInfo(F) F(U32, type) F(U32, reserved1) F(TEXT, fileId, 64)
@@ -268,12 +294,12 @@
     X(tagSpkDetailInfo, SpkDetailInfo)                                                                    \
     X(tagCameraDetailInfo, CameraDetailInfo)                                                              \
     X(tagLogParam, LogParam)                                                                              \
+    X(tagMeetingInfo, MeetingInfo)                                                                        \
     X(tagConfConnectedInfo, ConfConnectedInfo)                                                            \
     X(tagJoinConfResultInfo, JoinConfResultInfo)                                                          \
     X(tagJoinConfFailedInfo, JoinConfFailedInfo)                                                          \
     X(tagConfEndInfo, ConfEndInfo)                                                                        \
     X(tagCreateConfResult, CreateConfResult)                                                              \
-    X(tagMeetingInfo, MeetingInfo)                                                                        \
     X(tagSelfName, SelfName)                                                                              \
     X(tagConfAttendeeSizeInfo, ConfAttendeeSizeInfo)                                                      \
     X(tagShowAttendeeInfo, ShowAttendeeInfo)                                                              \
@@ -296,6 +322,8 @@
     X(tagDataConfStatsInfo, DataConfStatsInfo)                                                            \
     X(tagSpeakerInfo, SpeakerInfo)                                                                        \
     X(tagScreenShareInfo, ScreenShareInfo)                                                                \
+    X(tagWhiteBoardInfo, WhiteBoardInfo)                                                                  \
+    X(tagRemoteControlStatus, RemoteControlStatus)                                                        \
     X(tagAuditTaskResult, AuditTaskResult)                                                                \
     X(tagUploadAuditFileResult, UploadAuditFileResult)                                                    \
     X(tagReportAuditTaskInfo, ReportAuditTaskInfo)                                                        \
@@ -312,97 +340,59 @@
     X(tagProxyParam) \
     X(tagClientTypeParam) \
     X(tagTlsVerifyParam) \
-    X(tagAbnormalLeaveMeetingInfo) \
     X(tagAcceptConfResultInfo) \
-    X(tagAddAttendeeInfo) \
-    X(tagAnswerHelpResult) \
-    X(tagAnswerParam) \
-    X(tagAppNotifyList) \
-    X(tagApplyDocOperRightResult) \
-    X(tagAskHelpResult) \
-    X(tagAttendeeBaseInfo) \
     X(tagAudienceWaitingInfo) \
-    X(tagAudioErrorNotifyInfo) \
-    X(tagAudioFrameData) \
     X(tagBasicConfInfo) \
-    X(tagBreakoutConfSetting) \
     X(tagBroadcastInfo) \
-    X(tagCameraStartErrorInfo) \
+    X(tagChatMessageInfo) \
     X(tagCheckSliderResult) \
     X(tagCheckVerifyCodeResult) \
     X(tagCloudRecordInfo) \
-    X(tagConfDetail) \
-    X(tagConfEndNotifyInfo) \
-    X(tagConfIncomingInfo) \
-    X(tagConfInfoInBreakoutConf) \
-    X(tagConfServiceAuditTaskResult) \
     X(tagConfSubtitleLanguageInfo) \
     X(tagCorpConfigParam) \
     X(tagCustomMultiPictureInfo) \
     X(tagDeprecatedSDKCheckResult) \
     X(tagDeviceInfo) \
     X(tagDeviceResource) \
-    X(tagDeviceVolumeInfo) \
     X(tagDownloadProgressInfo) \
-    X(tagGetSliderResultInfo) \
-    X(tagGrantAttendRecordResult) \
     X(tagGuestWaitingBeforeConfInfo) \
     X(tagHandupInfo) \
-    X(tagHistoryConfAttendeeResult) \
-    X(tagHistoryConfList) \
     X(tagIntelligentAssistantRequestParam) \
-    X(tagInviteShareResult) \
     X(tagKivAudioInterruptSTRU) \
-    X(tagLatestChatMessageInfo) \
     X(tagLiveWebinarInfo) \
     X(tagLiveWebinarShareInfo) \
     X(tagLocalRecordInfo) \
-    X(tagLocalRecordPathInfo) \
     X(tagLoginByAppIdResultInfo) \
     X(tagLoginConfNoticeNotifyInfo) \
     X(tagLoginPrivateStateInfo) \
     X(tagMediaCapControlResult) \
     X(tagMicDeviceInfo) \
-    X(tagMoveBreakoutConfAttendeeInfo) \
-    X(tagMoveBreakoutConfAttendeeNotifyInfo) \
     X(tagMoveBreakoutConfAttendeeResult) \
     X(tagNetDialProgressInfo) \
-    X(tagP2PConfRecordInfo) \
     X(tagPairEventInfo) \
     X(tagPairReqInfo) \
     X(tagPairUniversalInfo) \
-    X(tagPoorNetWorkQualityInfo) \
     X(tagPreVerifyResult) \
     X(tagProjectionCodeInfo) \
     X(tagQueryCaVersionInfoResult) \
-    X(tagQueryChatMessageResultInfo) \
-    X(tagQueryFileListsResult) \
     X(tagQueryNonceInfoResult) \
     X(tagQueryVersionInfoResult) \
-    X(tagRealTimeSubtitle) \
     X(tagRecordNotifyWhenConfEndInfo) \
-    X(tagRecordRequestParam) \
     X(tagRegionControlInfoResult) \
-    X(tagRemoteControlStatus) \
     X(tagReqVerifyCodeResultInfo) \
     X(tagRequestSliderInfoResult) \
     X(tagRequestUploadInfoResult) \
-    X(tagScanJoinConfResultParam) \
     X(tagSelfConstantInfo) \
     X(tagSelfInterpreterInfo) \
     X(tagSendChatMessageResultInfo) \
-    X(tagSensitiveWordInfo) \
     X(tagServerDomainStrategy) \
     X(tagServerMultiPicInfo) \
-    X(tagSetCohostResult) \
     X(tagShareVmrInfo) \
     X(tagSimuInterpretInfo) \
     X(tagSpkDeviceInfo) \
     X(tagStartProjectionFailedInfo) \
     X(tagStartProjectionResult) \
-    X(tagSubtitleRecordInfo) \
     X(tagSwitchRoleInfo) \
-    X(tagSwitchRoleResult) \
     X(tagTmpUserInfo) \
     X(tagTransferChairManResultInfo) \
     X(tagUploadKeyLogInfo) \
@@ -412,19 +402,16 @@
     X(tagUserVmrConfigInfo) \
     X(tagVideoFrameData) \
     X(tagVideoResolutionList) \
-    X(tagVirtualHumanDriveInfoNotifyList) \
-    X(tagVmrInfo) \
-    X(tagVmrInfoList) \
     X(tagVoiceprintRecordResult) \
     X(tagVoteInfo) \
-    X(tagVxWorkspacePluginVersion) \
-    X(tagWaitingRoomDynamicInfo) \
-    X(tagWaitingRoomInfo) \
-    X(tagWaitingRoomManagerList) \
-    X(tagWhiteBoardInfo)
+    X(tagVxWorkspacePluginVersion)
 
 #define KIVSDK_MORE_LIST_RECORDS(X) \
     X(tagAddAttendeeInfoList, tagAddAttendeeInfo) \
+    X(tagVmrInfoList, tagVmrInfo) \
+    X(tagWaitingRoomManagerList, tagWaitingRoomManagerInfo) \
+    X(tagAppNotifyList, tagAppNotifyInfo) \
+    X(tagVirtualHumanDriveInfoNotifyList, tagVirtualHumanDriveInfo) \
     X(tagConfSubtitleLanguageInfoList, tagConfSubtitleLanguageInfo) \
     X(tagSensitiveWordList, tagSensitiveWordInfo) \
     X(tagUserInfoList, tagUserInfo)
@@ -532,7 +519,9 @@
     F(TEXT, eventId, 16) F(TEXT, arg1, 256) F(TEXT, arg2, 256) F(TEXT, arg3, 256) F(TEXT, args, 8192) F(I32, maxIntervalMs)
 
 // Breakout rooms: asking the host for help, the host's answer (4 accept, 3 reject), entering a room.
-#define KIVSDK_RECORD_tagAskHelpParam(F) F(U32, isAskHelp) F(TEXT, breakoutId, 16) F(PAD, reserved1, 1152)
+#define KIVSDK_RECORD_tagAskHelpParam(F) \
+    F(U32, isAskHelp) F(TEXT, breakoutId, 16) F(TEXT, breakoutName, 192) F(TEXT, breakoutNameLang0, 192) \
+        F(TEXT, breakoutNameLang1, 192) F(TEXT, askerName, 192) F(TEXT, askerNumber, 128) F(TEXT, askerUserAgent, 256)
 #define KIVSDK_RECORD_tagAnswerHelpParam(F) F(I32, answer) F(TEXT, breakoutId, 16)
 #define KIVSDK_RECORD_tagJoinBreakoutConfParam(F) \
     F(TEXT, breakoutId, 16) F(U32, isCameraOn) F(I32, micState) F(I32, speakerState)
@@ -541,8 +530,9 @@
 #define KIVSDK_RECORD_tagApplyDocOperRightParam(F) F(U32, appType) F(TEXT, confId, 16) F(I32, requesterIdentity)
 
 // Booking a meeting. The attendee array stays the caller's.
-#define KIVSDK_FIELDS_BOOKING(F) \
-    F(TEXT, applicationsAttribute, 2048) \
+#define KIVSDK_FIELDS_BOOKING(F) F(TEXT, applicationsAttribute, 2048) KIVSDK_FIELDS_BOOKING_MEETING(F)
+// An edit carries the meeting's id between the application data and these.
+#define KIVSDK_FIELDS_BOOKING_MEETING(F) \
     F(I64, startTime) \
     F(I64, startTimeStamp) \
     F(U32, confLen) \
@@ -608,8 +598,49 @@
     F(U32, allowGuestStartConf) \
     F(I32, confAllowJoinUser) \
     F(U32, isOpenWaitingRoom)
+// Editing a booked meeting, a recurring series, or one occurrence of a series.
+#define KIVSDK_RECORD_tagModifyConfInfo(F) \
+    F(TEXT, applicationsAttribute, 2048) F(TEXT, confId, 16) KIVSDK_FIELDS_BOOKING_MEETING(F)
+#define KIVSDK_RECORD_tagModifyCycleConfParam(F) \
+    F(TEXT, applicationsAttribute, 2048) F(TEXT, confId, 16) KIVSDK_FIELDS_BOOKING_MEETING(F) \
+    F(REC, cycleParam, tagCycleParam)
+#define KIVSDK_RECORD_tagModifySubCycleConfParam(F) \
+    F(TEXT, confId, 16) \
+    F(TEXT, subConfID, 256) \
+    F(I32, confMediaType) \
+    F(PAD, reserved1, 4) \
+    F(I64, startTime) \
+    F(I64, startTimeStamp) \
+    F(I32, confLen) \
+    F(U32, isAutoRecord) \
+    F(I32, recordAuthType) \
+    F(I32, callInRestriction) \
+    F(U32, allowGuestStartConf) \
+    F(I32, allowGuestStartConfTime)
+
+// Results of conference-control requests.
+#define KIVSDK_RECORD_tagInviteShareResult(F) F(U32, userId) F(U32, inviteShareType)
+#define KIVSDK_RECORD_tagSetCohostResult(F) F(U32, isSetCoHost) F(U32, userId)
+#define KIVSDK_RECORD_tagSwitchRoleResult(F) F(U32, userId) F(U32, destRole)
+#define KIVSDK_RECORD_tagGrantAttendRecordResult(F) F(U32, userId) F(U32, isAllowed)
+#define KIVSDK_RECORD_tagAskHelpResult(F) F(TEXT, subConfId, 16) F(I32, askHelpType)
+#define KIVSDK_RECORD_tagAnswerHelpResult(F) F(I32, answerHelpType) F(TEXT, subConfId, 16)
+// The messages of a chat query: messageCount records at messageList.
+#define KIVSDK_RECORD_tagQueryChatMessageResultInfo(F) \
+    F(TEXT, groupId, 128) \
+    F(U32, messageCount) \
+    F(PTR, messageList, const tagChatMessageInfo*) \
+    F(U64, msgIdPart1) \
+    F(U64, msgIdPart2)
 
 #define KIVSDK_CONF_FIELD_RECORDS(X) \
+    X(tagInviteShareResult, InviteShareResult) \
+    X(tagSetCohostResult, SetCohostResult) \
+    X(tagSwitchRoleResult, SwitchRoleResult) \
+    X(tagGrantAttendRecordResult, GrantAttendRecordResult) \
+    X(tagAskHelpResult, AskHelpResult) \
+    X(tagAnswerHelpResult, AnswerHelpResult) \
+    X(tagQueryChatMessageResultInfo, QueryChatMessageResultInfo) \
     X(tagAcceptConfParam, AcceptConfParam) \
     X(tagAnonymousJoinConfParam, AnonymousJoinConfParam) \
     X(tagUserTrackParam, UserTrackParam) \
@@ -623,4 +654,273 @@
     X(tagCancelCycleConfParam, CancelCycleConfParam) \
     X(tagCancelSubCycleConfParam, CancelSubCycleConfParam) \
     X(tagCancelConfParam, CancelConfParam) \
-    X(tagModifyVmrParam, ModifyVmrParam)
+    X(tagModifyVmrParam, ModifyVmrParam) \
+    X(tagModifyConfInfo, ModifyConfInfo) \
+    X(tagModifyCycleConfParam, ModifyCycleConfParam) \
+    X(tagModifySubCycleConfParam, ModifySubCycleConfParam) \
+    KIVSDK_CTRL_NOTIFY_RECORDS(X) \
+    KIVSDK_MGR_NOTIFY_RECORDS(X) \
+    KIVSDK_DEVICE_NOTIFY_RECORDS(X) \
+    KIVSDK_STATE_NOTIFY_RECORDS(X)
+
+// Conference-control notifications.
+#define KIVSDK_RECORD_tagRecordRequestParam(F) F(U32, userId)
+#define KIVSDK_RECORD_tagAnswerParam(F) F(U32, userId) F(I32, answerType)
+#define KIVSDK_RECORD_tagLocalRecordPathInfo(F) F(U32, state) F(TEXT, path, 1024)
+#define KIVSDK_RECORD_tagConfEndNotifyInfo(F) F(I32, code) F(PAD, reserved1, 4) F(I64, finalEndTime) F(I64, serverTime)
+#define KIVSDK_RECORD_tagScanJoinConfResultParam(F) F(TEXT, signature, 256) F(TEXT, confId, 16) F(SECRET, password, 64)
+#define KIVSDK_RECORD_tagMoveBreakoutConfAttendeeInfo(F) \
+    F(I32, moveType) F(TEXT, targetBreakoutId, 16) F(TEXT, targetBreakoutName, 256)
+#define KIVSDK_RECORD_tagMoveBreakoutConfAttendeeNotifyInfo(F) F(I32, result) F(TEXT, name, 256) F(TEXT, breakoutName, 256)
+#define KIVSDK_RECORD_tagConfInfoInBreakoutConf(F) \
+    F(U32, size) F(TEXT, broadcastIMGroupId, 128) F(TEXT, broadcastCIMGroupId, 128) F(I32, confIMType)
+// The room array stays the SDK's; values are the room settings (free choice, countdown, ...).
+#define KIVSDK_RECORD_tagBreakoutConfSetting(F) \
+    F(U32, breakoutSubConfsCount) F(PTR, breakoutSubConfs, const tagBreakoutSubConfInfo*) F(U32A, values, 16)
+#define KIVSDK_RECORD_tagAppNotifyInfo(F) F(TEXT, notifyId, 128) F(PAD, reserved1, 1024)
+// A chat group's refresh: messageCount records at messageList.
+#define KIVSDK_RECORD_tagLatestChatMessageInfo(F) \
+    F(TEXT, groupId, 128) F(U32, value1) F(U32, value2) F(U32, messageCount) F(PTR, messageList, const tagChatMessageInfo*)
+
+#define KIVSDK_RECORD_tagVirtualHumanDriveInfo(F) F(TEXT, drivenAccount, 256) F(U32, interpretUserId) F(I32, state)
+// One subtitle line; the host receives the same fields.
+#define KIVSDK_RECORD_tagRealTimeSubtitle(F) \
+    F(U32, userId) \
+    F(TEXT, originalMsg, 2048) \
+    F(TEXT, translatedMsg, 2048) \
+    F(U32, isFinal) \
+    F(TEXT, name, 256) \
+    F(TEXT, aliasCN, 256) \
+    F(TEXT, aliasEN, 256) \
+    F(U32, isExistVoicePrint) \
+    F(U32, isRecognize) \
+    F(TEXT, speakerCN, 256) \
+    F(TEXT, speakerEN, 256) \
+    F(TEXT, userCN, 256) \
+    F(TEXT, userEN, 256) \
+    F(TEXT, tag, 128) \
+    F(I32, translateLanguage) \
+    F(I64, beginTime) \
+    F(I64, endTime) \
+    F(I64, connectionTime)
+#define KIVSDK_RECORD_tagSubtitleRecordInfo(F) \
+    F(REC, realTimeSubtitleInfo, tagRealTimeSubtitle) F(TEXT, msgId, 128) F(I64, timeStamp)
+
+// One invited attendee's outcome.
+#define KIVSDK_RECORD_tagAddAttendeeInfo(F) \
+    F(TEXT, number, 128) F(TEXT, thirdUserId, 128) F(I32, resultCode) F(TEXT, extendedField, 2048) F(TEXT, orgId, 64)
+
+#define KIVSDK_CTRL_NOTIFY_RECORDS(X) \
+    X(tagAddAttendeeInfo, AddAttendeeInfo) \
+    X(tagVirtualHumanDriveInfo, VirtualHumanDriveInfo) \
+    X(tagRealTimeSubtitle, RealTimeSubtitle) \
+    X(tagSubtitleRecordInfo, SubtitleRecordInfo) \
+    X(tagRecordRequestParam, RecordRequestParam) \
+    X(tagAnswerParam, AnswerParam) \
+    X(tagLocalRecordPathInfo, LocalRecordPathInfo) \
+    X(tagConfEndNotifyInfo, ConfEndNotifyInfo) \
+    X(tagScanJoinConfResultParam, ScanJoinConfResultParam) \
+    X(tagMoveBreakoutConfAttendeeInfo, MoveBreakoutConfAttendeeInfo) \
+    X(tagMoveBreakoutConfAttendeeNotifyInfo, MoveBreakoutConfAttendeeNotifyInfo) \
+    X(tagConfInfoInBreakoutConf, ConfInfoInBreakoutConf) \
+    X(tagBreakoutConfSetting, BreakoutConfSetting) \
+    X(tagAppNotifyInfo, AppNotifyInfo) \
+    X(tagLatestChatMessageInfo, LatestChatMessageInfo)
+
+// Meeting-management notifications: an incoming meeting or call, the waiting room and its
+// managers, and a content-audit result.
+#define KIVSDK_RECORD_tagConfIncomingInfo(F) \
+    F(U32, confHandle) \
+    F(U32, confMediaType) \
+    F(TEXT, subject, 388) \
+    F(TEXT, confId, 64) \
+    F(U32, confServerType) \
+    F(U32, isP2P) \
+    F(U32, p2pMediaType) \
+    F(TEXT, vmrConfId, 64) \
+    F(I32, mediaValue) \
+    F(TEXT, thirdUserId, 128) \
+    F(TEXT, invitorName, 256) \
+    F(TEXT, invitorAliasCN, 256) \
+    F(TEXT, invitorAliasEN, 256) \
+    F(TEXT, invitorExtendedField, 2048) \
+    F(TEXT, invitorOrgId, 64) \
+    F(TEXT, schedulerName, 256) \
+    F(TEXT, schedulerAliasCN, 256) \
+    F(TEXT, schedulerAliasEN, 256) \
+    F(TEXT, schedulerExtendedField, 2048)
+#define KIVSDK_RECORD_tagWaitingRoomInfo(F) \
+    F(TEXT, confId, 16) \
+    F(TEXT, confSubject, 388) \
+    F(TEXT, orgID, 64) \
+    F(TEXT, waitingRoomIMGroupId, 64) \
+    F(TEXT, cimGroupId, 64) \
+    F(U32, imType)
+#define KIVSDK_RECORD_tagWaitingRoomDynamicInfo(F) \
+    F(TEXT, waitingRoomIMGroupId, 64) F(TEXT, cimGroupId, 64) F(U32, imType)
+#define KIVSDK_RECORD_tagWaitingRoomManagerInfo(F) \
+    F(TEXT, number, 128) \
+    F(TEXT, name, 256) \
+    F(TEXT, aliasCN, 256) \
+    F(TEXT, aliasEN, 256) \
+    F(TEXT, userUuid, 128) \
+    F(TEXT, accountId, 128) \
+    F(U32, role) \
+    F(U32, userId) \
+    F(U32, isSelf) \
+    F(U32, isAnonymous) \
+    F(U32, isMute)
+#define KIVSDK_RECORD_tagConfServiceAuditTaskResult(F) KIVSDK_RECORD_tagAuditTaskResult(F)
+// A meeting left abnormally, with the password to return to it.
+#define KIVSDK_RECORD_tagAbnormalLeaveMeetingInfo(F) F(TEXT, confId, 16) F(SECRET, confPwd, 64)
+// A finished point-to-point call; the two parties' records follow the numbers.
+#define KIVSDK_RECORD_tagP2PConfRecordInfo(F) \
+    F(I64, startTime) \
+    F(I64, endTime) \
+    F(I64, startTimeStamp) \
+    F(I64, endTimeStamp) \
+    F(U32, isCallOut) \
+    F(I32, callType) \
+    F(U32, isCallEstablished) \
+    F(PAD, reserved1, 1028)
+
+#define KIVSDK_MGR_NOTIFY_RECORDS(X) \
+    X(tagConfIncomingInfo, ConfIncomingInfo) \
+    X(tagWaitingRoomInfo, WaitingRoomInfo) \
+    X(tagWaitingRoomDynamicInfo, WaitingRoomDynamicInfo) \
+    X(tagWaitingRoomManagerInfo, WaitingRoomManagerInfo) \
+    X(tagConfServiceAuditTaskResult, ConfServiceAuditTaskResult) \
+    X(tagAbnormalLeaveMeetingInfo, AbnormalLeaveMeetingInfo) \
+    X(tagP2PConfRecordInfo, P2PConfRecordInfo)
+
+// Results of the meeting-management queries. ITEMS(name, element, countField) is an array of
+// `countField` elements that the SDK owns; the receivers copy it element by element.
+#define KIVSDK_RECORD_tagAttendeeBaseInfo(F) \
+    F(TEXT, number, 128) \
+    F(TEXT, name, 256) \
+    F(TEXT, email, 96) \
+    F(TEXT, sms, 128) \
+    F(TEXT, accountId, 128) \
+    F(TEXT, userUuid, 128) \
+    F(U32, isMute) \
+    F(I32, role) \
+    F(I32, type) \
+    F(TEXT, thirdUserId, 128) \
+    F(U32, isSelf) \
+    F(U32, isAutoInvite) \
+    F(U32, isCollaborator) \
+    F(TEXT, aliasCN, 256) \
+    F(TEXT, aliasEN, 256) \
+    F(TEXT, orgId, 64)
+// subConfID's 129 bytes and the alignment after it put startTime at byte 136.
+#define KIVSDK_RECORD_tagSubCycleConfParam(F) \
+    F(TEXT, subConfID, 129) \
+    F(I32, confMediaType) \
+    F(U64, startTime) \
+    F(U64, endTime) \
+    F(U64, startTimeStamp) \
+    F(U64, endTimeStamp) \
+    F(U32, isAutoRecord) \
+    F(U32, recordAuthType) \
+    F(I32, callInRestriction) \
+    F(U32, allowGuestStartConf) \
+    F(I32, allowGuestStartConfTime)
+// 6,976 bytes; isCycleConf is non-zero for a recurring meeting.
+#define KIVSDK_RECORD_tagConfDetail(F) \
+    F(TEXT, confId, 16) \
+    F(TEXT, vmrConfId, 16) \
+    F(TEXT, confSubject, 388) \
+    F(I64, startTime) \
+    F(I64, endTime) \
+    F(I64, startTimeStamp) \
+    F(I64, endTimeStamp) \
+    F(TEXT, timeZone, 64) \
+    F(SECRET, chairmanPwd, 64) \
+    F(SECRET, generalPwd, 64) \
+    F(I32, mediaType) \
+    F(TEXT, scheduserName, 256) \
+    F(TEXT, chairJoinUri, 1024) \
+    F(TEXT, guestJoinUri, 1024) \
+    F(TEXT, accessNumber, 64) \
+    F(I32, selfConfRole) \
+    F(U32, isWebinar) \
+    F(I32, confServerType) \
+    F(U32, isCycleConf) \
+    F(U32, numOfAttendee) \
+    F(ITEMS, attendees, tagAttendeeBaseInfo, numOfAttendee) \
+    F(U32, numOfSubConf) \
+    F(ITEMS, subConfParam, tagSubCycleConfParam, numOfSubConf) \
+    F(PAD, reserved1, 3912)
+#define KIVSDK_RECORD_tagVmrInfo(F) \
+    F(TEXT, confId, 16) \
+    F(TEXT, name, 256) \
+    F(TEXT, vmrId, 128) \
+    F(I32, meetingIdType) \
+    F(SECRET, chairmanPwd, 64) \
+    F(SECRET, guestPwd, 64) \
+    F(U32, maxParties) \
+    F(U32, status) \
+    F(U32, duration) \
+    F(I32, vmrType) \
+    F(U64, remainingHours) \
+    F(U64, expireDate) \
+    F(U32, allowGuestStartConf) \
+    F(I32, confAllowJoinUser) \
+    F(U32, isOpenWaitingRoom) \
+    F(U32, isEnableShareVmr) \
+    F(I32, corpType)
+#define KIVSDK_RECORD_tagHistoryConfInfo(F) \
+    F(TEXT, confId, 16) \
+    F(TEXT, confUuid, 128) \
+    F(TEXT, subject, 388) \
+    F(I64, startTime) \
+    F(I64, endTime) \
+    F(I32, mediaType) \
+    F(TEXT, scheduserName, 256) \
+    F(U32, hasRecordFile)
+// The array comes before its count here.
+#define KIVSDK_RECORD_tagHistoryConfList(F) F(ITEMS, confList, tagHistoryConfInfo, count) F(U32, count)
+#define KIVSDK_RECORD_tagHistoryConfAttendeeResult(F) \
+    F(TEXT, appAttribute, 2048) F(U32, count) F(ITEMS, attendees, tagAttendeeBaseInfo, count)
+// 528 bytes.
+#define KIVSDK_RECORD_tagDocFileInfo(F) F(I64, fileId) F(TEXT, fileGuid, 128) F(TEXT, name, 384) F(I64, parentId)
+#define KIVSDK_RECORD_tagGetSliderResultInfo(F) \
+    F(TEXT, shadowImageName, 512) F(TEXT, sliderImageName, 512) F(U32, pointY)
+#define KIVSDK_RECORD_tagApplyDocOperRightResult(F) F(TEXT, tempAccessUrl, 1024)
+
+// Element records before the records that hold arrays of them.
+#define KIVSDK_RESULT_FIELD_RECORDS(X) \
+    X(tagAttendeeBaseInfo, AttendeeBaseInfo) \
+    X(tagSubCycleConfParam, SubCycleConfParam) \
+    X(tagConfDetail, ConfDetail) \
+    X(tagVmrInfo, VmrInfo) \
+    X(tagHistoryConfInfo, HistoryConfInfo) \
+    X(tagHistoryConfList, HistoryConfList) \
+    X(tagHistoryConfAttendeeResult, HistoryConfAttendeeResult) \
+    X(tagDocFileInfo, DocFileInfo) \
+    X(tagGetSliderResultInfo, GetSliderResultInfo) \
+    X(tagApplyDocOperRightResult, ApplyDocOperRightResult)
+
+// Device notifications. Each network status is packetLoss, delay, jitter and a signed status.
+#define KIVSDK_RECORD_tagCameraStartErrorInfo(F) F(I32, cameraStartErrorType) F(TEXT, deviceName, 256)
+#define KIVSDK_RECORD_tagAudioErrorNotifyInfo(F) F(I32, ErrCode) F(I32, device)
+#define KIVSDK_RECORD_tagDeviceVolumeInfo(F) F(I32, iAudioDevice) F(U32, volume) F(U32, muted)
+// A raw audio frame; the samples stay the SDK's and are valid only during its call.
+#define KIVSDK_RECORD_tagAudioFrameData(F)                                                                 \
+    F(I32, eFrameType) F(I32, iSamples) F(I32, iSamplesPerSec) F(I32, iBytesPerSample) F(I32, iChannels)  \
+        F(PTR, pBuffer, void*) F(U32, uiDataLen) F(U32, uiBufferLen)
+#define KIVSDK_RECORD_tagPoorNetWorkQualityInfo(F)                                                         \
+    F(U32, userId) F(TEXT, nickName, 256) F(TEXT, number, 128) F(TEXT, thirdUserId, 128)                  \
+        F(TEXT, accountId, 128) F(TEXT, orgId, 64) F(U32, isLocal) F(U32A, audioStatus, 4)                 \
+            F(U32A, videoStatus, 4) F(U32A, shareStatus, 4)
+
+#define KIVSDK_DEVICE_NOTIFY_RECORDS(X)                  \
+    X(tagCameraStartErrorInfo, CameraStartErrorInfo)     \
+    X(tagAudioErrorNotifyInfo, AudioErrorNotifyInfo)     \
+    X(tagDeviceVolumeInfo, DeviceVolumeInfo)             \
+    X(tagPoorNetWorkQualityInfo, PoorNetWorkQualityInfo) \
+    X(tagAudioFrameData, AudioFrameData)
+
+// Conference-state notifications: one entry of the chat's sensitive-word list (its word data).
+#define KIVSDK_RECORD_tagSensitiveWordInfo(F) F(TEXT, wordData, 4096)
+#define KIVSDK_STATE_NOTIFY_RECORDS(X) X(tagSensitiveWordInfo, SensitiveWordInfo)

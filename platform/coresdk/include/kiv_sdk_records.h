@@ -20,6 +20,7 @@ namespace KIVSDK {
 #define KIVSDK_FIELD_DECL_PAD(name, bytes) std::uint8_t name[bytes];
 #define KIVSDK_FIELD_DECL_PTR(name, type) type name;
 #define KIVSDK_FIELD_DECL_REC(name, type) type name;
+#define KIVSDK_FIELD_DECL_ITEMS(name, type, countField) type* name;
 
 struct tagAttendeeBaseInfo;
 
@@ -38,6 +39,7 @@ KIVSDK_OPAQUE_RECORDS(KIVSDK_DEFINE_OPAQUE)
 KIVSDK_FIELD_RECORDS(KIVSDK_DEFINE_RECORD)
 KIVSDK_MORE_FIELD_RECORDS(KIVSDK_DEFINE_RECORD)
 KIVSDK_CONF_FIELD_RECORDS(KIVSDK_DEFINE_RECORD)
+KIVSDK_RESULT_FIELD_RECORDS(KIVSDK_DEFINE_RECORD)
 #undef KIVSDK_DEFINE_RECORD
 
 #define KIVSDK_DEFINE_LIST(tag, element) \
@@ -54,7 +56,14 @@ struct tagAuditTaskResultList {
     KivList<tagAuditTaskResult>* taskList;
 };
 
+// The document list of the data conference, in a list object of the caller's kind.
+struct tagQueryFileListsResult {
+    KivList<tagDocFileInfo>* fileList;
+};
+
 // Sizes the callers copy byte for byte.
+static_assert(sizeof(tagConfDetail) == 6976);
+static_assert(sizeof(tagDocFileInfo) == 528);
 static_assert(sizeof(tagAttendeeInfo) == 4640);
 static_assert(offsetof(tagAttendeeInfo, name) == 128);
 static_assert(offsetof(tagAttendeeInfo, isMute) == 864);
@@ -73,6 +82,9 @@ static_assert(sizeof(tagBreakoutSubConfInfo) == 480);
 static_assert(offsetof(tagBreakoutSubConfInfo, extraText) == 272);
 static_assert(sizeof(tagCameraDetailInfo) == 1304);
 static_assert(sizeof(tagConfListItem) == 6784);
+static_assert(offsetof(tagConfListItem, subCycleConfs) == 432);
+static_assert(offsetof(tagSubCycleConfParam, startTime) == 136);
+static_assert(offsetof(tagSubCycleConfParam, allowGuestStartConf) == 180);
 static_assert(sizeof(tagDataConfStatsInfo) == 824);
 static_assert(sizeof(tagMicDetailInfo) == 2328);
 static_assert(sizeof(tagSpkDetailInfo) == 2328);
@@ -127,5 +139,13 @@ static_assert(offsetof(tagBookConfParam, vmrId) == 2072);
 static_assert(offsetof(tagBookConfParam, subject) == 2208);
 static_assert(offsetof(tagBookConfParam, numOfAttendee) == 2596);
 static_assert(offsetof(tagCycleConfParam, forbiddenScreenShots) == offsetof(tagBookConfParam, forbiddenScreenShots));
+// An edit is the booking with the meeting's 16-byte id after the application data.
+static_assert(offsetof(tagModifyConfInfo, startTime) == 2064);
+static_assert(offsetof(tagModifyConfInfo, subject) == 2224);
+static_assert(offsetof(tagModifyConfInfo, numOfAttendee) == 2612);
+static_assert(sizeof(tagModifyConfInfo) == sizeof(tagBookConfParam) + 16);
+static_assert(sizeof(tagModifyCycleConfParam) == sizeof(tagModifyConfInfo) + sizeof(tagCycleParam));
+static_assert(sizeof(tagModifySubCycleConfParam) == 320);
+static_assert(offsetof(tagModifySubCycleConfParam, startTimeStamp) == 288);
 
 }  // namespace KIVSDK

@@ -104,6 +104,7 @@ std::vector<Json::Value> Joined(State& st, const Meeting& m) {
     result["mediaType"] = m.mediaType;
     result["selfUserId"] = st.self.userId;
     result["role"] = st.self.role;
+    result["meetingInfo"] = MeetingInfoJson(st, m);
     Json::Value connected(Json::objectValue);
     connected["confId"] = m.confId;
     connected["subject"] = m.subject;
@@ -694,6 +695,22 @@ Outcome<tagSDKERR> Book(Simulator& s, const Record* param, const char* resultCal
     return {KIVSDK_SUCCESS, {Cb(resultCallback, {KIVSDK_SUCCESS, "", CreatedJson(m)})}};
 }
 
+// An edit of a booked meeting: the meeting must exist; an edit that names a subject renames it.
+template <class Record>
+Outcome<tagSDKERR> Edit(Simulator& s, const Record* param, const char* resultCallback) {
+    if (param == nullptr) return {KIVSDK_ERR_PARAM, {}};
+    auto lock = s.StateLock();
+    State& st = s.state();
+    if (!st.loggedIn) return {KIVSDK_ERR_NOT_LOGIN, {}};
+    auto it = st.meetings.find(ReadText(param->confId, sizeof(param->confId)));
+    if (it == st.meetings.end()) return {KIVSDK_ERR_CONF_NOT_EXIST, {}};
+    if constexpr (requires { param->subject; }) {
+        const std::string subject = ReadText(param->subject, sizeof(param->subject));
+        if (!subject.empty()) it->second.subject = subject;
+    }
+    return {KIVSDK_SUCCESS, {Cb(resultCallback, {KIVSDK_SUCCESS, ""})}};
+}
+
 template <class Record>
 Outcome<tagSDKERR> Cancel(Simulator& s, const Record* param, const char* resultCallback) {
     if (param == nullptr) return {KIVSDK_ERR_PARAM, {}};
@@ -719,6 +736,21 @@ Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfMgr_BookCycleConf, const KIVSDK
     if (param != nullptr && param->cycleParam.endTimeStamp < param->cycleParam.startTimeStamp)
         return {KIVSDK_ERR_PARAM, {}};
     return Book(s, param, "IKivConfMgrResultCallback.OnBookCycleConfResult");
+}
+
+Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfMgr_ModifyConf, const KIVSDK::tagModifyConfInfo* param) {
+    return Edit(s, param, "IKivConfMgrResultCallback.OnModifyConfResult");
+}
+
+Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfMgr_ModifyCycleConf, const KIVSDK::tagModifyCycleConfParam* param) {
+    if (param != nullptr && param->cycleParam.endTimeStamp < param->cycleParam.startTimeStamp)
+        return {KIVSDK_ERR_PARAM, {}};
+    return Edit(s, param, "IKivConfMgrResultCallback.OnModifyCycleConfResult");
+}
+
+Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfMgr_ModifySubCycleConf,
+                      const KIVSDK::tagModifySubCycleConfParam* param) {
+    return Edit(s, param, "IKivConfMgrResultCallback.OnModifySubCycleConfResult");
 }
 
 Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfMgr_CancelCycleConf, const KIVSDK::tagCancelCycleConfParam* param) {

@@ -121,6 +121,10 @@ Outcome<tagSDKERR> On(Simulator& s, ops::IKivPrivateConfMgr_JoinConfByVerifyCode
 Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfMgr_BookConf, const KIVSDK::tagBookConfParam* param);
 Outcome<tagSDKERR> On(Simulator& s, ops::IKivPrivateConfMgr_BookCtdConf, const KIVSDK::tagBookConfParam* param);
 Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfMgr_BookCycleConf, const KIVSDK::tagCycleConfParam* param);
+Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfMgr_ModifyConf, const KIVSDK::tagModifyConfInfo* param);
+Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfMgr_ModifyCycleConf, const KIVSDK::tagModifyCycleConfParam* param);
+Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfMgr_ModifySubCycleConf,
+                      const KIVSDK::tagModifySubCycleConfParam* param);
 Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfMgr_CancelCycleConf, const KIVSDK::tagCancelCycleConfParam* param);
 Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfMgr_CancelSubCycleConf,
                       const KIVSDK::tagCancelSubCycleConfParam* param);

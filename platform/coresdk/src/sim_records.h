@@ -26,6 +26,15 @@ namespace kivsim {
 #define KIVSIM_READ_PTR(name, type)
 #define KIVSIM_READ_REC(name, type) \
     if (j.isMember(#name)) RecordIo<KIVSDK::type>::Read(j[#name], r.name, arena);
+// An array given as JSON items; its count field follows the items unless the JSON sets it.
+#define KIVSIM_READ_ITEMS(name, type, countField)                                                 \
+    if (j[#name].isArray()) {                                                                     \
+        std::size_t n = j[#name].size() < kMaxListItems ? j[#name].size() : kMaxListItems;        \
+        r.name = arena.New<KIVSDK::type>(n);                                                      \
+        for (std::size_t i = 0; i < n; ++i)                                                       \
+            RecordIo<KIVSDK::type>::Read(j[#name][static_cast<Json::ArrayIndex>(i)], r.name[i], arena); \
+        if (!j.isMember(#countField)) r.countField = static_cast<std::uint32_t>(n);               \
+    }
 
 // Empty texts and zero numbers are left out, so that a journal line shows what was set.
 #define KIVSIM_WRITE(kind, ...) KIVSIM_WRITE_##kind(__VA_ARGS__)
@@ -52,6 +61,12 @@ namespace kivsim {
 #define KIVSIM_WRITE_PTR(name, type)
 #define KIVSIM_WRITE_REC(name, type)                                   \
     if (Json::Value sub = RecordIo<KIVSDK::type>::Write(r.name); !sub.empty()) j[#name] = sub;
+#define KIVSIM_WRITE_ITEMS(name, type, countField)                                   \
+    if (r.name != nullptr) {                                                          \
+        j[#name] = Json::Value(Json::arrayValue);                                     \
+        for (std::uint32_t i = 0; i < r.countField && i < kMaxListItems; ++i)         \
+            j[#name].append(RecordIo<KIVSDK::type>::Write(r.name[i]));                \
+    }
 
 #define KIVSIM_FIELD_IO(tag, plain)                                      \
     template <>                                                          \
@@ -69,6 +84,7 @@ namespace kivsim {
 KIVSDK_FIELD_RECORDS(KIVSIM_FIELD_IO)
 KIVSDK_MORE_FIELD_RECORDS(KIVSIM_FIELD_IO)
 KIVSDK_CONF_FIELD_RECORDS(KIVSIM_FIELD_IO)
+KIVSDK_RESULT_FIELD_RECORDS(KIVSIM_FIELD_IO)
 #undef KIVSIM_FIELD_IO
 
 #define KIVSIM_OPAQUE_IO(tag)                                            \

@@ -210,6 +210,19 @@ public:
     static int CancelCycleConf(const KIVSDK::CancelCycleConfParam* param);
     static int CancelSubCycleConf(const KIVSDK::CancelSubCycleConfParam* param);
 
+    // ---- Meeting edits, history and small queries (native_controller_queries.cpp) ----
+    // A failure known at once is reported to the host (a null edit record as -1).
+    static int ModifyConf(const KIVSDK::tagModifyConfInfo* record);
+    static int ModifyCycleConf(const KIVSDK::tagModifyCycleConfParam* record);
+    static int ModifySubCycleConf(const KIVSDK::tagModifySubCycleConfParam* record);
+    static int QueryHistoryConfAttendee(const std::string& confUuid);
+    static int QueryHistoryConfList(uint64_t beginTime, uint64_t endTime);
+    static int QueryLocalHistoryConflist(uint64_t beginTime, uint64_t endTime);
+    // The saved device id of the type ("0" microphone, "1" loudspeaker, "2" camera), in decimal;
+    // `text` is left as it was when nothing usable is stored.
+    static int QueryDataBase(int deviceType, std::string& text);
+    static int RequestVerifyCodeOrGetSlider(const std::string& phoneNumber, const std::string& countryCode);
+
     // ---- Usage tracking (usage_tracking.cpp) ----
     // The record writers: the SDK's result, or 411000002 when a text does not fit its field.
     static int AddActionCounterUtEvent(const std::string& action, const std::string& text, const Json::Value& args);

@@ -151,10 +151,6 @@ int NativeController::SetUserSettingInfo(const KIVSDK::tagUserSettingInfo& info)
     return Code(CTRL_SDK_CALL(KivPrivateNativeSDK, GetPrivateDeviceMgrApi, SetUserSettingInfo, &info));
 }
 
-int NativeController::RefreshSlider() {
-    return Code(CTRL_SDK_CALL(KivPrivateNativeSDK, GetPrivateConfMgrApi, RefreshSlider));
-}
-
 void NativeController::SetDataFrameWndShowMode(int32_t mode) {
     LOG_INFO << "dataFrameWndShowMode = " << mode;
     std::lock_guard<std::mutex> lock(g_mutex);

@@ -162,6 +162,7 @@ LRESULT NativeMainWnd::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam,
         // Starting, running and ending meetings.
         case WM_NATIVE_LEAVE_MEETING:
         case WM_NATIVE_CREATE_CONFERENCE:
+        case WM_NATIVE_CK_START_P2P_CONF:
         case WM_NATIVE_JOIN_CONF_BY_ID:
         case WM_NATIVE_ONE_KEY_JOIN_CONF:
         case WM_NATIVE_JOIN_CONF_BY_LINK:
@@ -189,6 +190,14 @@ LRESULT NativeMainWnd::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam,
         case WM_NATIVE_CANCEL_SUB_CYCLE_CONF:
         case WM_NATIVE_MODIFY_CONF:
         case WM_NATIVE_MODIFY_CYCLE_CONF:
+        case WM_NATIVE_MODIFY_SUB_CYCLE_CONF:
+        case WM_NATIVE_QUERY_HISTORY_CONF_LIST:
+        case WM_NATIVE_QUERY_LOCAL_HISTORY_CONF_LIST:
+        case WM_NATIVE_QUERY_HISTORY_CONF_ATTENDEE:
+        case WM_NATIVE_QUERY_HISTORY_CONF_RECORD_FILE:
+        case WM_NATIVE_QUERY_DEVICE_IN_DB:
+        case WM_NATIVE_QUERY_OTHER_IN_DB_LIST:
+        case WM_NATIVE_REQUEST_VERIFY_CODE_OR_GET_SLIDER:
             return HandleManageMessage(message, wParam, lParam);
         // Sign-in and account requests.
         case WM_NATIVE_LOGIN:

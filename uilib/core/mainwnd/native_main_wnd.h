@@ -377,6 +377,11 @@ private:
         KIVSDK::tagAnonymousJoinConfParam& request);
     LRESULT OnOneKeyJoinConf(WPARAM request);
     LRESULT OnCreateConference(WPARAM startInfo, LPARAM request);
+    LRESULT OnCkStartP2pConf(WPARAM request);
+    LRESULT OnModifyConf(WPARAM request);
+    LRESULT OnModifyCycleConf(WPARAM request);
+    LRESULT OnQueryHistoryConfList(UINT message, WPARAM request);
+    LRESULT OnQueryHistoryConfByUuid(UINT message, WPARAM request);
     LRESULT OnCreateFrameWnd();
     LRESULT OnLeaveMeeting(WPARAM isEnd);
     LRESULT OnCloseConfAndCall();

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "controller/native_controller.h"
+#include "controller/sdk_call.h"
 #include "include/INativeConfServiceCallback.h"
 #include "infra/config/app_config.h"
 #include "infra/log/ui_logger.h"
@@ -13,6 +14,7 @@
 #include "safebnd.h"
 #include "state/conf_state.h"
 #include "uithread/native_request_records.h"
+#include "util/tools.h"
 #include "windows.h"
 
 using native_main_wnd_detail::Request;
@@ -69,6 +71,8 @@ LRESULT NativeMainWnd::HandleConfMessage(UINT message, WPARAM wParam, LPARAM lPa
             return OnOneKeyJoinConf(wParam);
         case WM_NATIVE_CREATE_CONFERENCE:
             return OnCreateConference(wParam, lParam);
+        case WM_NATIVE_CK_START_P2P_CONF:
+            return OnCkStartP2pConf(wParam);
         case kMsgCreateFrameWnd:
             return OnCreateFrameWnd();
         case WM_NATIVE_LEAVE_MEETING:
@@ -289,6 +293,55 @@ LRESULT NativeMainWnd::OnCreateConference(WPARAM wParam, LPARAM lParam) {
     CreatePreviewWnd(*startInfo);
     startInfo.reset();
     const int result = NativeController::CreateConf(request.get());
+    if (result != 0) {
+        m_confFrameWorkWnd.DestroyAllWnd();
+    }
+    return result;
+}
+
+LRESULT NativeMainWnd::OnCkStartP2pConf(WPARAM wParam) {
+    CreateRequest request(reinterpret_cast<KIVSDK::tagCreateConfInfo*>(wParam));
+    FrameStartInfo startInfo;
+    startInfo.isConf = 1;
+    startInfo.isP2PConf = 1;
+    JoinDeviceState devices;
+    if (request) {
+        LoadJoinDeviceState(devices);
+        request->isMicOpen = static_cast<uint32_t>(devices.isMicOn);
+        request->isSpkOpen = static_cast<uint32_t>(devices.isSpkOn);
+        request->isCamOpen = static_cast<uint32_t>(devices.isCamOn);
+        startInfo.isVideo = devices.isCamOn != 0 ? 1 : 0;
+        LOG_INFO << "OnCkStartP2pConf createType = " << 1 << ", confLen = " << request->confLen
+                 << ", device.isCamOn = " << devices.isCamOn << ", device.isMicOn = " << devices.isMicOn
+                 << ", device.isSpkOn = " << devices.isSpkOn
+                 << ", confCommonParam.confMediaType = " << request->mediaType
+                 << ", confCommonParam.subject = " << CTools::SafePrint(request->subject)
+                 << ", confCommonParam.numOfAttendee = " << request->numOfAttendee
+                 << ", confCommonParam.timezone = " << request->timeZone
+                 << ", confCommonParam.promptLanguage = " << request->language
+                 << ", confCommonParam.recordMode = " << request->recordType
+                 << ", confCommonParam.isAutoRecord = " << request->isAutoRecord
+                 << ", confCommonParam.confAllowJoinUser = " << request->callInRestriction;
+        for (uint32_t i = 0; request->attendees != nullptr && i < request->numOfAttendee; ++i) {
+            const KIVSDK::tagAttendeeBaseInfo& attendee = request->attendees[i];
+            if (attendee.role == 0) {
+                ConfState::GetInstance()->SetP2PPeerAttendee(attendee);
+            }
+            LOG_INFO << "OnCkStartP2pConf attendee name = " << CTools::SafePrint(attendee.name)
+                     << ", number = " << CTools::SafePrint(attendee.number)
+                     << ", thirdAccount = " << CTools::SafePrint(attendee.thirdUserId) << ", role = " << attendee.role
+                     << ", type = " << attendee.type;
+        }
+    }
+    // The frame and the two-party flag come first, request or not.
+    CreatePreviewWnd(startInfo);
+    ConfState::GetInstance()->SetIsP2PMode(true);
+    if (!request) {
+        LOG_ERR << "pCreateConfInfo is nullptr";
+        return 0;
+    }
+    const int result = CTRL_SDK_CALL(KivNativeSDK, GetConfMgrApi, StartP2PConf, request.get());
+    NativeController::OpenSystemMic(devices.isMicOn != 0);
     if (result != 0) {
         m_confFrameWorkWnd.DestroyAllWnd();
     }

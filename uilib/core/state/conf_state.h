@@ -593,6 +593,7 @@ struct ConfStateFields {
     bool m_isScreenShotcutForbidden = false;
     HWND m_hwndCompositeRendering = nullptr;
     bool m_isUsedP2PMiniView = false;
+    KIVSDK::tagAttendeeBaseInfo m_p2pPeerAttendee{};
     bool m_isSupportSecondDialing = false;
     std::vector<std::string> m_subtitleLanguageSrc;
     std::vector<std::string> m_subtitleLanguageDst;
@@ -1098,6 +1099,9 @@ public:
     void SetIsUiSdkSubscribeSubtitleNotify(bool isScribed);
     void SetIsUseConfctrlTempToken(bool isUseTempToken);
     void SetIsUsedP2PMiniView(bool isUsed);
+    // The other party of the two-party call being started.
+    void SetP2PPeerAttendee(const KIVSDK::tagAttendeeBaseInfo& peer) { m_p2pPeerAttendee = peer; }
+    const KIVSDK::tagAttendeeBaseInfo& GetP2PPeerAttendee() const { return m_p2pPeerAttendee; }
     void SetIsVirtualHumanDrive(bool value);
     void SetIsWatch1080p(bool isWatch1080p);
     void SetIsWaterMarkOn(bool isOn);

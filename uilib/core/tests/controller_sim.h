@@ -63,6 +63,22 @@ public:
     void OnCancelSubCycleConfResult(uint32_t result, const std::string& reason) override {
         calls.push_back(Make("OnCancelSubCycleConfResult", result, reason));
     }
+    void OnEditConfResult(uint32_t result, const std::string& reason) override {
+        calls.push_back(Make("OnEditConfResult", result, reason));
+    }
+    void OnModifyCycleConfResult(uint32_t result, const std::string& reason) override {
+        calls.push_back(Make("OnModifyCycleConfResult", result, reason));
+    }
+    void OnModifySubCycleConfResult(uint32_t result, const std::string& reason) override {
+        calls.push_back(Make("OnModifySubCycleConfResult", result, reason));
+    }
+    void OnRequestVerifyCodeOrGetSliderResult(uint32_t result, const std::string& reason, bool needSlider,
+                                              const KivHostSdk::tagGetSliderResultInfo& info) override {
+        ControllerHostCall c = Make("OnRequestVerifyCodeOrGetSliderResult", result, reason);
+        c.isP2P = needSlider ? 1 : 0;  // the flag rides in the spare field
+        c.emptyRecords = AllZero(info);
+        calls.push_back(c);
+    }
     void OnApplyDocOperateRightResult(uint32_t result, const std::string& reason,
                                       const KivHostSdk::tagApplyDocOperRightResult& info) override {
         ControllerHostCall c = Make("OnApplyDocOperateRightResult", result, reason);

@@ -69,6 +69,7 @@ protected:
         NativeController::SetMainHwnd(nullptr);
         native_main_wnd_detail::SetReleaseObserver(nullptr);
         ConfState::GetInstance()->SetServices({});
+        ConfState::GetInstance()->SetIsP2PMode(false);
         AppConfig::SetSelfName("");
         join_conf_state::Reset();
         kivsim::Shutdown();

@@ -245,6 +245,48 @@ TEST_F(MainWndConfTest, CreateWithoutRequestIsReportedAndFreesTheStartInfo) {
     EXPECT_FALSE(FrameLive());
 }
 
+// ---- Starting a two-party call ----
+
+TEST_F(MainWndConfTest, TwoPartyStartOpensTheFrameRemembersThePeerAndAsksTheSdk) {
+    KIVSDK::tagCreateConfInfo* request = CreateRequest(KIVSDK::CONF_MEDIA_VIDEO);
+    auto* attendees = new KIVSDK::tagAttendeeBaseInfo[2]{};
+    std::strncpy(attendees[0].name, "Host self", sizeof attendees[0].name - 1);
+    attendees[0].role = 1;
+    std::strncpy(attendees[1].name, "Peer", sizeof attendees[1].name - 1);
+    std::strncpy(attendees[1].number, "6001", sizeof attendees[1].number - 1);
+    attendees[1].role = 0;
+    delete[] request->attendees;
+    request->attendees = attendees;
+    EXPECT_EQ(Send(WM_NATIVE_CK_START_P2P_CONF, reinterpret_cast<WPARAM>(request), 0), 0);
+    ASSERT_TRUE(FrameLive());
+    EXPECT_EQ(FrameInfo().isP2PConf, 1);
+    EXPECT_EQ(FrameInfo().isVideo, 0);  // no stored choice: camera off
+    EXPECT_TRUE(ConfState::GetInstance()->GetIsP2PMode());
+    EXPECT_STREQ(ConfState::GetInstance()->GetP2PPeerAttendee().name, "Peer");
+    EXPECT_STREQ(ConfState::GetInstance()->GetP2PPeerAttendee().number, "6001");
+    EXPECT_EQ(CountOf("IKivConfMgr.StartP2PConf"), 1u);
+    EXPECT_EQ(LastRecord("IKivConfMgr.StartP2PConf", "confInfo")["isMicOpen"].asInt(), 1);
+    EXPECT_TRUE(m_log.backend().Find("Peer").empty());  // names are logged masked
+    const auto released = ReleasedRequests();
+    ASSERT_EQ(released.size(), 1u);
+    EXPECT_TRUE(released[0].zeroed);
+}
+
+TEST_F(MainWndConfTest, TwoPartyStartRefusedBySdkTakesTheFrameDown) {
+    Load(R"({"operations": {"IKivConfMgr.StartP2PConf": {"result": 414100001}}})");
+    EXPECT_EQ(Send(WM_NATIVE_CK_START_P2P_CONF, reinterpret_cast<WPARAM>(CreateRequest(KIVSDK::CONF_MEDIA_AUDIO)), 0),
+              414100001);
+    EXPECT_FALSE(FrameLive());
+}
+
+TEST_F(MainWndConfTest, TwoPartyStartWithoutRequestStillOpensTheFrame) {
+    EXPECT_EQ(Send(WM_NATIVE_CK_START_P2P_CONF, 0, 0), 0);
+    EXPECT_TRUE(FrameLive());
+    EXPECT_TRUE(ConfState::GetInstance()->GetIsP2PMode());
+    EXPECT_EQ(CountOf("IKivConfMgr.StartP2PConf"), 0u);
+    EXPECT_FALSE(m_log.backend().Find("pCreateConfInfo is nullptr").empty());
+}
+
 // ---- Leaving and ending ----
 
 struct LeaveCase {

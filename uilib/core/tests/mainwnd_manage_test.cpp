@@ -167,6 +167,153 @@ TEST_F(MainWndManageTest, CancelsPassTheSendersRecordAndLeaveItToIt) {
     EXPECT_STREQ(one.subConfId, "sub-7");  // the sender's record is untouched
 }
 
+// ---- Editing booked meetings ----
+
+// The simulated core SDK numbers booked meetings from 800000001 after a reset.
+std::string BookDirectly() {
+    KIVSDK::tagBookConfParam book{};
+    std::strncpy(book.subject, "Planning", sizeof book.subject - 1);
+    EXPECT_EQ(KIVSDK::KivNativeSDK::GetConfMgrApi()->BookConf(&book), 0);
+    return "800000001";
+}
+
+TEST_F(MainWndManageTest, AnEditOfABookedMeetingReachesTheCoreSdkAndIsFreedZeroed) {
+    const std::string confId = BookDirectly();
+    auto* edit = PostedBooking<EditConfParam>("Renamed", 2);
+    std::strncpy(edit->confId, confId.c_str(), sizeof edit->confId - 1);
+    EXPECT_EQ(Send(WM_NATIVE_MODIFY_CONF, reinterpret_cast<WPARAM>(edit), 0), 0);
+    const Json::Value sent = LastRecord("IKivConfMgr.ModifyConf", "modifyParam");
+    EXPECT_EQ(sent["confId"].asString(), confId);
+    EXPECT_EQ(sent["subject"].asString(), "Renamed");
+    EXPECT_EQ(sent["numOfAttendee"].asUInt(), 2u);
+    EXPECT_TRUE(m_results.calls.empty());  // success arrives through the core SDK's callback
+    const auto released = ReleasedRequests();
+    ASSERT_EQ(released.size(), 1u);
+    EXPECT_EQ(released[0].size, sizeof(EditConfParam));
+    EXPECT_TRUE(released[0].zeroed);
+}
+
+struct EditFailureCase {
+    const char* name;
+    UINT message;
+    const char* operation;
+    const char* hostResult;
+    bool returnsResult;
+};
+
+class EditFailureTest : public MainWndManageTest, public ::testing::WithParamInterface<EditFailureCase> {};
+
+TEST_P(EditFailureTest, AnEditOfAnUnknownMeetingIsReportedAtOnce) {
+    const EditFailureCase& c = GetParam();
+    const WPARAM request = c.message == WM_NATIVE_MODIFY_CONF
+                               ? reinterpret_cast<WPARAM>(PostedBooking<EditConfParam>("Nowhere", 0))
+                               : reinterpret_cast<WPARAM>(PostedBooking<ModifyCycleConfParam>("Nowhere", 0));
+    const LRESULT result = Send(c.message, request, 0);
+    ASSERT_EQ(CountOf(c.operation), 1u);
+    ASSERT_EQ(m_results.calls.size(), 1u);
+    EXPECT_EQ(m_results.calls[0].name, c.hostResult);
+    EXPECT_NE(m_results.calls[0].code, 0u);
+    EXPECT_EQ(result, c.returnsResult ? static_cast<LRESULT>(m_results.calls[0].code) : 0);
+    ASSERT_EQ(ReleasedRequests().size(), 1u);
+    EXPECT_TRUE(ReleasedRequests()[0].zeroed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, EditFailureTest,
+    ::testing::Values(EditFailureCase{"edit", WM_NATIVE_MODIFY_CONF, "IKivConfMgr.ModifyConf", "OnEditConfResult", false},
+                      EditFailureCase{"edit_cycle", WM_NATIVE_MODIFY_CYCLE_CONF, "IKivConfMgr.ModifyCycleConf",
+                                      "OnModifyCycleConfResult", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MainWndManageTest, MissingEditRecords) {
+    EXPECT_EQ(Send(WM_NATIVE_MODIFY_CONF, 0, 0), 0);
+    EXPECT_EQ(ResultNames(), std::vector<std::string>{"OnEditConfResult"});
+    EXPECT_EQ(m_results.calls[0].code, kNoRecord);
+    EXPECT_FALSE(m_log.backend().Find("pModifyConfInfo is nullptr").empty());
+    EXPECT_EQ(Send(WM_NATIVE_MODIFY_CYCLE_CONF, 0, 0), NativeMainWnd::kErrCommonFailure);
+    EXPECT_EQ(CountOf("IKivConfMgr.ModifyConf") + CountOf("IKivConfMgr.ModifyCycleConf"), 0u);
+    EXPECT_EQ(m_results.calls.size(), 1u);
+}
+
+TEST_F(MainWndManageTest, ARecurringEditCarriesItsRecurrenceAndAnOccurrenceEditItsTime) {
+    const std::string confId = BookDirectly();
+    auto* series = PostedBooking<ModifyCycleConfParam>("Weekly", 0);
+    std::strncpy(series->confId, confId.c_str(), sizeof series->confId - 1);
+    series->cycleParam.startTimeStamp = 1700000000000;
+    series->cycleParam.endTimeStamp = 1702592000000;
+    EXPECT_EQ(Send(WM_NATIVE_MODIFY_CYCLE_CONF, reinterpret_cast<WPARAM>(series), 0), 0);
+    const Json::Value sent = LastRecord("IKivConfMgr.ModifyCycleConf", "modifyParam");
+    EXPECT_EQ(sent["confId"].asString(), confId);
+    EXPECT_EQ(sent["cycleParam"]["endTimeStamp"].asInt64(), 1702592000000);
+
+    // One occurrence: the sender keeps its record.
+    ModifySubCycleConfParam one{};
+    std::strncpy(one.confId, confId.c_str(), sizeof one.confId - 1);
+    std::strncpy(one.subConfID, "occurrence-3", sizeof one.subConfID - 1);
+    one.startTimeStamp = 1700600000000;
+    EXPECT_EQ(Send(WM_NATIVE_MODIFY_SUB_CYCLE_CONF, reinterpret_cast<WPARAM>(&one), 0), 0);
+    const Json::Value occurrence = LastRecord("IKivConfMgr.ModifySubCycleConf", "modifyParam");
+    EXPECT_EQ(occurrence["subConfID"].asString(), "occurrence-3");
+    EXPECT_EQ(occurrence["startTimeStamp"].asInt64(), 1700600000000);
+    EXPECT_TRUE(m_results.calls.empty());
+
+    Load(R"({"operations": {"IKivConfMgr.ModifySubCycleConf": {"result": 414100070}}})");
+    EXPECT_EQ(Send(WM_NATIVE_MODIFY_SUB_CYCLE_CONF, reinterpret_cast<WPARAM>(&one), 0), 414100070);
+    EXPECT_EQ(ResultNames(), std::vector<std::string>{"OnModifySubCycleConfResult"});
+}
+
+// ---- Past meetings and small queries ----
+
+TEST_F(MainWndManageTest, HistoryQueriesPassTheirTimesOrIdAndFreeTheCopies) {
+    EXPECT_EQ(Send(WM_NATIVE_QUERY_HISTORY_CONF_LIST, reinterpret_cast<WPARAM>(new HistoryConfQueryParam{100, 200}), 0),
+              0);
+    Json::Value args = LastRecord("IKivPrivateConfMgr.QueryHistoryConflist", "beginTime");
+    EXPECT_EQ(args.asUInt64(), 100u);
+    EXPECT_EQ(LastRecord("IKivPrivateConfMgr.QueryHistoryConflist", "endTime").asUInt64(), 200u);
+    Send(WM_NATIVE_QUERY_LOCAL_HISTORY_CONF_LIST, reinterpret_cast<WPARAM>(new HistoryConfQueryParam{300, 400}), 0);
+    EXPECT_EQ(LastRecord("IKivPrivateConfMgr.QueryLocalHistoryConflist", "endTime").asUInt64(), 400u);
+    Send(WM_NATIVE_QUERY_HISTORY_CONF_ATTENDEE, reinterpret_cast<WPARAM>(new std::string("uuid-1")), 0);
+    EXPECT_EQ(LastRecord("IKivPrivateConfMgr.QueryHistoryConfAttendee", "confUuid").asString(), "uuid-1");
+    Send(WM_NATIVE_QUERY_HISTORY_CONF_RECORD_FILE, reinterpret_cast<WPARAM>(new std::string("uuid-2")), 0);
+    EXPECT_EQ(LastRecord("IKivPrivateConfMgr.QueryHistoryConfRecordFile", "confUuid").asString(), "uuid-2");
+    EXPECT_EQ(ReleasedRequests().size(), 4u);
+
+    // Without a request nothing is asked.
+    for (UINT message : {WM_NATIVE_QUERY_HISTORY_CONF_LIST, WM_NATIVE_QUERY_LOCAL_HISTORY_CONF_LIST,
+                         WM_NATIVE_QUERY_HISTORY_CONF_ATTENDEE, WM_NATIVE_QUERY_HISTORY_CONF_RECORD_FILE}) {
+        EXPECT_EQ(Send(message, 0, 0), 0);
+    }
+    EXPECT_EQ(CountOf("IKivPrivateConfMgr.QueryHistoryConflist"), 1u);
+    EXPECT_EQ(CountOf("IKivPrivateConfMgr.QueryHistoryConfRecordFile"), 1u);
+}
+
+TEST_F(MainWndManageTest, TheSavedDeviceIsReadForItsType) {
+    ASSERT_EQ(NativeController::SingleAddConfigCache("1", "42"), 0);
+    DeviceQueryParam speaker{1};
+    std::string name = "unchanged";
+    EXPECT_EQ(Send(WM_NATIVE_QUERY_DEVICE_IN_DB, reinterpret_cast<WPARAM>(&speaker), reinterpret_cast<LPARAM>(&name)),
+              0);
+    EXPECT_EQ(name, "42");
+    EXPECT_EQ(Send(WM_NATIVE_QUERY_DEVICE_IN_DB, reinterpret_cast<WPARAM>(&speaker), 0), 0);
+    EXPECT_EQ(Send(WM_NATIVE_QUERY_DEVICE_IN_DB, 0, reinterpret_cast<LPARAM>(&name)), 0);
+}
+
+TEST_F(MainWndManageTest, ASliderCheckRefusedAtOnceIsReportedWithoutASlider) {
+    Load(R"({"operations": {"IKivPrivateConfMgr.CheckNeedSliderAuth": {"result": 414100080}}})");
+    EXPECT_EQ(Send(WM_NATIVE_REQUEST_VERIFY_CODE_OR_GET_SLIDER, reinterpret_cast<WPARAM>("13800000000"),
+                   reinterpret_cast<LPARAM>("86")),
+              414100080);
+    EXPECT_EQ(LastRecord("IKivPrivateConfMgr.CheckNeedSliderAuth", "countryCode").asString(), "86");
+    ASSERT_EQ(ResultNames(), std::vector<std::string>{"OnRequestVerifyCodeOrGetSliderResult"});
+    EXPECT_EQ(m_results.calls[0].isP2P, 0u);  // no slider needed
+    EXPECT_TRUE(m_results.calls[0].emptyRecords);
+
+    Load(R"({"operations": {"IKivPrivateConfMgr.RefreshSlider": {"result": 414100081}}})");
+    EXPECT_EQ(NativeController::RefreshSlider(), 414100081);
+    ASSERT_EQ(m_results.calls.size(), 2u);
+    EXPECT_EQ(m_results.calls[1].isP2P, 1u);
+}
+
 // ---- From the host's thread through the UI thread ----
 
 class HostBookingTest : public ::testing::Test {
@@ -232,11 +379,18 @@ TEST_F(HostBookingTest, ACycleBookingAndItsCancelReachTheCoreSdk) {
     EXPECT_EQ(LastRecord("IKivConfMgr.CancelCycleConf", "cancelParam")["confId"].asString(), "900200");
 }
 
-TEST_F(HostBookingTest, AnEditWithoutItsCoreOperationIsFreedByTheWindow) {
-    // The copy reaches the window and is released there (LeakSanitizer sees a lost one).
+TEST_F(HostBookingTest, AnEditReachesTheCoreSdkThroughTheUiThread) {
+    AttendeeBaseInfo attendees[1] = {};
     EditConfParam edit{};
+    std::strncpy(edit.confId, "800000009", sizeof edit.confId - 1);
+    std::strncpy(edit.subject, "Moved", sizeof edit.subject - 1);
+    std::strncpy(edit.guestPassword, "guest-secret", sizeof edit.guestPassword - 1);
+    edit.numOfAttendee = 1;
+    edit.attendees = attendees;
     ASSERT_EQ(m_manager.ModifyConf(&edit), 0);
-    EXPECT_TRUE(WaitFor([&] { return !m_log.backend().Find("meeting edit is not available").empty(); }));
+    ASSERT_TRUE(WaitFor([] { return CountOf("IKivConfMgr.ModifyConf") == 1; }));
+    EXPECT_EQ(LastRecord("IKivConfMgr.ModifyConf", "modifyParam")["subject"].asString(), "Moved");
+    EXPECT_STREQ(edit.guestPassword, "guest-secret");  // the caller's record stays its own
 }
 
 }  // namespace

@@ -352,7 +352,7 @@ TEST(RequestCopies, BookingCopiesOwnTheirAttendeeList) {
     ASSERT_TRUE(manager.Start());
     auto attendees = std::make_unique<AttendeeBaseInfo[]>(3);
     for (int i = 0; i < 3; ++i) {
-        attendees[i].values[0] = 1000u + static_cast<uint32_t>(i);
+        attendees[i].isMute = 1000u + static_cast<uint32_t>(i);
     }
     BookConfParam book{};
     std::strcpy(book.subject, "weekly");
@@ -370,7 +370,7 @@ TEST(RequestCopies, BookingCopiesOwnTheirAttendeeList) {
                 return "attendee list not owned";
             }
             for (int i = 0; i < 3; ++i) {
-                if (copy->attendees[i].values[0] != 1000u + static_cast<uint32_t>(i)) {
+                if (copy->attendees[i].isMute != 1000u + static_cast<uint32_t>(i)) {
                     return "attendee " + std::to_string(i);
                 }
             }
@@ -407,10 +407,10 @@ TEST_P(AttendeeListEdgeTest, ACopyNeverPointsAtTheCallersList) {
     const ListCase c = GetParam();
     NativeMainWndManager manager;
     ASSERT_TRUE(manager.Start());
-    KivSdkUi::AttendeeBaseInfo callers[2] = {};
+    KIVSDK::tagAttendeeBaseInfo callers[2] = {};
     EditConfParam edit{};
-    edit.confCommonParam.numOfAttendee = static_cast<int32_t>(c.count);
-    edit.confCommonParam.attendees = c.callerList ? callers : nullptr;
+    edit.numOfAttendee = c.count;
+    edit.attendees = c.callerList ? callers : nullptr;
     WindowRecorder recorder;
     const uint32_t count = c.count;
     recorder.Attach(
@@ -420,8 +420,7 @@ TEST_P(AttendeeListEdgeTest, ACopyNeverPointsAtTheCallersList) {
             if (copy == nullptr) {
                 return "null";
             }
-            return copy->confCommonParam.attendees == nullptr &&
-                           copy->confCommonParam.numOfAttendee == static_cast<int32_t>(count)
+            return copy->attendees == nullptr && copy->numOfAttendee == count
                        ? "ok"
                        : "list";
         },
@@ -441,7 +440,7 @@ TEST(RequestCopies, CreateConferenceCopiesWindowOptionsAndAttendees) {
     NativeMainWndManager manager;
     ASSERT_TRUE(manager.Start());
     AttendeeBaseInfo two[2] = {};
-    two[1].values[3] = 77;
+    two[1].isSelf = 77;
     CreateConfInfo info{};
     std::strcpy(info.subject, "kick-off");
     info.numOfAttendee = 2;
@@ -458,7 +457,7 @@ TEST(RequestCopies, CreateConferenceCopiesWindowOptionsAndAttendees) {
             if (opt == nullptr || opt->isVideo != 1 || copy == nullptr) {
                 return "records";
             }
-            return copy->attendees != nullptr && copy->attendees != callers && copy->attendees[1].values[3] == 77 &&
+            return copy->attendees != nullptr && copy->attendees != callers && copy->attendees[1].isSelf == 77 &&
                            std::string(copy->subject) == "kick-off"
                        ? "ok"
                        : "attendees";

@@ -47,10 +47,10 @@ using BookConfParam = KIVSDK::BookConfParam;
 using CycleConfParam = KIVSDK::CycleConfParam;
 using CancelCycleConfParam = KIVSDK::CancelCycleConfParam;
 using CancelSubCycleConfParam = KIVSDK::CancelSubCycleConfParam;
-// Edits have no core SDK record here yet: the host's records are taken as they are.
-using EditConfParam = KivSdkUi::EditConfParam;
-using ModifyCycleConfParam = KivSdkUi::ModifyCycleConfParam;
-using ModifySubCycleConfParam = KivSdkUi::ModifySubCycleConfParam;
+// Edits: the booking's fields with the meeting's id; a series also carries its recurrence.
+using EditConfParam = KIVSDK::ModifyConfInfo;
+using ModifyCycleConfParam = KIVSDK::ModifyCycleConfParam;
+using ModifySubCycleConfParam = KIVSDK::ModifySubCycleConfParam;
 using ChangeVmrInfoParam = KivSdkUi::ChangeVmrInfoParam;
 using NativeAvatarInfo = KivSdkUi::AvatarParam;
 

@@ -83,13 +83,10 @@ inline auto& AttendeesOf(BookConfParam& r) { return r.attendees; }
 inline uint32_t AttendeeCountOf(const BookConfParam& r) { return r.numOfAttendee; }
 inline auto& AttendeesOf(CycleConfParam& r) { return r.attendees; }
 inline uint32_t AttendeeCountOf(const CycleConfParam& r) { return r.numOfAttendee; }
-inline auto& AttendeesOf(EditConfParam& r) { return r.confCommonParam.attendees; }
-// A negative count reads as a list too large to copy.
-inline uint32_t AttendeeCountOf(const EditConfParam& r) {
-    return static_cast<uint32_t>(r.confCommonParam.numOfAttendee);
-}
-inline auto& AttendeesOf(ModifyCycleConfParam& r) { return r.edit.confCommonParam.attendees; }
-inline uint32_t AttendeeCountOf(const ModifyCycleConfParam& r) { return AttendeeCountOf(r.edit); }
+inline auto& AttendeesOf(EditConfParam& r) { return r.attendees; }
+inline uint32_t AttendeeCountOf(const EditConfParam& r) { return r.numOfAttendee; }
+inline auto& AttendeesOf(ModifyCycleConfParam& r) { return r.attendees; }
+inline uint32_t AttendeeCountOf(const ModifyCycleConfParam& r) { return r.numOfAttendee; }
 
 // A new array with the caller's `count` records, or null (also for a list too large to size
 // in 32 bits). A copy never points at the caller's array.

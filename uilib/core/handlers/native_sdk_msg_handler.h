@@ -34,8 +34,6 @@ public:
     void UpdateSelfDepartmentInfo();
     // Opens the participant panel beside the frame unless the host hid it or it is open.
     void ShowParticipantWndIfHidden();
-    // Runs ShowJoinBeforeHostPwdMsgBox after 200 ms; the queued task's id.
-    unsigned int PostJoinBeforeHostPwdMsgBox();
     // A one-button notice over the meeting frame; the identity text (else the content key) keeps
     // a second one from opening.
     void ShowNoticeMsgBox(const std::wstring& contentKey, const std::wstring& identityText, int32_t displayKind);
@@ -48,9 +46,102 @@ public:
     // ==== [core] end ====
 
     // ==== [mgrnotify] meeting-management notifications ====
+    // A meeting's life: connected, ended, an incoming meeting or call and its error
+    // (mgrnotify_lifecycle.cpp).
+    void HandleConfConnectedNotify(KIVSDK::tagConfConnectedInfo& info);
+    void HandleConfEnded(KIVSDK::tagSDKERR result, const std::string& reasonDesc, KIVSDK::tagConfEndInfo& info);
+    void HandleConfIncoming(KIVSDK::tagConfIncomingInfo& info);
+    void HandleConfIncomingErrorNotify(KIVSDK::tagSDKERR result, const std::string& reasonDesc);
+    // Role 1: the error of an incoming meeting. Only the no-stream results reach the plug-in host.
+    void HandleJoinConfByIdNotifyResult(int32_t result, int32_t role);
+    // The scheduled meetings; every item's sub-cycle array is released and the item zeroed.
+    void HandleConfListChange(std::list<KIVSDK::tagConfListItem>& confList);
+    // Rejoin and abnormal leave (mgrnotify_rejoin.cpp). Reason 24 is a media rejoin.
+    void HandleStartReJoinConfNotify(KIVSDK::tagLeaveConfMode reJoinConfReason);
+    void HandleReJoinConfSuccessNotify(KIVSDK::tagLeaveConfMode reJoinConfReason);
+    void ClearConfInfoInterpreterFlag();
+    void ClearAttendeeListDataInMediaRejoin(int32_t reason);
+    void HandleOnAbnormalLeaveMeetingNotify(KIVSDK::tagAbnormalLeaveMeetingInfo& info);
+    // The waiting room as the waiting user sees it (mgrnotify_waiting.cpp).
+    void HandleWaitingRoomInfoUpdate(KIVSDK::tagWaitingRoomInfo& info);
+    void HandleUpdateWaitingRoomInfo(const KIVSDK::tagWaitingRoomDynamicInfo& info);
+    void HandleWaitingRoomManagerListChange(const std::list<KIVSDK::tagWaitingRoomManagerInfo>& managerList);
+    void OnJoinBreakoutConfFailedNotify(KIVSDK::tagSDKERR result, const std::string& reasonDesc);
+    // Pair link, data conference, site information, key log and P2P recording
+    // (mgrnotify_forward.cpp).
+    void HandlePairUniversalInfoNotify(const KIVSDK::tagPairUniversalInfo& info);
+    void HandlePairedOrCanceledNotify(const KIVSDK::tagPairEventInfo& info);
+    void HandlePairRequestNotify(const KIVSDK::tagPairReqInfo& info);
+    void HandleDataConfLeaveNotify();
+    void HandleDataConfJoinNotify();
+    void HandleUploadKeyLogNotify(const KIVSDK::tagUploadKeyLogInfo& info);
+    void HandleSiteInfoNotify(KIVSDK::tagSDKERR result, const std::string& reasonDesc, const std::string& siteInfo);
+    void HandleP2PConfRecordNotify(KIVSDK::tagSDKERR result, const std::string& reasonDesc,
+                                   KIVSDK::tagP2PConfRecordInfo& info);
     // ==== [mgrnotify] end ====
 
     // ==== [mgrresult] meeting-management results ====
+    // Creating, joining and answering.
+    void HandleCreateConfResult(KIVSDK::tagSDKERR result, const std::string& reasonDesc,
+                                const KIVSDK::tagCreateConfResult& created);
+    void HandleJoinConfSuccess(const KIVSDK::tagJoinConfResultInfo& info);
+    void HandleJoinConfFail(KIVSDK::tagSDKERR result, const std::string& reasonDesc,
+                            const KIVSDK::tagJoinConfFailedInfo& info);
+    // The server's clock minus ours, in milliseconds, kept in ConfState.
+    void SetServerTimeDifference(uint64_t serverCurrentTime);
+    void HandleAcceptConfResult(KIVSDK::tagSDKERR result, const std::string& reasonDesc, uint32_t value);
+    void HandleRejectConfResult(KIVSDK::tagSDKERR result, const std::string& reasonDesc);
+    // Booking: a successful booking is reported once its details have arrived.
+    void HandleBookConfResult(KIVSDK::tagSDKERR result, const std::string& reasonDesc,
+                              const KIVSDK::tagCreateConfResult& created, bool flag);
+    void HandleBookCtdConfResult(KIVSDK::tagSDKERR result, const std::string& reasonDesc,
+                                 const KIVSDK::tagCreateConfResult& created);
+    void HandleBookCycleConfResult(KIVSDK::tagSDKERR result, const std::string& reasonDesc,
+                                   const KIVSDK::tagCreateConfResult& created);
+    void HandleGetConfInfoResult(KIVSDK::tagSDKERR result, const std::string& reasonDesc,
+                                 const std::list<KIVSDK::tagAttendeeBaseInfo>& attendees,
+                                 const KIVSDK::tagConfDetail& detail,
+                                 const std::vector<KIVSDK::tagSubCycleConfParam>& subConfs);
+    void HandleModifyConfResult(KIVSDK::tagSDKERR result, const std::string& reasonDesc);
+    void HandleModifyCycleConfResult(KIVSDK::tagSDKERR result, const std::string& reasonDesc);
+    void HandleModifySubCycleConfResult(KIVSDK::tagSDKERR result, const std::string& reasonDesc);
+    // Cancelling.
+    void HandleDelConfResult(KIVSDK::tagSDKERR result);
+    void HandleCancelConfResult(KIVSDK::tagSDKERR result);
+    void HandleCancelCycleConfResult(KIVSDK::tagSDKERR result, const std::string& reasonDesc);
+    void HandleCancelSubCycleConfResult(KIVSDK::tagSDKERR result, const std::string& reasonDesc);
+    // Virtual meeting rooms.
+    void HandleGetVmrListResult(KIVSDK::tagSDKERR result, const std::string& reasonDesc,
+                                const KIVSDK::tagVmrInfo& vmrInfo, const std::list<KIVSDK::tagVmrInfo>& vmrList);
+    void HandleChangeVmrInfoResult(KIVSDK::tagSDKERR result, const std::string& reasonDesc);
+    // Verification and projection.
+    void HandleCheckSliderAndRequestVerifyCode(KIVSDK::tagSDKERR result, const std::string& reasonDesc);
+    void HandleRequestVerifyCodeOrGetSlider(KIVSDK::tagSDKERR result, const std::string& reasonDesc, bool hasSlider,
+                                            const KIVSDK::tagGetSliderResultInfo& info);
+    void HandleStartProjectionSuccess(const KIVSDK::tagStartProjectionResult& info);
+    void HandleStartProjectionFailed(KIVSDK::tagSDKERR result, const std::string& reasonDesc,
+                                     const KIVSDK::tagStartProjectionFailedInfo& info);
+    // History meetings, the nonce and the data conference's documents.
+    void HandleQueryHistoryConfList(KIVSDK::tagSDKERR result, const std::string& reasonDesc,
+                                    const std::list<KIVSDK::tagHistoryConfInfo>& list);
+    void HandleQueryLocalHistoryConfList(KIVSDK::tagSDKERR result, const std::string& reasonDesc,
+                                         const std::list<KIVSDK::tagHistoryConfInfo>& list);
+    void HandleQueryHistoryConfAttendeeInfo(KIVSDK::tagSDKERR result, const std::string& reasonDesc,
+                                            const std::list<KIVSDK::tagAttendeeBaseInfo>& list,
+                                            const std::string& appAttribute);
+    void HandleQueryHistoryConfRecordFile(KIVSDK::tagSDKERR result, const std::string& reasonDesc,
+                                          const std::string& path);
+    void HandleQueryNonceByTypeResult(KIVSDK::tagSDKERR result, KIVSDK::tagNonceType nonceType,
+                                      const std::string& reasonDesc, const std::string& nonce);
+    void HandleQueryDocFileListsResult(KIVSDK::tagSDKERR result, const std::string& reasonDesc,
+                                       const std::list<KIVSDK::tagDocFileInfo>& list);
+    void HandleDeleteDocumentResult(KIVSDK::tagSDKERR result, const std::string& reasonDesc);
+    void HandleApplyDocOperateRightResult(KIVSDK::tagSDKERR result, const std::string& reasonDesc,
+                                          const KIVSDK::tagApplyDocOperRightResult& info);
+    void HandleCreateFolderResult(KIVSDK::tagSDKERR result, const std::string& reasonDesc,
+                                  const std::string& fileGuid);
+    void HandleQueryDocAccessUrlResult(KIVSDK::tagSDKERR result, const std::string& reasonDesc,
+                                       const std::string& accessUrl, const std::string& fileGuid);
     // ==== [mgrresult] end ====
 
     // ==== [state] meeting and own state, lists and counts ====
@@ -290,6 +381,11 @@ public:
     void HandleMoveBreakoutConfAttendeeNotify(const KIVSDK::tagMoveBreakoutConfAttendeeNotifyInfo& info);
     void HandleExtendConfNotify(const KIVSDK::tagConfEndNotifyInfo& info);
     void HandleApplicationNotify(const std::string& text);
+    // The failure of one invited attendee, and of admitting a waiting attendee.
+    void HandleAddAttendeeFailResult(int32_t result);
+    void HandleAllowWaitingAttendeeFailResult(int32_t result);
+    // Whole minutes until the meeting's end on the server's clock; half a minute counts as one.
+    static int64_t RemainingMinutes(int64_t finalEndTimeMs, int64_t serverTimeMs);
     // ==== [ctrlntf] end ====
 
     // ==== [device] devices, media and video cells ====
@@ -424,23 +520,30 @@ private:
     HWND__* m_hwndCameraErrorInSharingDialog = nullptr;
     uint32_t m_inviteUnmuteUserId = 0;
     int32_t m_prevInviteOpenMicType = 0;
-    // A booked meeting whose details were queried; its booking result waits for them.
-    std::string m_pendingBookConfId;
+    // m_pendingBookConfId lives with the meeting-management results that use it.
     // ==== [core] members end ====
 
     // ==== [mgrnotify] members ====
     // ==== [mgrnotify] members end ====
 
     // ==== [mgrresult] members ====
+    // The booked meeting whose details were asked for and whose booking waits for them.
+    std::string m_pendingBookConfId;
     // ==== [mgrresult] members end ====
 
     // ==== [state] members ====
+    // The conference mode type last reported (2: roll call).
+    int m_confModeType = 0;
     // ==== [state] members end ====
 
     // ==== [ctrlres] members ====
     // ==== [ctrlres] members end ====
 
     // ==== [ctrlntf] members ====
+    // The participant whose help request the host's box shows (number and user agent), so that
+    // only that participant's withdrawal closes it.
+    std::string m_askHelpNumber;
+    std::string m_askHelpUserAgent;
     // ==== [ctrlntf] members end ====
 
     // ==== [device] members ====

@@ -1226,6 +1226,7 @@ public:
     void SetControlingByUserId(int32_t userId);
     void SetControlingShareOwnerUserId(int32_t userId);
     void SetIsCollaborateEnabled(bool value) { m_isCollaborateEnabled = value; }
+    bool GetIsCollaborateEnabled() const { return m_isCollaborateEnabled; }
     void SetDataSharingOwnerList(const std::vector<DataShareInfo>& list);
     void SetWhiteBoardSharingOwnerList(const std::vector<WhiteBoardShareInfo>& list);
     void SetSharingOwnerList();
@@ -1514,8 +1515,14 @@ public:
     bool GetFirstUseTipShown(int32_t index) const { return m_firstUseTipShown[index == 1 ? 1 : 0]; }
     bool GetIsBreakoutSubConf() const { return m_isBreakoutSubConf; }
     bool GetIsCoHost() const { return m_isCoHost; }
+    int32_t GetOldSelfRole() const { return m_oldSelfRole; }
+    bool GetIsFirstAttendeeListUpdate() const { return m_isFirstAttendeeListUpdate; }
+    bool GetIsFirstAudienceListUpdate() const { return m_isFirstAudienceListUpdate; }
+    HWND GetShareSelectHwnd() const { return m_shareSelectHwnd; }
+    bool GetLiveWebinarIsPaused() const { return m_liveWebinarIsPaused; }
     bool GetIsInWaitingRoom() const { return m_isInWaitingRoom; }
     bool GetIsSubtitleOpen() const { return m_isSubtitleOpen; }
+    bool GetIsUiSdkSubscribeSubtitleNotify() const { return m_isUiSdkScribeSubtitleNotify; }
     bool GetIsSupportAudioTnr() const { return m_isSupportAudioTnr; }
     bool GetIsConfSupportAIAssistant() const { return m_isConfSupportAIAssistant; }
     bool GetIsSupportLocalRecord() const { return m_isSupportLocalRecord; }
@@ -1563,6 +1570,9 @@ public:
     }
     int32_t GetMicOn() const { return m_bMicOn; }
     int32_t GetCameraStatus() const { return m_cameraStatus; }
+    // The camera in use as SetCameraDevice stored it.
+    const CameraDevice& GetCameraDevice() const { return m_cameraDevice; }
+    bool GetIsCameraClosedByLowBW() const { return m_isCameraClosedByLowBW; }
     int32_t GetMicErr() const { return m_MicErr; }
     int32_t GetSpkErr() const { return m_SpkErr; }
     int32_t GetMicBtnDisabled() const { return m_micBtnDisabled; }
@@ -1581,6 +1591,14 @@ public:
     const std::vector<DataShareInfo>& GetSharingList() const { return m_sharingList; }
     bool GetIsRecvDataSharing() const;
     bool GetIsSendData() const { return m_bIsSendData; }
+    void GetStartSharingState(int32_t& isPrepareSharing, int32_t& oldShareType) const {
+        isPrepareSharing = m_startSharingState[0];
+        oldShareType = m_startSharingState[1];
+    }
+    HWND GetShareMsgBox() const { return m_shareMsgBox; }
+    // Seconds (wall clock) of the last reconnecting tip of the data conference; 0 when none.
+    int32_t GetDataConfReconnectTime() const { return m_dataConfReconnectTime; }
+    int32_t GetControlingByUserId() const { return m_controlingByUserId; }
     const std::map<int32_t, int32_t>& GetAnnoStateMap() const { return m_annoStateMap; }
     bool HasAnnoToolShareOwner(int32_t userId) const { return m_annoToolShareOwnerUserIds.count(userId) != 0; }
     const std::map<int32_t, int32_t>& GetShareKeyFrameMap() const { return m_shareKeyFrameMap; }
@@ -1616,4 +1634,40 @@ private:
     std::map<int32_t, LanguageDescriptor> m_interpretChannels;
     // Client settings: the built-in dial-in numbers.
     std::string m_defaultDialNumbers[2] = {"000-00000000", "000-00000000"};
+
+public:
+    // Marks that a request leaves for the result handler to read (and mostly clear); none
+    // publishes.
+    bool GetIsLockMeeting() const { return m_isLockMeeting; }
+    bool GetIsGrantChairmanScene() const { return m_isGrantChairmanScene; }
+    const std::string& GetSelfAccount() const { return m_selfAccount; }
+    // The mute that the double press of the space key asked for.
+    void SetIsSpaceKeyMute(bool value) { m_isSpaceKeyMute = value; }
+    bool GetIsSpaceKeyMute() const { return m_isSpaceKeyMute; }
+    // The host application asked for the host role, so the UI keeps quiet about the result.
+    void SetIsReqChairmanFromHost(bool value) { m_isReqChairmanFromHost = value; }
+    bool GetIsReqChairmanFromHost() const { return m_isReqChairmanFromHost; }
+    // The host application switched the subtitles, so the UI keeps quiet about a failure.
+    void SetIsSubtitleReqFromHost(bool value) { m_isSubtitleReqFromHost = value; }
+    bool GetIsSubtitleReqFromHost() const { return m_isSubtitleReqFromHost; }
+    void SetIsSubtitleUsed(bool value) { m_isSubtitleUsed = value; }
+    bool GetIsSubtitleUsed() const { return m_isSubtitleUsed; }
+    // A start or stop of the cloud recording waits for the core SDK.
+    void SetIsCloudRecordOperating(bool value) { m_isCloudRecordOperating = value; }
+    bool GetIsCloudRecordOperating() const { return m_isCloudRecordOperating; }
+    // The next successful opening of the waiting room shows no tip.
+    void SetSuppressOpenWaitingRoomTip(bool value) { m_suppressOpenWaitingRoomTip = value; }
+    bool GetSuppressOpenWaitingRoomTip() const { return m_suppressOpenWaitingRoomTip; }
+    // The asker of breakout help waits for the host to enter the room.
+    void SetWaitingHostForHelp(bool value) { m_waitingHostForHelp = value; }
+    bool GetWaitingHostForHelp() const { return m_waitingHostForHelp; }
+
+private:
+    bool m_isSpaceKeyMute = false;
+    bool m_isReqChairmanFromHost = false;
+    bool m_isSubtitleReqFromHost = false;
+    bool m_isSubtitleUsed = false;
+    bool m_isCloudRecordOperating = false;
+    bool m_suppressOpenWaitingRoomTip = false;
+    bool m_waitingHostForHelp = false;
 };

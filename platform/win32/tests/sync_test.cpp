@@ -609,8 +609,11 @@ TEST(SharedNames, MappingExistsWhileOpenAndRespectsItsProtection) {
 }
 
 TEST(SharedNames, NameCannotEscapeTheSharedMemoryFolder) {
-    HANDLE h = CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, 64, "../../tmp/x/..\\y");
+    // A folder name of its own, so that nothing else in /tmp can make the check pass or fail.
+    const std::string folder = "/tmp/kiv_escape_" + std::to_string(getpid());
+    const std::string name = ".." + folder + "/..\\y";
+    HANDLE h = CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, 64, ("../" + name).c_str());
     ASSERT_NE(h, nullptr);
-    EXPECT_EQ(access("/tmp/x", F_OK), -1);
+    EXPECT_EQ(access(folder.c_str(), F_OK), -1);
     CloseHandle(h);
 }

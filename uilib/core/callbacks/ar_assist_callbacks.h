@@ -12,6 +12,7 @@ public:
     ~ConfArAssistResultCallback() override = default;
 
     // Receivers (core SDK's threads).
+    void OnStartArAssistResult(tagSDKERR result, int value) override;
 };
 
 class ConfArAssistNotifyCallback : public IKivPrivateConfArAssistNotifyCallbackReceiver, public SendToUI {
@@ -20,6 +21,8 @@ public:
     ~ConfArAssistNotifyCallback() override = default;
 
     // Receivers (core SDK's threads).
+    void OnSelfArAssistStateChanged(tagArAssistState state) override;
+    void OnConfArAssistStateChanged(tagArAssistState state) override;
 };
 
 }  // namespace KIVSDK

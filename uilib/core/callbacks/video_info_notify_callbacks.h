@@ -6,12 +6,25 @@
 
 namespace KIVSDK {
 
+// The nine cell changes, received alike by the three kinds of cells.
+#define KIV_VIDEO_INFO_RECEIVERS_DECL                                                                       \
+    void OnVideoNameChanged(unsigned int userId, const char* name) override;                                \
+    void OnVideoIsMuteChanged(unsigned int userId, unsigned int isMute, tagAudioState audioState) override; \
+    void OnVideoIsHandupChanged(unsigned int userId, unsigned int isHandup) override;                       \
+    void OnVideoIsMaxSpeakerChanged(unsigned int userId) override;                                          \
+    void OnVideoIsLoadingChanged(unsigned int userId, unsigned int isLoading) override;                     \
+    void OnVideoStreamTypeChanged(unsigned int userId, StreamType streamType) override;                     \
+    void OnVideoNetQualityChanged(unsigned int userId, unsigned int quality) override;                      \
+    void OnVideoPriorityChanged(unsigned int userId, unsigned int priority) override;                       \
+    void OnVideoCallStatusChanged(unsigned int userId, tagTelCallStatusType callStatus) override;
+
 class LocalVideoInfoNotifyCallback : public IKivVideoInfoNotifyCallbackReceiver, public SendToUI {
 public:
     explicit LocalVideoInfoNotifyCallback(NativeSdkMsgHandler* handler) : SendToUI(handler) {}
     ~LocalVideoInfoNotifyCallback() override = default;
 
     // Receivers (core SDK's threads).
+    KIV_VIDEO_INFO_RECEIVERS_DECL
 };
 
 class NormalVideoInfoNotifyCallback : public IKivVideoInfoNotifyCallbackReceiver, public SendToUI {
@@ -20,6 +33,7 @@ public:
     ~NormalVideoInfoNotifyCallback() override = default;
 
     // Receivers (core SDK's threads).
+    KIV_VIDEO_INFO_RECEIVERS_DECL
 };
 
 class SpecialVideoInfoNotifyCallback : public IKivVideoInfoNotifyCallbackReceiver, public SendToUI {
@@ -28,6 +42,9 @@ public:
     ~SpecialVideoInfoNotifyCallback() override = default;
 
     // Receivers (core SDK's threads).
+    KIV_VIDEO_INFO_RECEIVERS_DECL
 };
+
+#undef KIV_VIDEO_INFO_RECEIVERS_DECL
 
 }  // namespace KIVSDK

@@ -200,6 +200,11 @@ const ToastCase kToastCases[] = {
      CTRL "OnSetAudienceVideoLayoutResult",
      "5, null",
      {"LANG_NATIVE_SET_AUDIENCE_MODE_TIMEOUT"}},
+    // A fresh meeting state has audience watching not yet allowed.
+    {"AudienceLayoutSetWhileWatchingNotAllowed",
+     CTRL "OnSetAudienceVideoLayoutResult",
+     "0, null",
+     {"LANG_NATIVE_SET_AUDIENCE_MODE_SUC_NOT_ALLOW"}},
     {"EnterScopeFailed", CTRL "OnUpdateAllowJoinUserTypeResult", "5, null, 2", {"MODIFY_ENTERCONF_SCOPE_COMMON_FAIL"}},
     {"InterruptPermissionTimeout",
      CTRL "OnModifyInterruptSharePermissionResult",
@@ -453,6 +458,13 @@ TEST_F(CtrlResultTest, TwoResultsInQuickSuccessionBothRunInOrder) {
     DrainUi();
     EXPECT_EQ(Toasts(),
               (std::vector<std::string>{"DOUDLE_CLICK_SPACE_MUTE_SUCCESS", "LANG_NATIVE_MUTE_ATTENDEE_TIMEOUT"}));
+}
+
+TEST_F(CtrlResultTest, AudienceLayoutTipStaysTenSeconds) {
+    RaiseResult(CTRL "OnSetAudienceVideoLayoutResult", "5, null");
+    const std::vector<ErrorTipParam> shown = CTools::ShownToasts();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].delayTime, 10000);
 }
 
 TEST_F(CtrlResultTest, LockedMeetingIsAnnouncedAsLocked) {

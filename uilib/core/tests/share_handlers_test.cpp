@@ -168,6 +168,28 @@ TEST_F(ShareHandlerTest, SharingListNamingOnlyTheOwnShareStopsTheView) {
     EXPECT_EQ(reports.back().value, 0u);
 }
 
+TEST_F(ShareHandlerTest, WhiteboardOfAnotherParticipantReachesTheHost) {
+    RaiseShare("OnReceiveWhiteBoardNotify", R"([{"ownerUserId": 7, "ownerName": "Carol", "ownerUri": "1007"}])");
+    const auto reports = m_shareHost.Reports();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].kind, "recv");
+    EXPECT_EQ(reports[0].value, 1u);
+    EXPECT_EQ(reports[0].name, "Carol");
+    EXPECT_EQ(reports[0].number, "1007");
+    EXPECT_TRUE(WasPublished(ConfState::STATEID_DATA_SHARING_UPDATE));
+    EXPECT_EQ(CTools::ShownToasts().size(), 1u);
+}
+
+TEST_F(ShareHandlerTest, RemoteControlGrantReachesTheMainWindowWithItsTexts) {
+    RaiseShare("OnShareRemoteControlStatusNotify",
+               R"([{"msgType": 0, "isSelf": 0, "userId": 5, "number": "1005", "name": "Dave"}])");
+    int32_t controlling = 0;
+    RunOnUi([&controlling] { controlling = ConfState::GetInstance()->GetControlingByUserId(); });
+    EXPECT_EQ(controlling, 5);
+    EXPECT_EQ(CTools::ShownToasts().size(), 1u);
+    EXPECT_FALSE(LogLines("msgType: 0; isSelf: 0").empty());
+}
+
 // ---- The own share ----
 
 TEST_F(ShareHandlerTest, OwnShareStartReachesTheHost) {

@@ -87,7 +87,7 @@ void NativeSdkMsgHandler::HandleMoveBreakoutConfAttendee(const KIVSDK::tagMoveBr
             LOG_ERR << "invalid breakoutId";
             return;
         }
-        // The host moves the user; the main room ("0") has no join of its own in this build.
+        // The host moves the user; joining the room "0" returns to the main room.
         NativeController::JoinBreakoutSubConf(targetId);
         return;
     }

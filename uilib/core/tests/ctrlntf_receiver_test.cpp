@@ -433,6 +433,51 @@ TEST_F(CtrlNotifyTest, RoomListsOutsideAMeetingChangeNothing) {
     EXPECT_TRUE(Received().empty());
 }
 
+// The breakout ids the core SDK was asked to join, in order.
+std::vector<std::string> JoinedRooms() {
+    std::vector<std::string> rooms;
+    for (const auto& entry : kivsim::Journal()) {
+        if (entry.op == "JoinBreakoutConfById") {
+            Json::Value args;
+            Json::Reader().parse(entry.args, args);
+            rooms.push_back(args["joinParam"]["breakoutId"].asString());
+        }
+    }
+    return rooms;
+}
+
+TEST_F(CtrlNotifyTest, HostMoveJoinsTheRoomAtOnceAndAnEmptyRoomIsRefused) {
+    Raise(CtrlNotify("OnMoveAttendeeInBreakoutConfNotify", R"({"moveType": 1, "targetBreakoutId": ""})"));
+    EXPECT_EQ(LogLines("invalid breakoutId").size(), 1u);
+    EXPECT_TRUE(JoinedRooms().empty());
+    Raise(CtrlNotify("OnMoveAttendeeInBreakoutConfNotify", R"({"moveType": 1, "targetBreakoutId": "room-4"})"));
+    EXPECT_EQ(JoinedRooms(), std::vector<std::string>{"room-4"});
+    EXPECT_TRUE(Boxes().empty());
+    // While that move is in progress a further one is ignored.
+    Raise(CtrlNotify("OnMoveAttendeeInBreakoutConfNotify", R"({"moveType": 1, "targetBreakoutId": "room-5"})"));
+    EXPECT_EQ(LogLines("JoinBreakoutConf or ReturnMainConf loading is show, return").size(), 1u);
+    EXPECT_EQ(JoinedRooms().size(), 1u);
+    RunOnUi([] { ConfState::GetInstance()->PublishJoinBreakoutConf(0); });
+}
+
+TEST_F(CtrlNotifyTest, RoomInvitationJoinsOnlyWhenAccepted) {
+    const std::string invite = R"({"moveType": 2, "targetBreakoutId": "room-7", "targetBreakoutName": "Seven"})";
+    Raise(CtrlNotify("OnMoveAttendeeInBreakoutConfNotify", invite));
+    auto boxes = Boxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    RunOnUi([hwnd = boxes[0].first] { AnswerMsgBox(hwnd, kMsgBoxCancel); });
+    DrainUi();
+    EXPECT_TRUE(JoinedRooms().empty());
+
+    Raise(CtrlNotify("OnMoveAttendeeInBreakoutConfNotify", invite));
+    boxes = Boxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    RunOnUi([hwnd = boxes[0].first] { AnswerMsgBox(hwnd, kMsgBoxConfirm); });
+    DrainUi();
+    EXPECT_EQ(JoinedRooms(), std::vector<std::string>{"room-7"});
+    RunOnUi([] { ConfState::GetInstance()->PublishJoinBreakoutConf(0); });
+}
+
 TEST_F(CtrlNotifyTest, HelpRequestBoxIsReplacedByTheNextAndClosedOnlyByItsAskersWithdrawal) {
     const std::string ann =
         R"({"isAskHelp": 1, "breakoutId": "room-1", "breakoutName": "Room 1", "askerName": "Ann",

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "controller/native_controller.h"
+#include "handlers/ctrlntf_util.h"
 #include "handlers/msg_handler_core.h"
 #include "handlers/native_sdk_msg_handler.h"
 #include "include/INativeConfServiceCallback.h"
@@ -187,7 +188,12 @@ void NativeSdkMsgHandler::HandleMicDevicesAttributesChanged() {
     ConfState::GetInstance()->PublishState(ConfState::STATEID_MIC_DEVICE_ATTRIBUTES_CHANGE);
 }
 
-void NativeSdkMsgHandler::HandleMicDevicesSizeQuickChange() { LOG_INFO << "start"; }
+void NativeSdkMsgHandler::HandleMicDevicesSizeQuickChange() {
+    LOG_INFO << "start";
+    ShowMsgBox(
+        ctrlntf::FrameBox(L"SHORTCUT_PROMPT", L"AUDIO_DEVICE_FREQUENT_CHANGE", L"LANG_NATIVE_OK_CONTENT", L"", 1),
+        nullptr);
+}
 
 void NativeSdkMsgHandler::HandleMicStateChanged(bool isOpen) {
     LOG_INFO << "isOpen = " << isOpen;

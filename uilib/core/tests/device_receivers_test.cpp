@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "confstate_windows.h"
+#include "Src/dialogs/msg_box.h"
 #include "receiver_fixture.h"
 #include "support/null_conf_service_callback.h"
 #include "util/tools.h"
@@ -237,6 +238,18 @@ TEST_F(DeviceReceiverTest, PoorNetworkRecordIsCopiedWholeForTheHost) {
     EXPECT_EQ(reports[0].text, "Ann/601");
     EXPECT_EQ(reports[0].a, 30);
     EXPECT_EQ(reports[0].b, -1);
+}
+
+TEST_F(DeviceReceiverTest, MicrophonesChangingTooOftenOpenAOneButtonNotice) {
+    Raise(DeviceCallback("OnMicDevicesSizeQuickChange", ""));
+    std::vector<std::pair<HWND, MsgBoxParam>> boxes;
+    RunOnUi([&boxes] { boxes = OpenMsgBoxes(); });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].second.message, L"AUDIO_DEVICE_FREQUENT_CHANGE");
+    EXPECT_EQ(boxes[0].second.confirmKey, L"LANG_NATIVE_OK_CONTENT");
+    EXPECT_TRUE(boxes[0].second.cancelKey.empty());
+    EXPECT_EQ(boxes[0].second.boxKind, 1);
+    RunOnUi([&boxes] { SendCloseWndMsg(boxes[0].first); });
 }
 
 // ---- Device states and the host ----

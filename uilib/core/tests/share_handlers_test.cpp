@@ -118,19 +118,37 @@ protected:
 
 // ---- Shares of others ----
 
-TEST_F(ShareHandlerTest, ShareOfAnotherParticipantReachesHostStateAndToast) {
-    RaiseShare("OnDataSharingNotify", R"([{"ownerUserId": 7, "shareInfo": "deck", "ownerUri": "1007"}])");
+struct IncomingShareCase {
+    const char* name;
+    const char* callback;
+    const char* record;
+    const char* hostName;  // the text the host receives with the owner's number
+};
+
+class IncomingShareTest : public ShareHandlerTest, public ::testing::WithParamInterface<IncomingShareCase> {};
+
+TEST_P(IncomingShareTest, ReachesHostStateAndToast) {
+    const IncomingShareCase& c = GetParam();
+    RaiseShare(c.callback, std::string("[") + c.record + "]");
     const auto reports = m_shareHost.Reports();
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].kind, "recv");
     EXPECT_EQ(reports[0].value, 1u);
-    EXPECT_EQ(reports[0].name, "deck");
+    EXPECT_EQ(reports[0].name, c.hostName);
     EXPECT_EQ(reports[0].number, "1007");
     EXPECT_TRUE(WasPublished(ConfState::STATEID_DATA_SHARING_UPDATE));
     const auto toasts = CTools::ShownToasts();
     ASSERT_EQ(toasts.size(), 1u);
     EXPECT_FALSE(toasts[0].literalText.empty()) << "the sharer's name and the sharing text";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, IncomingShareTest,
+    ::testing::Values(IncomingShareCase{"Screen", "OnDataSharingNotify",
+                                        R"({"ownerUserId": 7, "shareInfo": "deck", "ownerUri": "1007"})", "deck"},
+                      IncomingShareCase{"Whiteboard", "OnReceiveWhiteBoardNotify",
+                                        R"({"ownerUserId": 7, "ownerName": "Carol", "ownerUri": "1007"})", "Carol"}),
+    [](const ::testing::TestParamInfo<IncomingShareCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ShareHandlerTest, CollaborationModeIgnoresSingleShares) {
     RunOnUi([] { ConfState::GetInstance()->SetIsCollaborateEnabled(true); });
@@ -166,18 +184,6 @@ TEST_F(ShareHandlerTest, SharingListNamingOnlyTheOwnShareStopsTheView) {
     ASSERT_FALSE(reports.empty());
     EXPECT_EQ(reports.back().kind, "recv");
     EXPECT_EQ(reports.back().value, 0u);
-}
-
-TEST_F(ShareHandlerTest, WhiteboardOfAnotherParticipantReachesTheHost) {
-    RaiseShare("OnReceiveWhiteBoardNotify", R"([{"ownerUserId": 7, "ownerName": "Carol", "ownerUri": "1007"}])");
-    const auto reports = m_shareHost.Reports();
-    ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0].kind, "recv");
-    EXPECT_EQ(reports[0].value, 1u);
-    EXPECT_EQ(reports[0].name, "Carol");
-    EXPECT_EQ(reports[0].number, "1007");
-    EXPECT_TRUE(WasPublished(ConfState::STATEID_DATA_SHARING_UPDATE));
-    EXPECT_EQ(CTools::ShownToasts().size(), 1u);
 }
 
 TEST_F(ShareHandlerTest, RemoteControlGrantReachesTheMainWindowWithItsTexts) {

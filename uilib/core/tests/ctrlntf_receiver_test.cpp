@@ -544,6 +544,25 @@ TEST_F(CtrlNotifyTest, WebsocketAuthFailureOutsideAMeetingShowsNothing) {
     EXPECT_TRUE(LogLines("Prompted").empty());
 }
 
+TEST_F(CtrlNotifyTest, WebsocketAuthFailureInAMeetingIsPromptedOnceWithinAMinute) {
+    RunOnUi([] {
+        ConfStateServices services;
+        services.getIsInConf = [] { return true; };
+        ConfState::GetInstance()->SetServices(services);
+    });
+    Raise(CtrlNotify("OnWebsocketAuthFail", ""));
+    Raise(CtrlNotify("OnWebsocketAuthFail", ""));
+    // Two entry lines and one "Prompted".
+    EXPECT_EQ(LogLines("NativeSdkMsgHandler::OnWebsocketAuthFail[").size(), 3u);
+    EXPECT_EQ(LogLines("Prompted").size(), 1u);
+}
+
+TEST_F(CtrlNotifyTest, WebsocketAuthFailureOfBothReceiversRunsTheHandlerTwice) {
+    Raise(CtrlNotify("OnWebsocketAuthFail", ""));
+    Raise(R"({"callback": "IKivConfMgrNotifyCallback.OnWebsocketAuthFail", "args": []})");
+    EXPECT_EQ(LogLines("NativeSdkMsgHandler::OnWebsocketAuthFail[").size(), 2u);
+}
+
 TEST_F(CtrlNotifyTest, StopReasonsShowTheirTipAndArePublished) {
     Subscribe({ConfState::STATEID_STOP_LOCAL_RECORD_REASON});
     Raise(CtrlNotify("OnStopLocalRecordReasonNotify", "5"));

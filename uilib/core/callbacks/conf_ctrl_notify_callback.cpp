@@ -201,7 +201,8 @@ void ConfCtrlNotifyCallback::OnMoveAttendeeInBreakoutConfNotify(
             return;
         }
         LOG_INFO << "recv nativesdk conf, moveType = " << moveBreakoutConfAttendeeInfo->moveType
-                 << ", targetBreakoutId = " << native_controller_detail::NameOf(moveBreakoutConfAttendeeInfo->targetBreakoutId);
+                 << ", targetBreakoutId = "
+                 << native_controller_detail::NameOf(moveBreakoutConfAttendeeInfo->targetBreakoutId);
         CTRL_NOTIFY_POST(HandleMoveBreakoutConfAttendee, *moveBreakoutConfAttendeeInfo);
     });
 }

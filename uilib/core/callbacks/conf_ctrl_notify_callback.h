@@ -6,7 +6,9 @@
 
 namespace KIVSDK {
 
-class ConfCtrlNotifyCallback : public IKivConfCtrlNotifyCallbackReceiver, public IKivPrivateConfCtrlNotifyCallbackReceiver, public SendToUI {
+class ConfCtrlNotifyCallback : public IKivConfCtrlNotifyCallbackReceiver,
+                               public IKivPrivateConfCtrlNotifyCallbackReceiver,
+                               public SendToUI {
 public:
     explicit ConfCtrlNotifyCallback(NativeSdkMsgHandler* handler) : SendToUI(handler) {}
     ~ConfCtrlNotifyCallback() override = default;
@@ -23,11 +25,13 @@ public:
     void OnSelfLocalRecordStateNotify(const tagLocalRecordPathInfo* pathInfo) override;
     void OnRecvRequestAnnotationNotify() override;
     void OnBreakoutConfSettingNotify(const tagBreakoutConfSetting* breakoutInfo) override;
-    void OnAttendeeListSupportBreakoutConfNotify(const tagBreakoutConfAttendeesList* breakoutConfAttendeesList) override;
+    void OnAttendeeListSupportBreakoutConfNotify(
+        const tagBreakoutConfAttendeesList* breakoutConfAttendeesList) override;
     void OnSubConfListInBreakoutConfNotify(const tagConfInfoInBreakoutConf* breakoutSubConfList) override;
     void OnOnlineAttendeeListInBreakoutConfNotify(
         const tagBreakoutConfAttendeesList* dynamicBreakoutConfAttendeesList) override;
-    void OnMoveAttendeeInBreakoutConfNotify(const tagMoveBreakoutConfAttendeeInfo* moveBreakoutConfAttendeeInfo) override;
+    void OnMoveAttendeeInBreakoutConfNotify(
+        const tagMoveBreakoutConfAttendeeInfo* moveBreakoutConfAttendeeInfo) override;
     void OnAskHelpNotify(const tagAskHelpParam* askHelpParam) override;
     void OnAnswerHelpNotify(const tagAnswerHelpParam* answerHelpParam) override;
     void OnStopBreakoutConfNotify() override;

@@ -105,7 +105,8 @@ void NativeSdkMsgHandler::HandleMoveBreakoutConfAttendee(const KIVSDK::tagMoveBr
                               }));
 }
 
-void NativeSdkMsgHandler::HandleMoveBreakoutConfAttendeeNotify(const KIVSDK::tagMoveBreakoutConfAttendeeNotifyInfo& info) {
+void NativeSdkMsgHandler::HandleMoveBreakoutConfAttendeeNotify(
+    const KIVSDK::tagMoveBreakoutConfAttendeeNotifyInfo& info) {
     if (info.result == 0) {
         return;
     }
@@ -156,19 +157,18 @@ void NativeSdkMsgHandler::HandleAskHelp(const KIVSDK::tagAskHelpParam& param) {
     }
     m_askHelpNumber = number;
     m_askHelpUserAgent = userAgent;
-    const std::string roomName = SelectLangText(NameOf(param.breakoutName), NameOf(param.breakoutNameLang0),
-                                                NameOf(param.breakoutNameLang1));
+    const std::string roomName =
+        SelectLangText(NameOf(param.breakoutName), NameOf(param.breakoutNameLang0), NameOf(param.breakoutNameLang1));
     const std::string text = ReplaceFirst(LangManager::GetLangString("BREAKOUTROOMS_SOMEONE_ASK_FOR_HELP"), "%s",
                                           NameOf(param.askerName) + " " + roomName);
     if (msg_handler::IsBoxOpen(m_hwndAskHelp)) {
         LOG_INFO << "delete last dialog";
         msg_handler::CloseAsyncBox(m_hwndAskHelp);
     }
-    const MsgBoxParam box = ctrlntf::FrameBox(L"SHORTCUT_PROMPT", UTF8ToWString(text), L"BREAKOUTROOMS_ACCEPT",
-                                              L"BREAKOUTROOMS_LATER");
+    const MsgBoxParam box =
+        ctrlntf::FrameBox(L"SHORTCUT_PROMPT", UTF8ToWString(text), L"BREAKOUTROOMS_ACCEPT", L"BREAKOUTROOMS_LATER");
     const std::string roomId = NameOf(param.breakoutId);
-    msg_handler::ShowAsyncBox(m_hwndAskHelp, box,
-                              ToWeakCallback([this, roomId](int button, const MsgBoxParam&) {
+    msg_handler::ShowAsyncBox(m_hwndAskHelp, box, ToWeakCallback([this, roomId](int button, const MsgBoxParam&) {
                                   m_hwndAskHelp = nullptr;
                                   if (button == kMsgBoxConfirm) {
                                       NativeController::AnswerHelp(roomId, true);
@@ -186,5 +186,6 @@ void NativeSdkMsgHandler::HandleAnswerHelp(const KIVSDK::tagAnswerHelpParam& par
     }
     const MsgBoxParam box =
         ctrlntf::FrameBox(L"SHORTCUT_PROMPT", L"BREAKOUTROOMS_TRY_AGAIN_LATER", L"LANG_NATIVE_OK_CONTENT", L"", 1);
-    msg_handler::ShowAsyncBox(m_hwndAnswerHelp, box, ToWeakCallback([this](int, const MsgBoxParam&) { m_hwndAnswerHelp = nullptr; }));
+    msg_handler::ShowAsyncBox(m_hwndAnswerHelp, box,
+                              ToWeakCallback([this](int, const MsgBoxParam&) { m_hwndAnswerHelp = nullptr; }));
 }

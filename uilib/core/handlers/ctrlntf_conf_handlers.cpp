@@ -122,22 +122,20 @@ void NativeSdkMsgHandler::HandleInviteShareNotify(bool isShare) {
     }
     const MsgBoxParam param = ctrlntf::FrameBox(L"TIPS_CONFIRM_DLG_TITLE", L"LANG_NATIVE_INVITE_SHARE_CONFIRM",
                                                 L"LANG_NATIVE_START_SHARE_YES", L"LANG_NATIVE_REJECT_SHARE", 1);
-    msg_handler::ShowAsyncBox(m_hwndInviteShareDialog, param,
-                              ToWeakCallback([this](int button, const MsgBoxParam&) {
-                                  m_hwndInviteShareDialog = nullptr;
-                                  if (button == kMsgBoxConfirm) {
-                                      NativeController::AddUserClickUtEvent("MainWindow: ConfFrameWork",
-                                                                            "Button: Btn Accept Share");
-                                      const HWND frameNow = msg_handler::GetFrameWorkHwnd();
-                                      if (frameNow != nullptr) {
-                                          PostMessageW(frameNow, 2197, 0, 0);
-                                      }
-                                      return;
-                                  }
-                                  NativeController::AddUserClickUtEvent("MainWindow: ConfFrameWork",
-                                                                        "Button: Btn Reject Share");
-                                  NativeController::AnswerInviteShare(false, 0);
-                              }));
+    msg_handler::ShowAsyncBox(
+        m_hwndInviteShareDialog, param, ToWeakCallback([this](int button, const MsgBoxParam&) {
+            m_hwndInviteShareDialog = nullptr;
+            if (button == kMsgBoxConfirm) {
+                NativeController::AddUserClickUtEvent("MainWindow: ConfFrameWork", "Button: Btn Accept Share");
+                const HWND frameNow = msg_handler::GetFrameWorkHwnd();
+                if (frameNow != nullptr) {
+                    PostMessageW(frameNow, 2197, 0, 0);
+                }
+                return;
+            }
+            NativeController::AddUserClickUtEvent("MainWindow: ConfFrameWork", "Button: Btn Reject Share");
+            NativeController::AnswerInviteShare(false, 0);
+        }));
 }
 
 void NativeSdkMsgHandler::HandleInviteShareAnswerNotify(unsigned int userId, int32_t result) const {

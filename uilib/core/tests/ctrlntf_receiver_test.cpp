@@ -168,9 +168,8 @@ TEST_P(LocalRecordStateTest, MapsTheStateForTheUiAndTheHost) {
 }
 
 INSTANTIATE_TEST_SUITE_P(States, LocalRecordStateTest,
-                         ::testing::Values(RecordStateCase{0, 1, 0}, RecordStateCase{1, 0, 1},
-                                           RecordStateCase{2, 2, 2}, RecordStateCase{3, 1, 3},
-                                           RecordStateCase{4, -1, 1}));
+                         ::testing::Values(RecordStateCase{0, 1, 0}, RecordStateCase{1, 0, 1}, RecordStateCase{2, 2, 2},
+                                           RecordStateCase{3, 1, 3}, RecordStateCase{4, -1, 1}));
 
 TEST_F(CtrlNotifyTest, StartedRecordingReportsItsStartTime) {
     Raise(CtrlNotify("OnSelfLocalRecordStateNotify", R"({"state": 0, "path": "/r"})"));
@@ -210,27 +209,26 @@ TEST_P(NullRecordTest, IsLoggedAndNotPosted) {
 
 INSTANTIATE_TEST_SUITE_P(
     Records, NullRecordTest,
-    ::testing::Values(NullCase{"OnSwitchRoleNotify", "switchRoleInfo is nullptr", false},
-                      NullCase{"OnRecordWhenEndConfNotify", "recordInfo is nullptr", false},
-                      NullCase{"OnRealTimeSubtitleInfoNotify", "realTimeSubtitle is nullptr", false},
-                      NullCase{"OnSubtitleRecordNotify", "subtitleInfo is nullptr", false},
-                      NullCase{"OnAddAttendeeNotify", "resultList is nullptr", false},
-                      NullCase{"OnSelfLocalRecordStateNotify", "pathInfo is nullptr", false},
-                      NullCase{"OnBreakoutConfSettingNotify", "breakoutInfo is nullptr", false},
-                      NullCase{"OnAttendeeListSupportBreakoutConfNotify", "breakoutConfAttendeesList is nullptr", false},
-                      NullCase{"OnSubConfListInBreakoutConfNotify", "breakoutSubConfList is nullptr", false},
-                      NullCase{"OnOnlineAttendeeListInBreakoutConfNotify", "dynamicBreakoutConfAttendeesList is nullptr",
-                               false},
-                      NullCase{"OnMoveAttendeeInBreakoutConfNotify", "moveBreakoutConfAttendeeInfo is nullptr", false},
-                      NullCase{"OnAskHelpNotify", "askHelpParam is nullptr", false},
-                      NullCase{"OnAnswerHelpNotify", "answerHelpParam is nullptr", false},
-                      NullCase{"OnScanJoinConfNotify", "scanJoinConfResultParam is nullptr", false},
-                      NullCase{"OnChatMessageRefreshNotify", "info is nullptr", false},
-                      NullCase{"OnAppNotify", "list is nullptr", false},
-                      NullCase{"OnVirtualHumanDriveInfoNotify", "list is null", false},
-                      NullCase{"OnMoveBreakoutConfAttendeeNotify", "moveBreakoutConfAttendeeNotifyInfo is nullptr",
-                               false},
-                      NullCase{"OnExtendConfNotify", "confEndNotifyInfo is nullptr", true}));
+    ::testing::Values(
+        NullCase{"OnSwitchRoleNotify", "switchRoleInfo is nullptr", false},
+        NullCase{"OnRecordWhenEndConfNotify", "recordInfo is nullptr", false},
+        NullCase{"OnRealTimeSubtitleInfoNotify", "realTimeSubtitle is nullptr", false},
+        NullCase{"OnSubtitleRecordNotify", "subtitleInfo is nullptr", false},
+        NullCase{"OnAddAttendeeNotify", "resultList is nullptr", false},
+        NullCase{"OnSelfLocalRecordStateNotify", "pathInfo is nullptr", false},
+        NullCase{"OnBreakoutConfSettingNotify", "breakoutInfo is nullptr", false},
+        NullCase{"OnAttendeeListSupportBreakoutConfNotify", "breakoutConfAttendeesList is nullptr", false},
+        NullCase{"OnSubConfListInBreakoutConfNotify", "breakoutSubConfList is nullptr", false},
+        NullCase{"OnOnlineAttendeeListInBreakoutConfNotify", "dynamicBreakoutConfAttendeesList is nullptr", false},
+        NullCase{"OnMoveAttendeeInBreakoutConfNotify", "moveBreakoutConfAttendeeInfo is nullptr", false},
+        NullCase{"OnAskHelpNotify", "askHelpParam is nullptr", false},
+        NullCase{"OnAnswerHelpNotify", "answerHelpParam is nullptr", false},
+        NullCase{"OnScanJoinConfNotify", "scanJoinConfResultParam is nullptr", false},
+        NullCase{"OnChatMessageRefreshNotify", "info is nullptr", false},
+        NullCase{"OnAppNotify", "list is nullptr", false},
+        NullCase{"OnVirtualHumanDriveInfoNotify", "list is null", false},
+        NullCase{"OnMoveBreakoutConfAttendeeNotify", "moveBreakoutConfAttendeeNotifyInfo is nullptr", false},
+        NullCase{"OnExtendConfNotify", "confEndNotifyInfo is nullptr", true}));
 
 TEST_F(CtrlNotifyTest, BreakoutSettingWithoutRoomArrayIsRefusedWhateverItsCount) {
     Raise(CtrlNotify("OnBreakoutConfSettingNotify", R"({"breakoutSubConfsCount": 3})"));
@@ -336,8 +334,7 @@ TEST_F(CtrlNotifyTest, ApplicationNoticeReachesTheHostAndANullTextIsEmpty) {
 }
 
 TEST_F(CtrlNotifyTest, ScanToJoinResultReachesTheHost) {
-    Raise(CtrlNotify("OnScanJoinConfNotify",
-                     R"({"signature": "sig-abc", "confId": "987654321", "password": "p4ss"})"));
+    Raise(CtrlNotify("OnScanJoinConfNotify", R"({"signature": "sig-abc", "confId": "987654321", "password": "p4ss"})"));
     ASSERT_EQ(m_ctrlHost.scanResults.size(), 1u);
     EXPECT_EQ(m_ctrlHost.scanResults[0].signature, "sig-abc");
     EXPECT_EQ(m_ctrlHost.scanResults[0].confId, "987654321");

@@ -512,7 +512,8 @@ void NativeSdkMsgHandler::HandleDataShareMessage(KIVSDK::tagDataConfNotifyMessag
         param.cancelKey.clear();
         param.hWndParent = msg_handler::GetFrameWorkMaskHwnd();
         param.hWndOwner = msg_handler::GetMsgBoxParentHwnd();
-        state->SetShareMsgBox(ShowMsgBox(param, [this](int, const MsgBoxParam&) { StopShareOnOutOfMemory(); }));
+        state->SetShareMsgBox(
+            ShowMsgBox(param, ToWeakCallback([this](int, const MsgBoxParam&) { StopShareOnOutOfMemory(); })));
         return;
     }
     if (type == 2) {

@@ -421,6 +421,25 @@ TEST_F(ShareHandlerTest, SenderDisconnectErrorStopsTheShareWithANotice) {
     EXPECT_EQ(boxes[0].second.confirmKey, L"BTN_CANCLE_I_SEE");
 }
 
+TEST_F(ShareHandlerTest, LowMemoryBoxForTheSenderIsKeptUntilAnswered) {
+    RaiseShare("OnShareMessageNotify", "[1]");
+    EXPECT_EQ(ToastKeys(), std::vector<std::string>{"INSUFFICIENT_MEMORY"}) << "a viewer gets a toast";
+    EXPECT_TRUE(OpenMsgBoxes().empty());
+    StartOwnShare(0);
+    RaiseShare("OnShareMessageNotify", "[1]");
+    const auto boxes = OpenMsgBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].second.message, L"INSUFFICIENT_MEMORY");
+    HWND kept = nullptr;
+    RunOnUi([&kept] { kept = ConfState::GetInstance()->GetShareMsgBox(); });
+    EXPECT_EQ(kept, boxes[0].first);
+    RunOnUi([&boxes, &kept] {
+        AnswerMsgBox(boxes[0].first, kMsgBoxConfirm);
+        kept = ConfState::GetInstance()->GetShareMsgBox();
+    });
+    EXPECT_EQ(kept, nullptr);
+}
+
 TEST_F(ShareHandlerTest, AnnotationStartResultsShowTheirTips) {
     RaiseShare("OnStartAnnotationNotify", "[8, 0]");
     RaiseShare("OnStartAnnotationNotify", "[9, 1]");

@@ -8,9 +8,17 @@
 #include "duilib/weak_callback.h"
 #include "handlers/native_sdk_msg_handler.h"
 
+class IUISdkLoginCallback;
+
 class LoginCallbackImpl : public nbase::SupportWeakCallback {
 public:
     void ReleaseWeakFlag() { ResetWeakFlag(); }
+    // The dispatch thread's login side, or null when the host handed over none (UI thread).
+    void SetUISdkCallback(IUISdkLoginCallback* callback) { m_uiSdkCallback = callback; }
+    IUISdkLoginCallback* GetUISdkCallback() const { return m_uiSdkCallback; }
+
+private:
+    IUISdkLoginCallback* m_uiSdkCallback = nullptr;
 };
 
 class PairCallbackImpl : public nbase::SupportWeakCallback {

@@ -7,12 +7,14 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "Src/dialogs/msg_box.h"
 #include "controller/sdk_call.h"
 #include "handlers/native_sdk_msg_handler.h"
 #include "infra/config/error_tip_param.h"
 #include "infra/log/ui_logger.h"
+#include "state/conf_state.h"
 #include "windef.h"
 
 // The core SDK's time-out; most result tables give it a key of their own.
@@ -68,5 +70,8 @@ HWND ShowAsyncBox(HWND& member, const MsgBoxParam& param, MsgBoxAnswer answer);
 // The one-button notice: title "SHORTCUT_PROMPT", the content key, button "BTN_CANCLE_I_SEE",
 // owned by the meeting frame, no answer.
 HWND ShowNoticeBox(const std::wstring& contentKey, int32_t displayKind);
+
+// The whiteboard sharing owners into the meeting state.
+void UpdateWhiteBoardSharingList(const std::vector<ConfState::WhiteBoardShareInfo>& list);
 
 }  // namespace msg_handler

@@ -12,6 +12,7 @@
 #include "infra/async/async_manager.h"
 #include "infra/log/ui_logger.h"
 #include "state/conf_state.h"
+#include "uisdk/notify_thread.h"
 #include "win32_time.h"
 #include "win32_ui.h"
 #include "windows.h"
@@ -78,6 +79,20 @@ NativeMainWndServices NativeMainWnd::LibraryServices() {
         ConfState::GetInstance()->PublishState(static_cast<ConfState::STATEID>(id), value);
     };
     services.recordPowerStatus = [] { NativeController::AddSystemPowerStatusUTEvent(false); };
+    // The host's objects go to the dispatch thread first, so nothing holds the dispatch thread
+    // before it can reach the host.
+    services.setConfServiceCallback = [](void* callback) {
+        auto* host = static_cast<INativeConfServiceCallback*>(callback);
+        NotifyThread* notify = NotifyThread::GetInstance();
+        notify->SetNativeCbk(host);
+        NativeController::SetNativeConfServiceCbk(host != nullptr ? notify : nullptr);
+    };
+    services.setLoginCallback = [](void* callback) {
+        auto* host = static_cast<IUISdkLoginCallback*>(callback);
+        NotifyThread* notify = NotifyThread::GetInstance();
+        notify->SetUiSdkCbk(host);
+        NativeController::GetInstance()->m_loginCallbackImpl.SetUISdkCallback(host != nullptr ? notify : nullptr);
+    };
     return services;
 }
 

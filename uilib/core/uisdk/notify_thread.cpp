@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include <unistd.h>
+
 #include "infra/log/ui_logger.h"
 #include "uisdk/reason_text.h"
 
@@ -165,8 +167,18 @@ size_t NotifyTaskQueue::Size() const {
 // ---- The instance and its worker ----
 
 NotifyThread* NotifyThread::GetInstance() {
-    static NotifyThread instance;
-    return &instance;
+    // A child forked from this process has none of its threads: its exit must neither join the
+    // worker nor destroy the queue's condition variable that the parent's worker waited on.
+    static struct Holder {
+        std::unique_ptr<NotifyThread> instance{std::make_unique<NotifyThread>()};
+        pid_t owner = getpid();
+        ~Holder() {
+            if (getpid() != owner) {
+                static_cast<void>(instance.release());
+            }
+        }
+    } holder;
+    return holder.instance.get();
 }
 
 NotifyThread::NotifyThread() { Start(); }

@@ -83,7 +83,7 @@ protected:
                            ConfState::STATEID_MIC_DEVICE_ERROR_CHANGE, ConfState::STATEID_CAMERA_DEVICE_ERROR_CHANGE,
                            ConfState::STATEID_CLICK_MIC_BTN, ConfState::STATEID_DEVICE_LIST_CHANGE,
                            ConfState::STATEID_DEVICE_VOLUME_CHANGE, ConfState::STATEID_DEVICE_VOLUME_234_CHANGE,
-                           ConfState::STATEID_FIRST_VIDEO_FRAME});
+                           ConfState::STATEID_FIRST_VIDEO_FRAME, ConfState::STATEID_SYS_MIC_MUTE_CHANGE});
         });
     }
     void TearDown() override {
@@ -284,6 +284,15 @@ TEST_F(DeviceReceiverTest, DeviceSwitchesUpdateTheStateAndTellTheHost) {
                          std::make_pair(int32_t{ConfState::STATEID_CAMERA_STATE_CHANGE}, intptr_t{0})),
               2);
     EXPECT_EQ(ConfState::GetInstance()->GetCameraStatus(), 0);
+}
+
+TEST_F(DeviceReceiverTest, SystemMicrophoneMuteIsPublishedWithItsOwnStateOnlyWhenMuted) {
+    Raise(DeviceCallback("OnSysMicIsMutedNotify", "1"));
+    EXPECT_EQ(Published(), (std::vector<std::pair<int32_t, intptr_t>>{{ConfState::STATEID_MIC_DEVICE_ERROR_CHANGE, 0},
+                                                                      {ConfState::STATEID_SYS_MIC_MUTE_CHANGE, 0}}));
+    Raise(DeviceCallback("OnSysMicIsMutedNotify", "0"));
+    EXPECT_EQ(Published(),
+              (std::vector<std::pair<int32_t, intptr_t>>{{ConfState::STATEID_MIC_DEVICE_ERROR_CHANGE, 0}}));
 }
 
 TEST_F(DeviceReceiverTest, MicrophoneLevelsArriveInOrderAndAreLoggedToTheFrequentLogOnly) {

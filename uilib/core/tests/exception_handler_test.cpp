@@ -153,7 +153,8 @@ TEST_F(CrashTest, SetFilePathBeforeInitIsRefusedAndInitTwiceMakesANewId) {
             handler->Uninstall();
             handler->SetFilePath(dir);
             const bool refusedAgain = log.backend().Find("m_isEnable is false").size() == 2;
-            std::exit(refused && renewed && refusedAgain ? 0 : 1);
+            // No static destructors in the forked child: they would wait for threads it does not have.
+            std::_Exit(refused && renewed && refusedAgain ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -148,28 +149,28 @@ TEST(UiThreadManager, AnEndedLoopGetsAFreshWindow) {
     EXPECT_EQ(manager.MainHwnd(), nullptr);
 }
 
+// The process-wide thread ends for good once stopped, so this runs in a child process of its own.
 TEST(UiThreadManager, GetInstanceStartsOneUiThreadForConcurrentFirstCalls) {
-    static bool stoppedEarlier = false;  // the process-wide thread ends for good
-    if (stoppedEarlier) {
-        GTEST_SKIP() << "stopped by an earlier repetition";
-    }
-    stoppedEarlier = true;
-    std::vector<std::future<NativeMainWndManager*>> calls;
-    for (int i = 0; i < 4; ++i) {
-        calls.push_back(std::async(std::launch::async, [] { return NativeMainWndManager::GetInstance(); }));
-    }
-    std::set<NativeMainWndManager*> seen;
-    for (auto& call : calls) {
-        seen.insert(call.get());
-    }
-    ASSERT_EQ(seen.size(), 1u);
-    NativeMainWndManager* manager = *seen.begin();
-    // Every caller returns only once the window exists.
-    EXPECT_TRUE(IsWindow(manager->MainHwnd()));
-    // The process-wide manager is stopped by its owner, never by a static destructor.
-    manager->Stop();
-    EXPECT_EQ(NativeMainWndManager::GetInstance(), manager);
-    EXPECT_EQ(manager->MainHwnd(), nullptr);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            std::vector<std::future<NativeMainWndManager*>> calls;
+            for (int i = 0; i < 4; ++i) {
+                calls.push_back(std::async(std::launch::async, [] { return NativeMainWndManager::GetInstance(); }));
+            }
+            std::set<NativeMainWndManager*> seen;
+            for (auto& call : calls) {
+                seen.insert(call.get());
+            }
+            NativeMainWndManager* manager = *seen.begin();
+            // Every caller returns only once the window exists.
+            const bool oneLiveWindow = seen.size() == 1 && IsWindow(manager->MainHwnd());
+            // The process-wide manager is stopped by its owner, never by a static destructor.
+            manager->Stop();
+            const bool stopped = NativeMainWndManager::GetInstance() == manager && manager->MainHwnd() == nullptr;
+            std::_Exit(oneLiveWindow && stopped ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 // The watchdog on a virtual clock: time moves only when the test advances it.

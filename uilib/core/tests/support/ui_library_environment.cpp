@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 
+#include "infra/async/async_manager.h"
+#include "mainwnd/native_main_wnd.h"
 #include "uithread/native_main_wnd_manager.h"
+#include "windows.h"
 
 namespace {
 
@@ -26,6 +30,13 @@ public:
 }  // namespace
 
 void UiLibraryTestEnvironment::UseLibraryUiThread() {
-    NativeMainWndManager::GetInstance();
+    NativeMainWndManager* manager = NativeMainWndManager::GetInstance();
     g_used.store(true);
+    // Tests with a UI thread of their own start AsyncManager there and stop it when they end;
+    // the library's UI thread then takes it back, through its window's run-callback message.
+    const HWND main = manager->MainHwnd();
+    if (!AsyncManager::GetInstance()->IsRunning() && IsWindow(main)) {
+        auto* rebind = new std::function<void()>([] { AsyncManager::GetInstance()->Init(); });
+        SendMessageW(main, WM_NATIVE_RUN_CALLBACK, reinterpret_cast<WPARAM>(rebind), 0);
+    }
 }

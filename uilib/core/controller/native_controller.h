@@ -222,6 +222,8 @@ public:
     // `text` is left as it was when nothing usable is stored.
     static int QueryDataBase(int deviceType, std::string& text);
     static int RequestVerifyCodeOrGetSlider(const std::string& phoneNumber, const std::string& countryCode);
+    // The core SDK's conference list, reported to the host twice (both list reports), also empty.
+    static void GetConfListInfo();
 
     // ---- Usage tracking (usage_tracking.cpp) ----
     // The record writers: the SDK's result, or 411000002 when a text does not fit its field.

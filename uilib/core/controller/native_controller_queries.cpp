@@ -3,8 +3,12 @@
 // core SDK's result callbacks.
 #include <string>
 
+#include <list>
+
+#include "controller/kiv_list_impl.h"
 #include "controller/native_controller.h"
 #include "controller/sdk_call.h"
+#include "handlers/mgrresult_host_records.h"
 #include "include/INativeConfServiceCallback.h"
 #include "util/tools.h"
 
@@ -170,4 +174,26 @@ int NativeController::RefreshSlider() {
         ReportSliderFailure(code, true);
     }
     return code;
+}
+
+void NativeController::GetConfListInfo() {
+    auto list = KIVSDK::MakeKivList<KIVSDK::tagConfListItem>();
+    if (!list) {
+        return;
+    }
+    CTRL_SDK_CALL(KivNativeSDK, GetConfMgrApi, GetConfListInfo, list.get());
+    const unsigned int size = list->GetSize();
+    LOG_INFO << " ui2sdk start "
+             << "GetConfMgrApi()->GetConfListInfo"
+             << ", len = " << size;
+    std::list<KivHostSdk::tagConfListItem> items;
+    for (unsigned int i = 0; i < size; ++i) {
+        KIVSDK::tagConfListItem item{};
+        list->GetItem(i, &item);
+        items.push_back(mgrresult::ToHostConfListItem(item));
+    }
+    if (INativeConfServiceCallback* host = GetNativeConfServiceCbk()) {
+        host->OnConfListNotify(items);
+        host->OnConfListNotifyForTandel(items);
+    }
 }

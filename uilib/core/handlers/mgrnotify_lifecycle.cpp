@@ -9,6 +9,7 @@
 #include "callbacks/conf_mgr_notify_callback.h"
 #include "controller/native_controller.h"
 #include "handlers/msg_handler_core.h"
+#include "handlers/mgrresult_host_records.h"
 #include "handlers/native_sdk_msg_handler.h"
 #include "handlers/state_host_records.h"
 #include "include/INativeConfServiceCallback.h"
@@ -61,17 +62,6 @@ tagConfIncomingInfo ToHostIncoming(const KIVSDK::tagConfIncomingInfo& info) {
     out.schedulerExtendedField = NameOf(info.schedulerExtendedField);
     out.confHandle = info.confHandle;
     out.confMediaType = static_cast<int32_t>(info.confMediaType);
-    return out;
-}
-
-KivHostSdk::tagConfListItem ToHostConfListItem(const KIVSDK::tagConfListItem& item) {
-    KivHostSdk::tagConfListItem out{};
-    state_handlers::CopyTextField(out.confId, item.confId);
-    state_handlers::CopyTextField(out.confSubject, item.subject);
-    out.startTime = item.startTime;
-    out.endTime = item.endTime;
-    out.mediaType = static_cast<int32_t>(item.mediaType);
-    out.confStateType = static_cast<int32_t>(item.confState);
     return out;
 }
 
@@ -184,7 +174,7 @@ void NativeSdkMsgHandler::HandleConfListChange(std::list<KIVSDK::tagConfListItem
     if (m_nativeConfServiceCbk != nullptr) {
         std::list<KivHostSdk::tagConfListItem> hostList;
         for (const KIVSDK::tagConfListItem& item : confList) {
-            hostList.push_back(ToHostConfListItem(item));
+            hostList.push_back(mgrresult::ToHostConfListItem(item));
         }
         m_nativeConfServiceCbk->OnConfListNotify(hostList);
         m_nativeConfServiceCbk->OnConfListNotifyForTandel(hostList);

@@ -22,6 +22,18 @@ inline KivHostSdk::tagCreateConfResult ToHostCreated(const KIVSDK::tagCreateConf
     return out;
 }
 
+// A meeting of the conference list, as the list notification and the list query report it.
+inline KivHostSdk::tagConfListItem ToHostConfListItem(const KIVSDK::tagConfListItem& in) {
+    KivHostSdk::tagConfListItem out{};
+    CopyTextField(out.confId, in.confId);
+    CopyTextField(out.confSubject, in.subject);
+    out.startTime = in.startTime;
+    out.endTime = in.endTime;
+    out.mediaType = static_cast<int32_t>(in.mediaType);
+    out.confStateType = static_cast<int32_t>(in.confState);
+    return out;
+}
+
 inline KivHostSdk::tagAttendeeBaseInfo ToHostAttendee(const KIVSDK::tagAttendeeBaseInfo& in) {
     KivHostSdk::tagAttendeeBaseInfo out{};
     CopyTextField(out.number, in.number);

@@ -52,6 +52,9 @@ LRESULT NativeMainWnd::HandleManageMessage(UINT message, WPARAM wParam, LPARAM l
             return OnModifyConf(wParam);
         case WM_NATIVE_MODIFY_CYCLE_CONF:
             return OnModifyCycleConf(wParam);
+        case WM_NATIVE_CK_GET_CONF_LIST:
+            NativeController::GetConfListInfo();
+            return 0;
         case WM_NATIVE_MODIFY_SUB_CYCLE_CONF:
             return NativeController::ModifySubCycleConf(reinterpret_cast<const ModifySubCycleConfParam*>(wParam));
         case WM_NATIVE_QUERY_HISTORY_CONF_LIST:

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <json/json.h>
 
+#include <list>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,16 @@ public:
     }
     void OnCancelSubCycleConfResult(uint32_t result, const std::string& reason) override {
         calls.push_back(Make("OnCancelSubCycleConfResult", result, reason));
+    }
+    void OnConfListNotify(const std::list<KivHostSdk::tagConfListItem>& confList) override {
+        ControllerHostCall c = Make("OnConfListNotify", 0, "");
+        c.attendees = confList.size();
+        calls.push_back(c);
+    }
+    void OnConfListNotifyForTandel(const std::list<KivHostSdk::tagConfListItem>& confList) override {
+        ControllerHostCall c = Make("OnConfListNotifyForTandel", 0, "");
+        c.attendees = confList.size();
+        calls.push_back(c);
     }
     void OnEditConfResult(uint32_t result, const std::string& reason) override {
         calls.push_back(Make("OnEditConfResult", result, reason));

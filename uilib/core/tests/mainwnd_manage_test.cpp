@@ -287,6 +287,13 @@ TEST_F(MainWndManageTest, HistoryQueriesPassTheirTimesOrIdAndFreeTheCopies) {
     EXPECT_EQ(CountOf("IKivPrivateConfMgr.QueryHistoryConfRecordFile"), 1u);
 }
 
+TEST_F(MainWndManageTest, TheConferenceListIsReportedTwiceEvenWhenEmpty) {
+    EXPECT_EQ(Send(WM_NATIVE_CK_GET_CONF_LIST, 0, 0), 0);
+    EXPECT_EQ(CountOf("IKivConfMgr.GetConfListInfo"), 1u);
+    EXPECT_EQ(ResultNames(), (std::vector<std::string>{"OnConfListNotify", "OnConfListNotifyForTandel"}));
+    EXPECT_EQ(m_results.calls[0].attendees, 0u);
+}
+
 TEST_F(MainWndManageTest, TheSavedDeviceIsReadForItsType) {
     ASSERT_EQ(NativeController::SingleAddConfigCache("1", "42"), 0);
     DeviceQueryParam speaker{1};

@@ -17,20 +17,6 @@ namespace {
 
 using Handler = NativeSdkMsgHandler;
 
-// Runs a receiver's body so that nothing it throws (a copy running out of memory) reaches the
-// core SDK's thread; such an event is lost like one whose call could not be allocated.
-template <typename Body>
-void Guarded(Body&& body) noexcept {
-    try {
-        body();
-    } catch (...) {
-        try {
-            LOG_WARN << "new UICallback error!";
-        } catch (...) {
-        }
-    }
-}
-
 }  // namespace
 
 // Every notification here posts uncoalesced; a failed allocation loses it with a warning.

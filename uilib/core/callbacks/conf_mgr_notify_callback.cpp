@@ -27,20 +27,6 @@ constexpr size_t kSubCycleCopyBegin = 136;
 constexpr size_t kSubCycleCopyEnd = 184;
 static_assert(sizeof(tagSubCycleConfParam) >= kSubCycleCopyEnd);
 
-// Nothing a receiver does may throw into the core SDK's thread: a copy that runs out of memory
-// loses the notification with the allocation warning.
-template <typename Body>
-void Receive(const char* allocFailText, Body&& body) noexcept {
-    try {
-        body();
-    } catch (...) {
-        try {
-            LOG_WARN << allocFailText;
-        } catch (...) {
-        }
-    }
-}
-
 void ZeroRecord(void* record, size_t size) noexcept {
     const int ret = memset_s(record, size, 0, size);
     if (ret != 0) {
@@ -99,7 +85,7 @@ struct OwnedConfList {
 #define MGR_NOTIFY_POST(member, ...) MGR_NOTIFY_POST_OR("new UICallback error!", member __VA_OPT__(, ) __VA_ARGS__)
 
 void ConfMgrNotifyCallback::OnConfConnectedNotify(const tagConfConnectedInfo* connectedInfo) {
-    Receive("new UICallback error!", [&] {
+    Guarded("new UICallback error!", [&] {
         LOG_KEYINFO << "recv nativesdk conf";
         tagConfConnectedInfo info = CopyRecord(connectedInfo);
         MGR_NOTIFY_POST(HandleConfConnectedNotify, info);
@@ -108,7 +94,7 @@ void ConfMgrNotifyCallback::OnConfConnectedNotify(const tagConfConnectedInfo* co
 
 void ConfMgrNotifyCallback::OnConfEndedNotify(tagSDKERR result, const char* reasonDesc,
                                               const tagConfEndInfo* confEndInfo) {
-    Receive("new std::function<void()> error!", [&] {
+    Guarded("new std::function<void()> error!", [&] {
         LOG_KEYINFO << "recv nativesdk conf result = " << result;
         MGR_NOTIFY_POST_OR("new std::function<void()> error!", HandleConfEnded, result, CopyText(reasonDesc),
                            CopyRecord(confEndInfo));
@@ -116,7 +102,7 @@ void ConfMgrNotifyCallback::OnConfEndedNotify(tagSDKERR result, const char* reas
 }
 
 void ConfMgrNotifyCallback::OnConfIncomingNotify(const tagConfIncomingInfo* info) {
-    Receive("new UICallback error!", [&] {
+    Guarded("new UICallback error!", [&] {
         LOG_KEYINFO << "recv nativesdk conf";
         if (info == nullptr) {
             LOG_ERR << "callRecordInfo is nullptr";
@@ -127,7 +113,7 @@ void ConfMgrNotifyCallback::OnConfIncomingNotify(const tagConfIncomingInfo* info
 }
 
 void ConfMgrNotifyCallback::OnConfIncomingErrorNotify(tagSDKERR result, const char* reasonDesc) {
-    Receive("new UICallback error!", [&] {
+    Guarded("new UICallback error!", [&] {
         LOG_INFO << "recv nativesdk conf result = " << result;
         MGR_NOTIFY_POST(HandleConfIncomingErrorNotify, result, CopyText(reasonDesc));
     });
@@ -173,7 +159,7 @@ void ConfMgrNotifyCallback::ReleaseConfList(std::list<tagConfListItem>& confList
 }
 
 void ConfMgrNotifyCallback::OnConfListInfoChanged(const tagConfListInfo* confList) {
-    Receive("new UICallback error", [&] {
+    Guarded("new UICallback error", [&] {
         LOG_INFO << "recv nativesdk conf";
         std::shared_ptr<OwnedConfList> owned;
         try {
@@ -196,11 +182,11 @@ void ConfMgrNotifyCallback::OnConfListInfoChanged(const tagConfListInfo* confLis
 }
 
 void ConfMgrNotifyCallback::OnAnonyJoinConfLogoutNotify(tagSDKERR result, int /*value*/) {
-    Receive("new UICallback error!", [&] { LOG_INFO << "recv nativesdk conf result = " << result; });
+    Guarded("new UICallback error!", [&] { LOG_INFO << "recv nativesdk conf result = " << result; });
 }
 
 void ConfMgrNotifyCallback::OnStartReJoinConfNotify(tagLeaveConfMode value) {
-    Receive("new UICallback error!", [&] {
+    Guarded("new UICallback error!", [&] {
         LOG_INFO << "recv nativesdk conf reJoinConfReason = " << value;
         MGR_NOTIFY_POST(HandleStartReJoinConfNotify, value);
     });
@@ -209,18 +195,18 @@ void ConfMgrNotifyCallback::OnStartReJoinConfNotify(tagLeaveConfMode value) {
 void ConfMgrNotifyCallback::OnReserved1(int /*value*/) {}
 
 void ConfMgrNotifyCallback::OnReJoinConfSuccessNotify(tagLeaveConfMode value) {
-    Receive("new UICallback error!", [&] {
+    Guarded("new UICallback error!", [&] {
         LOG_INFO << "recv nativesdk conf reJoinConfReason = " << value;
         MGR_NOTIFY_POST(HandleReJoinConfSuccessNotify, value);
     });
 }
 
 void ConfMgrNotifyCallback::OnNoStreamLeaveConfNotify() {
-    Receive("new UICallback error!", [&] { LOG_INFO << "recv nativesdk conf"; });
+    Guarded("new UICallback error!", [&] { LOG_INFO << "recv nativesdk conf"; });
 }
 
 void ConfMgrNotifyCallback::OnWaitingRoomInfoNotify(const tagWaitingRoomInfo* info) {
-    Receive("new UICallback error!", [&] {
+    Guarded("new UICallback error!", [&] {
         LOG_INFO << "recv nativesdk conf";
         if (info == nullptr) {
             LOG_ERR << "waitRoomInfo is nullptr";
@@ -231,18 +217,18 @@ void ConfMgrNotifyCallback::OnWaitingRoomInfoNotify(const tagWaitingRoomInfo* in
 }
 
 void ConfMgrNotifyCallback::OnConfRecordInfoNotify(const void* /*recordInfo*/) {
-    Receive("new UICallback error!", [&] { LOG_INFO << "recv nativesdk conf"; });
+    Guarded("new UICallback error!", [&] { LOG_INFO << "recv nativesdk conf"; });
 }
 
 void ConfMgrNotifyCallback::OnWaitingRoomDynamicInfoNotify(const tagWaitingRoomDynamicInfo* info) {
-    Receive("new UICallback error!", [&] {
+    Guarded("new UICallback error!", [&] {
         LOG_INFO << "recv nativesdk conf";
         MGR_NOTIFY_POST(HandleUpdateWaitingRoomInfo, CopyRecord(info));
     });
 }
 
 void ConfMgrNotifyCallback::OnWaitingRoomManagerListChangedNotify(const tagWaitingRoomManagerList* info) {
-    Receive("new UICallback error!", [&] {
+    Guarded("new UICallback error!", [&] {
         if (info == nullptr) {
             LOG_ERR << "waitingRoomManager is nullptr";
             return;
@@ -259,21 +245,21 @@ void ConfMgrNotifyCallback::OnWaitingRoomManagerListChangedNotify(const tagWaiti
 
 void ConfMgrNotifyCallback::OnJoinBreakoutConfFailedNotify(tagSDKERR result, const char* reasonDesc,
                                                            const tagJoinConfFailedInfo* /*info*/) {
-    Receive("new UICallback error!", [&] {
+    Guarded("new UICallback error!", [&] {
         LOG_INFO << "recv nativesdk conf OnJoinBreakoutConfFailedNotify";
         MGR_NOTIFY_POST(OnJoinBreakoutConfFailedNotify, result, CopyText(reasonDesc));
     });
 }
 
 void ConfMgrNotifyCallback::OnWebsocketAuthFail() {
-    Receive("new UICallback error!", [&] {
+    Guarded("new UICallback error!", [&] {
         LOG_INFO << "recv nativesdk conf OnWebsocketAuthFail";
         MGR_NOTIFY_POST(OnWebsocketAuthFail);
     });
 }
 
 void ConfMgrNotifyCallback::OnAuditTaskNotify(const tagConfServiceAuditTaskResult* info) {
-    Receive("new UICallback error!", [&] {
+    Guarded("new UICallback error!", [&] {
         if (info == nullptr) {
             LOG_WARN << "auditTaskResult == nullptr";
             return;
@@ -293,32 +279,32 @@ void ConfMgrNotifyCallback::OnAuditTaskNotify(const tagConfServiceAuditTaskResul
 }
 
 void ConfMgrNotifyCallback::OnJoinShareConfParamNotify(const void* /*param*/) {
-    Receive("new UICallback error!", [&] { LOG_INFO << "recv nativesdk conf"; });
+    Guarded("new UICallback error!", [&] { LOG_INFO << "recv nativesdk conf"; });
 }
 
 void ConfMgrNotifyCallback::OnPairUniversalInfoNotify(const tagPairUniversalInfo* info) {
-    Receive("new UICallback error!", [&] {
+    Guarded("new UICallback error!", [&] {
         LOG_INFO << "recv nativesdk conf";
         MGR_NOTIFY_POST(HandlePairUniversalInfoNotify, CopyRecord(info));
     });
 }
 
 void ConfMgrNotifyCallback::OnDataConfLeaveNotify() {
-    Receive("new UICallback error!", [&] {
+    Guarded("new UICallback error!", [&] {
         LOG_INFO << "recv nativesdk conf OnDataConfLeaveNotify";
         MGR_NOTIFY_POST(HandleDataConfLeaveNotify);
     });
 }
 
 void ConfMgrNotifyCallback::OnDataConfJoinNotify() {
-    Receive("new UICallback error!", [&] {
+    Guarded("new UICallback error!", [&] {
         LOG_INFO << "recv nativesdk conf OnDataConfJoinNotify";
         MGR_NOTIFY_POST(HandleDataConfJoinNotify);
     });
 }
 
 void ConfMgrNotifyCallback::OnPairedOrCanceledNotify(const tagPairEventInfo* info) {
-    Receive("new UICallback error!", [&] {
+    Guarded("new UICallback error!", [&] {
         LOG_INFO << "recv nativesdk conf";
         if (info == nullptr) {
             LOG_ERR << "pairEventInfo is nullptr";
@@ -329,7 +315,7 @@ void ConfMgrNotifyCallback::OnPairedOrCanceledNotify(const tagPairEventInfo* inf
 }
 
 void ConfMgrNotifyCallback::OnUploadKeyLogNotify(const tagUploadKeyLogInfo* info) {
-    Receive("new UICallback error!", [&] {
+    Guarded("new UICallback error!", [&] {
         LOG_INFO << "recv nativesdk conf";
         if (info == nullptr) {
             LOG_ERR << "keyLogInfo is nullptr";
@@ -340,14 +326,14 @@ void ConfMgrNotifyCallback::OnUploadKeyLogNotify(const tagUploadKeyLogInfo* info
 }
 
 void ConfMgrNotifyCallback::OnPairRequestNotify(const tagPairReqInfo* info) {
-    Receive("new UICallback error!", [&] {
+    Guarded("new UICallback error!", [&] {
         LOG_INFO << "recv nativesdk conf";
         MGR_NOTIFY_POST(HandlePairRequestNotify, CopyRecord(info));
     });
 }
 
 void ConfMgrNotifyCallback::OnSiteInfoNotify(tagSDKERR result, const char* reasonDesc, const char* text) {
-    Receive("new UICallback error!", [&] {
+    Guarded("new UICallback error!", [&] {
         LOG_INFO << "recv nativesdk conf OnSiteInfoNotify";
         MGR_NOTIFY_POST(HandleSiteInfoNotify, result, CopyText(reasonDesc), CopyText(text));
     });
@@ -355,7 +341,7 @@ void ConfMgrNotifyCallback::OnSiteInfoNotify(tagSDKERR result, const char* reaso
 
 void ConfMgrNotifyCallback::OnP2PConfRecordNotify(tagSDKERR result, const char* reasonDesc,
                                                   const tagP2PConfRecordInfo* info) {
-    Receive("new UICallback error!", [&] {
+    Guarded("new UICallback error!", [&] {
         std::string reason = CopyText(reasonDesc);
         LOG_INFO << "recv nativesdk OnP2PConfRecordNotify result = " << result << ",reasonDesc = " << reason;
         if (info == nullptr) {
@@ -367,7 +353,7 @@ void ConfMgrNotifyCallback::OnP2PConfRecordNotify(tagSDKERR result, const char* 
 }
 
 void ConfMgrNotifyCallback::OnAbnormalLeaveMeetingNotify(const tagAbnormalLeaveMeetingInfo* info) {
-    Receive("new UICallback error!", [&] {
+    Guarded("new UICallback error!", [&] {
         LOG_INFO << "recv nativesdk OnAbnormalLeaveMeetingNotify";
         if (info == nullptr) {
             LOG_ERR << "meetingInfo is nullptr";

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "callbacks/send_to_ui.h"
+#include "infra/log/ui_logger.h"
 
 namespace KIVSDK {
 
@@ -27,6 +28,24 @@ bool PostBound(SendToUI& sender, int actionType, unsigned int userId, Member mem
     }
     sender.SendCallbackToUI(callback, actionType, userId);
     return true;
+}
+
+// Runs a receiver's body so that nothing it throws (a copy running out of memory) reaches the
+// core SDK's thread; such an event is lost like one whose call could not be allocated.
+template <typename Body>
+void Guarded(const char* allocFailText, Body&& body) noexcept {
+    try {
+        body();
+    } catch (...) {
+        try {
+            LOG_WARN << allocFailText;
+        } catch (...) {
+        }
+    }
+}
+template <typename Body>
+void Guarded(Body&& body) noexcept {
+    Guarded("new UICallback error!", std::forward<Body>(body));
 }
 
 // Receivers without a user pass all bits set.

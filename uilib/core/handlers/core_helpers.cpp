@@ -23,15 +23,11 @@ std::string TextOf(const char (&field)[N]) {
 
 // The layout number of the meeting frame, false without a frame object.
 bool CurrentLayout(int32_t& layout) {
-    const HWND main = NativeController::GetMainHwnd();
-    if (main == nullptr || !IsWindow(main)) {
+    ConfFrameWorkWnd* frame = msg_handler::GetConfFrameWorkWnd();
+    if (frame == nullptr) {
         return false;
     }
-    auto* wnd = reinterpret_cast<NativeMainWnd*>(GetWindowLongPtrW(main, GWLP_USERDATA));
-    if (wnd == nullptr) {
-        return false;
-    }
-    layout = wnd->GetConfFrameWorkWnd().GetLayOut();
+    layout = frame->GetLayOut();
     return true;
 }
 }  // namespace

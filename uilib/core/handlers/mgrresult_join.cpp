@@ -39,14 +39,10 @@ int64_t CurrentTimeMs() {
 // A conflict on the personal meeting room.
 bool IsVmrConflict(KIVSDK::tagSDKERR result) { return result == 111071005 || result == 111071106; }
 
-// The meeting frame that the hidden main window owns; null when none.
+// The meeting frame object while its window exists.
 ConfFrameWorkWnd* RegisteredFrame() {
-    const HWND main = NativeController::GetMainHwnd();
-    if (main == nullptr || !IsWindow(main)) {
-        return nullptr;
-    }
-    auto* wnd = reinterpret_cast<NativeMainWnd*>(GetWindowLongPtrW(main, GWLP_USERDATA));
-    return wnd != nullptr && wnd->GetConfFrameWorkWnd().GetHWND() != nullptr ? &wnd->GetConfFrameWorkWnd() : nullptr;
+    ConfFrameWorkWnd* frame = msg_handler::GetConfFrameWorkWnd();
+    return frame != nullptr && frame->GetHWND() != nullptr ? frame : nullptr;
 }
 }  // namespace
 

@@ -12,23 +12,21 @@
 
 namespace msg_handler {
 
-namespace {
-// The hidden main window's object; it owns the meeting frame. UI thread only.
-NativeMainWnd* MainWndObject() {
+ConfFrameWorkWnd* GetConfFrameWorkWnd() {
     const HWND main = NativeController::GetMainHwnd();
     if (main == nullptr || !IsWindow(main)) {
         return nullptr;
     }
-    return reinterpret_cast<NativeMainWnd*>(GetWindowLongPtrW(main, GWLP_USERDATA));
+    auto* wnd = reinterpret_cast<NativeMainWnd*>(GetWindowLongPtrW(main, GWLP_USERDATA));
+    return wnd != nullptr ? &wnd->GetConfFrameWorkWnd() : nullptr;
 }
-}  // namespace
 
 HWND GetFrameWorkHwnd() {
-    NativeMainWnd* wnd = MainWndObject();
-    if (wnd == nullptr) {
+    ConfFrameWorkWnd* frameWnd = GetConfFrameWorkWnd();
+    if (frameWnd == nullptr) {
         return nullptr;
     }
-    const HWND frame = wnd->GetConfFrameWorkWnd().GetHWND();
+    const HWND frame = frameWnd->GetHWND();
     return frame != nullptr && IsWindow(frame) ? frame : nullptr;
 }
 

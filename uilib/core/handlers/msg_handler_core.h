@@ -26,7 +26,13 @@ struct ResultTipEntry {
     const char* key;
 };
 
+class ConfFrameWorkWnd;
+
 namespace msg_handler {
+
+// The meeting frame object that the hidden main window owns (it exists while that window does,
+// with or without a frame window); null without the main window. UI thread only.
+ConfFrameWorkWnd* GetConfFrameWorkWnd();
 
 // The meeting frame window and its overlay (the frame has no overlay window of its own, so the
 // frame stands for it); null when no meeting frame exists.

@@ -364,6 +364,17 @@ public:
     KIVSDK::PairNotifyCallback* m_pairNotify = nullptr;
     PairCallbackImpl m_pairCallbackImpl;
 
+    // ==== [startshare] ====
+    // ==== [startshare] end ====
+    // ==== [confend] ====
+    // ==== [confend] end ====
+    // ==== [invite] ====
+    // ==== [invite] end ====
+    // ==== [hostcfg] ====
+    // ==== [hostcfg] end ====
+    // ==== [pairavatar] ====
+    // ==== [pairavatar] end ====
+
 private:
     NativeController() = default;
 

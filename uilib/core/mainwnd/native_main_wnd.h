@@ -86,6 +86,13 @@ enum NativeMainWndRequest : UINT {
     WM_NATIVE_SHOW_DATA_CONTROL = 2052,
     WM_NATIVE_SET_DATA_CONF_ANNO = 2080,
     WM_NATIVE_REMOTE_CONTROL_STATUS_CHANGE = 2193,
+    WM_NATIVE_CREATE_DATA_VIEW = 2026,
+    WM_NATIVE_CLOSE_DATA_VIEW = 2033,
+    WM_NATIVE_SET_PARAMS = 2042,
+    WM_NATIVE_SET_DATA_CONF_STATUS = 2079,
+    WM_NATIVE_SET_CUSTOM_MENU_PARAM = 2148,
+    WM_NATIVE_CALL_ENDED_NOTIFY = 2380,
+    WM_NATIVE_SHOW_SHARE_AUDIO_DLG = 2390,
 };
 
 // A change of remote control (message 2193, sent; the sender keeps it). msgType 0 control
@@ -530,4 +537,18 @@ private:
     bool m_monitorChangeProcessed = true;
     // The monitor list as last enumerated, to tell a display change that altered it.
     std::vector<NativeMonitorInfo> m_lastMonitors;
+    // ==== [startshare] own share start, share control bar, data view and data-conference status ====
+    // ==== [startshare] end ====
+
+    // ==== [confend] call end and the meeting-end clean-up ====
+    // ==== [confend] end ====
+
+    // ==== [invite] inviting attendees ====
+    // ==== [invite] end ====
+
+    // ==== [hostcfg] UI configuration set, custom menu and host meeting options ====
+    // ==== [hostcfg] end ====
+
+    // ==== [pairavatar] pairing, external avatars ====
+    // ==== [pairavatar] end ====
 };

@@ -299,6 +299,16 @@ bool NativeMainWnd::HandleRequestMessage(UINT message, WPARAM wParam, LPARAM lPa
         case WM_NATIVE_SWITCH_TO_FOREGROUND:
             result = LoginService::SwitchToForeground();
             return true;
+        // ==== [startshare] ====
+        // ==== [startshare] end ====
+        // ==== [confend] ====
+        // ==== [confend] end ====
+        // ==== [invite] ====
+        // ==== [invite] end ====
+        // ==== [hostcfg] ====
+        // ==== [hostcfg] end ====
+        // ==== [pairavatar] ====
+        // ==== [pairavatar] end ====
         default:
             return false;
     }

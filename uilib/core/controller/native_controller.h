@@ -302,6 +302,8 @@ public:
         NotifyUILeaveConferenceResult(code, isEnd, reason, confId);
     }
     static void NotifyConfEndedToHost(int code, bool isP2PConf, const std::string& confId);
+    // The error texts and tip forms of the current language, to the host (nothing without a callback).
+    static void NotifyErrorMsgListChange(const tagKivErrorMsgListInfo& info);
     // Accepts (true) or declines the incoming meeting.
     static void HandleIncomingConfAnswer(bool accept);
 

@@ -68,6 +68,12 @@ void NativeController::NotifyConfEndedToHost(int code, bool isP2PConf, const std
     cbk->OnConfEndedNotify(static_cast<uint32_t>(code), info);
 }
 
+void NativeController::NotifyErrorMsgListChange(const tagKivErrorMsgListInfo& info) {
+    if (INativeConfServiceCallback* cbk = GetNativeConfServiceCbk()) {
+        cbk->OnErrorMsgListChange(info);
+    }
+}
+
 void NativeController::HandleIncomingConfAnswer(bool accept) {
     LOG_INFO << "accept = " << accept;
     if (accept) {

@@ -4,9 +4,13 @@
 
 #include <json/json.h>
 
+#include "Src/dialogs/msg_box.h"
 #include "controller/native_controller.h"
+#include "handlers/msg_handler_core.h"
+#include "infra/errors/error_msg.h"
 #include "include/INativeConfServiceCallback.h"
 #include "uithread/native_main_wnd_manager.h"
+#include "util/tools.h"
 #include "win32_text.h"
 
 NativeMainWndManagerHooks NativeMainWndManager::LibraryHooks() {
@@ -44,4 +48,21 @@ NativeMainWndManagerHooks NativeMainWndManager::LibraryHooks() {
     };
     hooks.setSelfNameInConf = [](const std::string& name) { NativeController::SetSelfNameInConf(name); };
     return hooks;
+}
+
+void NativeMainWndManager::InstallErrorMsgHooks() {
+    ErrorMsgHooks& hooks = ErrorMsg::GetInstance()->hooks();
+    hooks.showToast = [](const ErrorTipParam& param) { CTools::ShowToastWnd(param); };
+    hooks.showMsgBox = [](const ErrorMsgBox& box) {
+        MsgBoxParam param;
+        param.hWndParent = box.parent;
+        param.message = box.text;
+        param.titleKey = win32::Utf8ToWide(box.titleKey);
+        param.confirmKey = win32::Utf8ToWide(box.confirmKey);
+        param.cancelKey = win32::Utf8ToWide(box.cancelKey);
+        ShowMsgBox(param, nullptr);
+    };
+    hooks.notifyList = [](const tagKivErrorMsgListInfo& list) { NativeController::NotifyErrorMsgListChange(list); };
+    hooks.frameHwnd = [] { return msg_handler::GetFrameWorkHwnd(); };
+    hooks.frameMaskHwnd = [] { return msg_handler::GetFrameWorkMaskHwnd(); };
 }

@@ -184,6 +184,7 @@ void NativeMainWndManager::WndThreadFunc() {
     if (!AsyncManager::GetInstance()->Init()) {
         LOG_ERR << "AsyncManager init failed";
     }
+    InstallErrorMsgHooks();
 
     std::unique_ptr<NativeMainWnd> wnd;
     std::function<void(HWND)> storeMainWindow;

@@ -87,6 +87,9 @@ public:
     explicit NativeMainWndManager(NativeMainWndManagerHooks hooks = {});
     // The entries the library's own units answer; the process-wide manager runs with these.
     static NativeMainWndManagerHooks LibraryHooks();
+    // Shows the error tips of ErrorMsg with the library's toast and message box, and hands its list
+    // to the host.
+    static void InstallErrorMsgHooks();
     // Cancels the tasks bound to this manager, then stops the UI thread when it still runs.
     ~NativeMainWndManager() override;
     NativeMainWndManager(const NativeMainWndManager&) = delete;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "features/feature_item_avatar.h"
+
 class FeatureItemAudioVoiceprint {
 public:
     static constexpr int kRecordIdle = 0;
@@ -52,8 +54,10 @@ class FeatureItemContainer {
 public:
     static FeatureItemContainer* GetInstance();
     FeatureItemAudioVoiceprint& GetAudioVoiceprint() { return m_audioVoiceprint; }
+    FeatureItemAvatar& GetAvatar() { return m_avatar; }
 
 private:
     FeatureItemContainer() = default;
     FeatureItemAudioVoiceprint m_audioVoiceprint;
+    FeatureItemAvatar m_avatar;
 };

@@ -162,7 +162,8 @@
     X(IKivConfState, GetAttendeesListBeforeBreakoutConf, tagSDKERR, \
       (KivList<tagBreakoutConfAttendeeInfo> * list), (list)) \
     X(IKivConfState, GetAttendeeListInBreakoutConf, tagSDKERR, (KivList<tagBreakoutConfAttendeeInfo> * list), \
-      (list))
+      (list)) \
+    X(IKivConfState, GetBroadcastAuxPicInfo, tagSDKERR, (tagBroadcastAuxPicInfo * info), (info))
 
 #define KIVSDK_OPS_IKivDeviceMgr(X)                                                                           \
     X(IKivDeviceMgr, SetResultCallback, tagSDKERR, (IKivConfDeviceResultCallback * callback), (callback))     \
@@ -245,7 +246,9 @@
       (unsigned long long beginTime, unsigned long long endTime), (beginTime, endTime)) \
     X(IKivPrivateConfMgr, CheckNeedSliderAuth, tagSDKERR, (const char* phoneNumber, const char* countryCode), \
       (phoneNumber, countryCode)) \
-    X(IKivPrivateConfMgr, QueryHistoryConfRecordFile, tagSDKERR, (const char* confUuid), (confUuid))
+    X(IKivPrivateConfMgr, QueryHistoryConfRecordFile, tagSDKERR, (const char* confUuid), (confUuid)) \
+    X(IKivPrivateConfMgr, InitPairServer, tagSDKERR, (int mode, int maxNum, int option), (mode, maxNum, option)) \
+    X(IKivPrivateConfMgr, UninitPairServer, tagSDKERR, (), ())
 
 #define KIVSDK_OPS_IKivPrivateConfCtrl(X)                                                                     \
     X(IKivPrivateConfCtrl, SetResultCallback, tagSDKERR, (IKivPrivateConfCtrlResultCallback * callback),      \
@@ -293,7 +296,16 @@
       (isPauseCapture))                                                                                       \
     X(IKivPrivateConfShare, StartBGMDetect, tagSDKERR, (), ())                                                \
     X(IKivPrivateConfShare, StopBGMDetect, tagSDKERR, (), ())                                                 \
-    X(IKivPrivateConfShare, SetBGMDetectSensitivity, tagSDKERR, (int level), (level))
+    X(IKivPrivateConfShare, SetBGMDetectSensitivity, tagSDKERR, (int level), (level))                        \
+    X(IKivPrivateConfShare, StartMultiScreenShare, tagSDKERR,                                                 \
+      (HWND__ * window, unsigned int monitorIndex, int shareAudio, unsigned int shareStrategy),                \
+      (window, monitorIndex, shareAudio, shareStrategy))                                                      \
+    X(IKivPrivateConfShare, StartCameraShare, tagSDKERR,                                                      \
+      (unsigned int cameraIndex, int shareAudio, unsigned int shareStrategy),                                 \
+      (cameraIndex, shareAudio, shareStrategy))                                                               \
+    X(IKivPrivateConfShare, StartWhiteBoard, tagSDKERR,                                                       \
+      (unsigned int reserved1, unsigned int reserved2, int value, int shareAudio, unsigned int shareStrategy), \
+      (reserved1, reserved2, value, shareAudio, shareStrategy))
 
 #define KIVSDK_OPS_IKivPrivateDeviceMgr(X)                                                                    \
     X(IKivPrivateDeviceMgr, SetResultCallback, tagSDKERR, (IKivPrivateConfDeviceResultCallback * callback),   \
@@ -333,7 +345,8 @@
     X(IKivPrivateLogin, RemoveDeviceBinding, tagSDKERR, (), ())                                               \
     X(IKivPrivateLogin, GetDeviceResource, tagSDKERR, (), ())                                                 \
     X(IKivPrivateLogin, GetSSOAuthorizeUrl, tagSDKERR, (const char* domain), (domain))                        \
-    X(IKivPrivateLogin, SetLatestConfNoticeChecked, tagSDKERR, (), ())
+    X(IKivPrivateLogin, SetLatestConfNoticeChecked, tagSDKERR, (), ())                                     \
+    X(IKivPrivateLogin, ReportPairLink, tagSDKERR, (const tagLinkBindInfoList* bindList), (bindList))
 
 #define KIVSDK_OPS_IKivPrivateNetwork(X)                                                                      \
     X(IKivPrivateNetwork, SetTlsVerify, tagSDKERR, (const tagTlsVerifyParam* verifyParam), (verifyParam))     \

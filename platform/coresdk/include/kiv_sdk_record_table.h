@@ -182,8 +182,16 @@
 #define KIVSDK_RECORD_tagJoinConfFailedInfo(F)                                                             \
     F(TEXT, confId, 16) F(U32, failedType) F(U32, isBreakoutConf) F(SECRET, confPwd, 64)                  \
         F(TEXT, accessNumber, 64) F(I32, mediaType) F(I32, confServerType) F(TEXT, conflictConfId, 16)    \
-            F(TEXT, conflictConfSubject, 388) F(TEXT, conflictConfOwnerName, 256) F(U32, isConflictConfOwner)
-#define KIVSDK_RECORD_tagConfEndInfo(F) F(TEXT, confId, 16) F(U32, endReason) F(U32, isBreakoutConf)
+            F(TEXT, conflictConfSubject, 388) F(TEXT, conflictConfOwnerName, 256) F(U32, isConflictConfOwner) \
+                F(U32, isOpenCam) F(U32, isOpenMic)
+// The end of a meeting: who closed it, and for a room that holds another meeting the data of the
+// conflict (as the join-failure record carries it).
+#define KIVSDK_RECORD_tagConfEndInfo(F)                                                                    \
+    F(TEXT, confId, 16) F(U32, endReason) F(U32, isBreakoutConf) F(TEXT, reason, 256) F(U32, isCloseByOther) \
+        F(TEXT, otherHost, 256) F(SECRET, confPwd, 64) F(TEXT, accessNumber, 64) F(I32, mediaType)          \
+            F(U32, isOpenCam) F(U32, isOpenMic) F(I32, confServerType) F(TEXT, conflictConfId, 16)          \
+                F(TEXT, conflictConfSubject, 388) F(TEXT, conflictConfOwnerName, 256)                       \
+                    F(U32, isConflictConfOwner) F(U32, isP2PConf)
 #define KIVSDK_RECORD_tagCreateConfResult(F)                                                               \
     F(TEXT, confId, 16) F(TEXT, vmrConfId, 16) F(TEXT, subject, 388) F(U32, mediaType) F(I64, startTime)  \
         F(I64, endTime) F(TEXT, accessNumber, 64)
@@ -334,7 +342,6 @@
 // Records of the core SDK that carry no layout the callers rely on beyond their existence:
 // each holds a small block of 32-bit values that scenarios may fill by index.
 #define KIVSDK_OPAQUE_RECORDS(X) \
-    X(tagAddAttendeeParam) \
     X(tagNetworkModeParam) \
     X(tagServerAddressParam) \
     X(tagProxyParam) \
@@ -349,8 +356,6 @@
     X(tagCheckVerifyCodeResult) \
     X(tagCloudRecordInfo) \
     X(tagConfSubtitleLanguageInfo) \
-    X(tagCorpConfigParam) \
-    X(tagCustomMultiPictureInfo) \
     X(tagDeprecatedSDKCheckResult) \
     X(tagDeviceInfo) \
     X(tagDeviceResource) \
@@ -376,7 +381,6 @@
     X(tagProjectionCodeInfo) \
     X(tagQueryCaVersionInfoResult) \
     X(tagQueryNonceInfoResult) \
-    X(tagQueryVersionInfoResult) \
     X(tagRecordNotifyWhenConfEndInfo) \
     X(tagRegionControlInfoResult) \
     X(tagReqVerifyCodeResultInfo) \
@@ -473,10 +477,38 @@
     F(PAD, reserved3, 4) \
     F(U32, inviteMode)
 
+// Records that end in (or hold) a list object of the caller's kind, with their elements.
+#define KIVSDK_RECORD_tagCommonConfig(F) F(TEXT, key, 128) F(TEXT, value, 256)
+#define KIVSDK_RECORD_tagCorpConfigParam(F)                                                                \
+    F(U32, hasRecordPerm) F(U32, enablePstn) F(U32, enableAiConfRecord) F(TEXT, sensitiveWord, 1024)     \
+        F(U32, isSMSEnable) F(U32, enableHighResolution) F(TEXT, pstnNumber, 128) F(U32, supportWaitingRoom) \
+            F(PTR, configs, KivList<tagCommonConfig>*) F(U32, allowGuestStartConf)                          \
+                F(I32, allowGuestStartConfTime) F(U32, enableShowAddressBookStructure) F(U32, supportMultiShare) \
+                    F(U32, supportCollaborateCapability) F(U32, supportController) F(U32, enableProjection)     \
+                        F(U32, corpEnableSummary) F(I32, userType) F(U32, enableShiMoDocsApplication)
+// One picture of a custom multi-picture: its number, 1-based grid place and spans, content, user.
+#define KIVSDK_RECORD_tagCustomMultiPicItemInfo(F)                                                         \
+    F(I32, picIndex) F(I32, column) F(I32, row) F(U32, columnSpan) F(U32, rowSpan) F(U32, isSharing)     \
+        F(U32, userId)
+#define KIVSDK_RECORD_tagCustomMultiPictureInfo(F)                                                         \
+    F(U32, multiPicMode) F(U32, rows) F(U32, columns) F(U32, picCount) F(I32, speakerPicIndex) F(I32, type) \
+        F(U32, reserved) F(PTR, list, KivList<tagCustomMultiPicItemInfo>*)
+#define KIVSDK_RECORD_tagOrgNameInfo(F) F(TEXT, name, 512)
+#define KIVSDK_RECORD_tagQueryVersionInfoResult(F)                                                         \
+    F(TEXT, userAccount, 256) F(TEXT, softwareType, 256) F(TEXT, upgradingVersion, 128)                  \
+        F(TEXT, versionPath, 256) F(TEXT, versionDescription, 2048) F(U32, isForceUpgrade)                \
+            F(U32, isConsistent) F(TEXT, redirectUrl, 256) F(TEXT, serviceDomain, 256)                    \
+                F(TEXT, serviceIpList, 256) F(TEXT, versionDescriptionEn, 2048) F(TEXT, minUpgradeVersion, 512) \
+                    F(TEXT, minPlatformVersion, 512) F(U32, isTrialVersion) F(U32, orgNameLen)            \
+                        F(PTR, orgNameList, KivList<tagOrgNameInfo>*)
+
 #define KIVSDK_MORE_FIELD_RECORDS(X)                                                                       \
     X(tagUserSettingInfo, UserSettingInfo) X(tagCpuAndMemoryParam, CpuAndMemoryParam) X(tagRenameParam, RenameParam) \
     X(tagJoinConfByLinkParam, JoinConfByLinkParam) X(tagJoinConfByRandomParam, JoinConfByRandomParam)                \
-    X(tagJoinConfByNonceParam, JoinConfByNonceParam) X(tagEnterConfParam, EnterConfParam)
+    X(tagJoinConfByNonceParam, JoinConfByNonceParam) X(tagEnterConfParam, EnterConfParam)                            \
+    X(tagCommonConfig, CommonConfig) X(tagCorpConfigParam, CorpConfigParam)                                          \
+    X(tagCustomMultiPicItemInfo, CustomMultiPicItemInfo) X(tagCustomMultiPictureInfo, CustomMultiPictureInfo)        \
+    X(tagOrgNameInfo, OrgNameInfo) X(tagQueryVersionInfoResult, QueryVersionInfoResult)
 
 // Answering an incoming meeting or call.
 #define KIVSDK_RECORD_tagAcceptConfParam(F) \
@@ -795,6 +827,8 @@
 
 // Results of the meeting-management queries. ITEMS(name, element, countField) is an array of
 // `countField` elements that the SDK owns; the receivers copy it element by element.
+// 4,160 bytes, arrays of it contiguous. thirdUserId is the attendee's account in an outside
+// system, which thirdAccountStatus 1 says the number is; orgId is the enterprise.
 #define KIVSDK_RECORD_tagAttendeeBaseInfo(F) \
     F(TEXT, number, 128) \
     F(TEXT, name, 256) \
@@ -809,9 +843,17 @@
     F(U32, isSelf) \
     F(U32, isAutoInvite) \
     F(U32, isCollaborator) \
+    F(PAD, reserved1, 256) \
     F(TEXT, aliasCN, 256) \
     F(TEXT, aliasEN, 256) \
+    F(PAD, reserved2, 256) \
+    F(TEXT, extendedField, 2048) \
+    F(I32, mediaType) \
+    F(I32, thirdAccountStatus) \
     F(TEXT, orgId, 64)
+// The attendees called into the running meeting.
+#define KIVSDK_RECORD_tagAddAttendeeParam(F) \
+    F(U32, numOfAttendee) F(ITEMS, attendees, tagAttendeeBaseInfo, numOfAttendee)
 // subConfID's 129 bytes and the alignment after it put startTime at byte 136.
 #define KIVSDK_RECORD_tagSubCycleConfParam(F) \
     F(TEXT, subConfID, 129) \
@@ -888,9 +930,15 @@
     F(TEXT, shadowImageName, 512) F(TEXT, sliderImageName, 512) F(U32, pointY)
 #define KIVSDK_RECORD_tagApplyDocOperRightResult(F) F(TEXT, tempAccessUrl, 1024)
 
+// A paired device as the pair-link service reports its bind list (1544 bytes each).
+#define KIVSDK_RECORD_tagLinkBindInfo(F) \
+    F(TEXT, userId, 256) F(TEXT, userAgent, 256) F(TEXT, deviceId, 1024) F(I32, pairMode) F(U32, reserved)
+#define KIVSDK_RECORD_tagLinkBindInfoList(F) F(U32, count) F(ITEMS, bindInfos, tagLinkBindInfo, count)
+
 // Element records before the records that hold arrays of them.
 #define KIVSDK_RESULT_FIELD_RECORDS(X) \
     X(tagAttendeeBaseInfo, AttendeeBaseInfo) \
+    X(tagAddAttendeeParam, AddAttendeeParam) \
     X(tagSubCycleConfParam, SubCycleConfParam) \
     X(tagConfDetail, ConfDetail) \
     X(tagVmrInfo, VmrInfo) \
@@ -899,7 +947,9 @@
     X(tagHistoryConfAttendeeResult, HistoryConfAttendeeResult) \
     X(tagDocFileInfo, DocFileInfo) \
     X(tagGetSliderResultInfo, GetSliderResultInfo) \
-    X(tagApplyDocOperRightResult, ApplyDocOperRightResult)
+    X(tagApplyDocOperRightResult, ApplyDocOperRightResult) \
+    X(tagLinkBindInfo, LinkBindInfo) \
+    X(tagLinkBindInfoList, LinkBindInfoList)
 
 // Device notifications. Each network status is packetLoss, delay, jitter and a signed status.
 #define KIVSDK_RECORD_tagCameraStartErrorInfo(F) F(I32, cameraStartErrorType) F(TEXT, deviceName, 256)

@@ -64,6 +64,13 @@ struct tagQueryFileListsResult {
 // Sizes the callers copy byte for byte.
 static_assert(sizeof(tagConfDetail) == 6976);
 static_assert(sizeof(tagDocFileInfo) == 528);
+static_assert(sizeof(tagAttendeeBaseInfo) == 4160);
+static_assert(offsetof(tagAttendeeBaseInfo, thirdUserId) == 876);
+static_assert(offsetof(tagAttendeeBaseInfo, isAutoInvite) == 1008);
+static_assert(offsetof(tagAttendeeBaseInfo, aliasCN) == 1272);
+static_assert(offsetof(tagAttendeeBaseInfo, extendedField) == 2040);
+static_assert(offsetof(tagAttendeeBaseInfo, thirdAccountStatus) == 4092);
+static_assert(offsetof(tagAttendeeBaseInfo, orgId) == 4096);
 static_assert(sizeof(tagAttendeeInfo) == 4640);
 static_assert(offsetof(tagAttendeeInfo, name) == 128);
 static_assert(offsetof(tagAttendeeInfo, isMute) == 864);
@@ -128,6 +135,7 @@ static_assert(offsetof(tagAnonymousJoinConfParam, authExpireTime) == 3952);
 static_assert(sizeof(tagUserTrackParam) == 8980);
 static_assert(offsetof(tagUserTrackParam, args) == 784);
 static_assert(offsetof(tagUserTrackParam, maxIntervalMs) == 8976);
+static_assert(sizeof(tagLinkBindInfo) == 1544);
 static_assert(sizeof(tagAskHelpParam) == 1172);
 static_assert(offsetof(tagAskHelpParam, breakoutId) == 4);
 static_assert(sizeof(tagAnswerHelpParam) == 20);

@@ -367,14 +367,42 @@ public:
     PairCallbackImpl m_pairCallbackImpl;
 
     // ==== [startshare] ====
+    // Whether the data conference is joined (the core SDK's answer).
+    static bool IsInDataConf();
+    // True while the meeting frame exists, more than one monitor is attached and
+    // "IsDualScreenShare" is "1".
+    static bool GetIsDualScreenShare();
+    // The library's windows that stay out of the share: marked for an application share of
+    // `sharedWnd`, and unmarked before another starts. Nothing for a null or closed window.
+    static void ClearTransparentWndWhenAppShare(HWND sharedWnd);
+    static void SetTransparentWndWhenAppShare(HWND sharedWnd);
     // ==== [startshare] end ====
     // ==== [confend] ====
+    // Asks the core SDK for the gateway address and hands it to the plug-in host (178); 0.
+    static int GetSbcUrl();
+    // Stops the incoming ring only; another file goes on.
+    static int StopRing();
+    // The meeting's chat is forgotten.
+    static void NotifyConfEndedToChat();
+    static void NotifyJoinVmrConfConflictInfo(const KIVSDK::tagJoinConfFailedInfo& info);
     // ==== [confend] end ====
     // ==== [invite] ====
+    // Calls the attendees into the running meeting, in list order. A refusal of the core SDK is
+    // returned and told to the host at once; 1 when the request could not be built.
+    static int ConfAddMember(const std::list<KIVSDK::tagAttendeeBaseInfo>& attendees);
+    // Lets the failure box of the next invitation show although one was shown before.
+    static void ResetAddAttendeeFailMsgBox();
     // ==== [invite] end ====
     // ==== [hostcfg] ====
     // ==== [hostcfg] end ====
     // ==== [pairavatar] ====
+    // The core SDK's pair server of the pairing code, for at most `maxNum` devices, and its end.
+    static int InitPairServer(int32_t maxNum, int32_t second);
+    static int UnInitPairServer();
+    // Tells the host, when it set its callback, the paired devices or a changed avatar record of
+    // the meeting store (key: the number or the external user id it is stored under).
+    static void PairLinkListNotifyToHost(const tagKivPairLinkListInfo& info);
+    static void ReportContactAvatarChanged(const std::string& key);
     // ==== [pairavatar] end ====
 
 private:

@@ -538,17 +538,66 @@ private:
     // The monitor list as last enumerated, to tell a display change that altered it.
     std::vector<NativeMonitorInfo> m_lastMonitors;
     // ==== [startshare] own share start, share control bar, data view and data-conference status ====
+public:
+    static constexpr int32_t kErrNoVideoDevice = 413000073;
+    static constexpr UINT kFrameDualMonitorModeChanged = 2153;
+    static constexpr UINT kFrameStartPendingShare = 2197;
+    // The share control bar (Src/framewnd/share_conf_ctrl_wnd.h); it exists with the window object.
+    class ShareConfCtrlWnd& GetDataControlWnd() { return *m_dataControlWnd; }
+    // The annotation follow-up of the data-conference status: the own share's annotation is
+    // refreshed 300 ms later unless the frame's view follows it already.
+    void HandleAnnoStateRefresh(int32_t userId, bool isAnnoOn);
+
+private:
+    // lParam non-zero: the request is the replay's heap copy, freed here.
+    LRESULT OnStartShare(WPARAM request, LPARAM isOwnedCopy);
+    LRESULT OnHighlightSharedWnd(WPARAM request, LPARAM reply);
+    LRESULT OnSetDataConfStatus(WPARAM record);
+    LRESULT OnShowShareAudioDlg();
+    LRESULT OnCreateDataView(WPARAM record);
+    LRESULT OnCloseDataView();
+    static ShareConfCtrlWnd* NewDataControlWnd();
+    static void DeleteDataControlWnd(ShareConfCtrlWnd* wnd);
+    std::unique_ptr<ShareConfCtrlWnd, void (*)(ShareConfCtrlWnd*)> m_dataControlWnd{NewDataControlWnd(),
+                                                                                   &DeleteDataControlWnd};
     // ==== [startshare] end ====
 
     // ==== [confend] call end and the meeting-end clean-up ====
+public:
+    HWND GetConfEndedPromptBox() const { return m_confEndedPromptBox; }
+
+private:
+    // 2380: the end of a two-party call (wParam a heap tagCallEndInfo, owned here).
+    LRESULT OnCallEndedNotify(WPARAM info);
+    // 2261: the gateway address for the plug-in host.
+    LRESULT OnGetSbcUrl();
+    // The common one-button box of a meeting's end over the meeting frame's overlay window.
+    HWND ShowConfEndedPrompt(const std::string& key, const std::string& text, std::function<void()> onButton);
     // ==== [confend] end ====
 
     // ==== [invite] inviting attendees ====
+    // 2110: the host's array (new[]) of `count` attendees, freed here on every path.
+    LRESULT OnAddAttendee(WPARAM attendees, LPARAM count);
     // ==== [invite] end ====
 
     // ==== [hostcfg] UI configuration set, custom menu and host meeting options ====
+public:
+    // The host's meeting options, each applied only when its set field is not 0; SetConfState
+    // applies the first eight and ends with SetConfStateExtend. A null record is ignored.
+    void SetConfState(const struct NATIVE_S_PARAMS* cfg);
+    void SetConfStateExtend(const struct NATIVE_S_PARAMS* cfg);
+
+private:
+    // 2042: wParam the heap configuration set; 2148: wParam the heap vector of menu entries.
+    LRESULT OnSetParams(WPARAM record);
+    LRESULT OnSetCustomMenuParam(WPARAM list);
     // ==== [hostcfg] end ====
 
     // ==== [pairavatar] pairing, external avatars ====
+private:
+    // 2295: pairing on (the pairing code's pair server and the pair-link service) or off.
+    LRESULT OnEnablePair(WPARAM isEnable);
+    // 2235: the integrator's picture of a participant (record borrowed from the sender).
+    LRESULT OnSetExternalAvatarPath(WPARAM record);
     // ==== [pairavatar] end ====
 };

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Src/dialogs/network_check_wnd.h"
+#include "Src/framewnd/share_conf_ctrl_wnd.h"
 #include "Src/dialogs/voiceprint_wnd.h"
 #include "controller/native_controller.h"
 #include "features/feature_item_audio_voiceprint.h"
@@ -240,8 +241,7 @@ bool NativeMainWnd::HandleRequestMessage(UINT message, WPARAM wParam, LPARAM lPa
             result = 0;
             return true;
         case WM_NATIVE_GET_ANNO_BTN_STATE:
-            // The share control bar with its annotation button is not built yet: no bar, no button.
-            result = 0;
+            result = m_dataControlWnd->GetAnnoBtnState();
             return true;
         // voiceprint prompts
         case WM_NATIVE_SHOW_VOICEPRINT_RECORD:
@@ -300,14 +300,53 @@ bool NativeMainWnd::HandleRequestMessage(UINT message, WPARAM wParam, LPARAM lPa
             result = LoginService::SwitchToForeground();
             return true;
         // ==== [startshare] ====
+        case WM_NATIVE_START_SHARE:
+            result = OnStartShare(wParam, lParam);
+            return true;
+        case WM_NATIVE_HIGHLIGHT_SHARED_WND:
+            result = OnHighlightSharedWnd(wParam, lParam);
+            return true;
+        case WM_NATIVE_SET_DATA_CONF_STATUS:
+            result = OnSetDataConfStatus(wParam);
+            return true;
+        case WM_NATIVE_SHOW_SHARE_AUDIO_DLG:
+            result = OnShowShareAudioDlg();
+            return true;
+        case WM_NATIVE_CREATE_DATA_VIEW:
+            result = OnCreateDataView(wParam);
+            return true;
+        case WM_NATIVE_CLOSE_DATA_VIEW:
+            result = OnCloseDataView();
+            return true;
         // ==== [startshare] end ====
         // ==== [confend] ====
+        case WM_NATIVE_CALL_ENDED_NOTIFY:
+            result = OnCallEndedNotify(wParam);
+            return true;
+        case WM_NATIVE_GET_SBC_URL:
+            result = OnGetSbcUrl();
+            return true;
         // ==== [confend] end ====
         // ==== [invite] ====
+        case WM_NATIVE_ADD_ATTENDEE:
+            result = OnAddAttendee(wParam, lParam);
+            return true;
         // ==== [invite] end ====
         // ==== [hostcfg] ====
+        case WM_NATIVE_SET_PARAMS:
+            result = OnSetParams(wParam);
+            return true;
+        case WM_NATIVE_SET_CUSTOM_MENU_PARAM:
+            result = OnSetCustomMenuParam(wParam);
+            return true;
         // ==== [hostcfg] end ====
         // ==== [pairavatar] ====
+        case WM_NATIVE_ENABLE_PAIR:
+            result = OnEnablePair(wParam);
+            return true;
+        case WM_NATIVE_SET_AVATAR:
+            result = OnSetExternalAvatarPath(wParam);
+            return true;
         // ==== [pairavatar] end ====
         default:
             return false;

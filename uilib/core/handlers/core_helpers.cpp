@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "Src/dialogs/participant_wnd.h"
 #include "controller/native_controller.h"
 #include "handlers/msg_handler_core.h"
 #include "include/INativeConfServiceCallback.h"
@@ -60,7 +61,13 @@ void NativeSdkMsgHandler::UpdateSelfDepartmentInfo() {
 }
 
 void NativeSdkMsgHandler::ShowParticipantWndIfHidden() {
-    // The participant panel is not part of this build; there is nothing to open.
+    // The host's hide and side-window settings are not kept by this build, so only an open
+    // panel keeps it from opening.
+    ParticipantWnd* panel = ParticipantWnd::GetInstance();
+    if (panel->IsWindow() || panel->IsWindowVisible()) {
+        return;
+    }
+    panel->CreateWnd(msg_handler::GetFrameWorkMaskHwnd(), ConfState::GetInstance()->GetIsSendData());
 }
 
 void NativeSdkMsgHandler::ShowNoticeMsgBox(const std::wstring& contentKey, const std::wstring& identityText,

@@ -43,6 +43,8 @@ TEST_F(ControllerControlTest, HandsUpLogMasksTheUserId) {
     const int result = NativeController::AttendeeHandsup(12345678, 1);
     EXPECT_EQ(result, KIVSDK::KIVSDK_ERR_NOT_FOUND);
     auto lines = LogLines("GetConfCtrlApi()->AttendeeHandsup");
+    // A slow call adds its own timing line; only the operation line matters here.
+    std::erase_if(lines, [](const std::string& line) { return line.find(" spends ") != std::string::npos; });
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find(", userid = 123***78, isHanding = 1, ret = 414100008"), std::string::npos) << lines[0];
     EXPECT_EQ(lines[0].find("12345678"), std::string::npos);

@@ -196,8 +196,11 @@ TEST_F(JoinRoadTest, AJoinTravelsEveryHopOnItsOwnThreadInOrder) {
     EXPECT_LT(calls[0].seq, success[0].seq);
     EXPECT_LT(success[0].seq, connected[0].seq);
 
-    // The store heard of it on the UI thread and told the subscribed window there.
-    const Hop state = m_road.Find("2066 state " + std::to_string(ConfState::STATEID_CONF_CONNECTED_CHANGE));
+    // The store heard of it on the UI thread and told the subscribed window there (the window's
+    // message may still be on its way when the simulator went idle).
+    const std::string stateHop = "2066 state " + std::to_string(ConfState::STATEID_CONF_CONNECTED_CHANGE);
+    ASSERT_TRUE(WaitFor([&] { return m_road.Has(stateHop); }));
+    const Hop state = m_road.Find(stateHop);
     EXPECT_EQ(state.thread, m_uiThread);
     bool connectedInStore = false;
     std::string confId;

@@ -874,4 +874,12 @@ Outcome<tagSDKERR> On(Simulator& s, ops::IKivConfState_GetAttendeeListInBreakout
     return BreakoutList(s, list, "attendeesIn");
 }
 
+Outcome<tagSDKERR> On(Simulator& s, ops::IKivPrivateNetwork_GetSvnUrl, char* url) {
+    if (url == nullptr) return {KIVSDK_ERR_PARAM, {}};
+    constexpr std::size_t kUrlSize = 256;
+    auto lock = s.StateLock();
+    CopyText(url, kUrlSize, Json::Value(s.state().svnUrl));
+    return {};
+}
+
 }  // namespace kivsim

@@ -164,4 +164,7 @@ Outcome<tagSDKERR> On(Simulator& s, ops::IKivPrivateUtils_QueryConfigCacheByKey,
 Outcome<tagSDKERR> On(Simulator& s, ops::IKivPrivateUtils_SingleAddConfigCache,
                       const KIVSDK::tagUtilsConfigCache* cache);
 
+// The private network's gateway address, into the caller's 256-byte buffer.
+Outcome<tagSDKERR> On(Simulator& s, ops::IKivPrivateNetwork_GetSvnUrl, char* url);
+
 }  // namespace kivsim

@@ -246,6 +246,7 @@ void Simulator::ApplyScenario(const Json::Value& s) {
     fresh.cameras = DevicesFrom(s["devices"]["cameras"]);
     for (const std::string& key : s["configCache"].getMemberNames())
         fresh.configCache[key] = s["configCache"][key].asString();
+    fresh.svnUrl = s["network"]["svnUrl"].asString();
     if (const char* path = std::getenv("KIV_CORESDK_CACHE"); path && *path) {
         fresh.configCacheFile = path;
         bool ok = false;

@@ -89,6 +89,7 @@ struct State {
     std::uint32_t micIndex = 0, cameraIndex = 0, speakerIndex = 0;
     std::map<std::string, std::string> configCache;
     std::string configCacheFile;  // persisted here when set
+    std::string svnUrl;           // the gateway address of the private network
 };
 
 // Receivers registered by the caller.

@@ -1,6 +1,7 @@
 // Leaving and ending meetings: the core-SDK calls and the common road that reports every leave
 // or end to the host.
 
+#include "Src/dialogs/online_call_wnd.h"
 #include "controller/native_controller.h"
 #include "include/INativeConfServiceCallback.h"
 #include "controller/sdk_call.h"
@@ -14,6 +15,8 @@ constexpr int kLeaveReason = 7;
 // Reported instead of the core SDK's result when the host leaves because it exits.
 constexpr int kLeaveByHostExit = 90012;
 constexpr int kLeaveNotInConf = 1;
+constexpr int32_t kIncomingRinging = 1;
+constexpr int32_t kIncomingEnded = 4;
 }  // namespace
 
 int NativeController::LeaveConf() {
@@ -64,8 +67,17 @@ void NativeController::NotifyConfEndedToHost(int code, bool isP2PConf, const std
     if (cbk == nullptr) {
         return;
     }
+    OnLineCallWnd::GetInstance()->DestroyWnd();
+    StopRing();
     tagKivUISdkConfEndInfo info{isP2PConf ? uint8_t{1} : uint8_t{0}, confId};
     cbk->OnConfEndedNotify(static_cast<uint32_t>(code), info);
+    // An invitation still ringing when the meeting ended is over too; the host hears it once.
+    ConfIncomingCall incoming = GetConfIncomingCall();
+    if (incoming.info.state == kIncomingRinging) {
+        incoming.info.state = kIncomingEnded;
+        cbk->OnConfIncoming(incoming.info);
+        ResetConfIncomingCall();
+    }
 }
 
 void NativeController::NotifyErrorMsgListChange(const tagKivErrorMsgListInfo& info) {

@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <list>
+#include <memory>
 #include <new>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "handlers/state_host_records.h"
 #include "include/INativeConfServiceCallback.h"
 #include "infra/log/ui_logger.h"
+#include "mainwnd/confend_call_end_info.h"
 #include "mainwnd/native_main_wnd.h"
 #include "safebnd.h"
 #include "state/conf_state.h"
@@ -134,6 +136,21 @@ void NativeSdkMsgHandler::HandleConfEnded(KIVSDK::tagSDKERR result, const std::s
                       reinterpret_cast<LPARAM>(copy))) {
         LOG_ERR << "post conf ended fail";
         delete copy;
+    }
+}
+
+void NativeSdkMsgHandler::HandleCallEnded(const tagCallEndInfo& info) {
+    LOG_INFO << "callId = " << info.callId << ", isCallOut = " << info.isCallOut;
+    const HWND mainHwnd = NativeController::GetMainHwnd();
+    if (mainHwnd == nullptr || !IsWindow(mainHwnd)) {
+        return;
+    }
+    // The main window's handler owns the copy from here on and frees it.
+    auto copy = std::make_unique<tagCallEndInfo>(info);
+    if (PostMessageW(mainHwnd, WM_NATIVE_CALL_ENDED_NOTIFY, reinterpret_cast<WPARAM>(copy.get()), 0)) {
+        copy.release();
+    } else {
+        LOG_ERR << "post call ended fail";
     }
 }
 

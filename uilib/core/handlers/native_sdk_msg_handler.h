@@ -14,6 +14,7 @@
 #include "kiv_sdk.h"
 
 class INativeConfServiceCallback;
+struct tagCallEndInfo;
 
 class NativeSdkMsgHandler : public nbase::SupportWeakCallback {
 public:
@@ -52,6 +53,8 @@ public:
     void HandleConfEnded(KIVSDK::tagSDKERR result, const std::string& reasonDesc, KIVSDK::tagConfEndInfo& info);
     void HandleConfIncoming(KIVSDK::tagConfIncomingInfo& info);
     void HandleConfIncomingErrorNotify(KIVSDK::tagSDKERR result, const std::string& reasonDesc);
+    // A two-party call ended: the hidden main window gets a copy of the record (message 2380).
+    void HandleCallEnded(const tagCallEndInfo& info);
     // Role 1: the error of an incoming meeting. Only the no-stream results reach the plug-in host.
     void HandleJoinConfByIdNotifyResult(int32_t result, int32_t role);
     // The scheduled meetings; every item's sub-cycle array is released and the item zeroed.

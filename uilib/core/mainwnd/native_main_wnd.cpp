@@ -12,6 +12,7 @@
 #include "infra/async/async_manager.h"
 #include "infra/log/ui_logger.h"
 #include "state/conf_state.h"
+#include "uisdk/dv_js_notify.h"
 #include "uisdk/notify_thread.h"
 #include "win32_time.h"
 #include "win32_ui.h"
@@ -69,7 +70,24 @@ NativeMainWnd::~NativeMainWnd() {
 
 NativeMainWndServices NativeMainWnd::LibraryServices() {
     NativeMainWndServices services;
-    services.storeMainWindow = [](HWND hwnd) { NativeController::SetMainHwnd(hwnd); };
+    services.storeMainWindow = [](HWND hwnd) {
+        NativeController::SetMainHwnd(hwnd);
+        if (hwnd != nullptr) {
+            // The plug-in channel's notify function, registered when its service started, becomes
+            // the one the notifications go through.
+            dv_js_notify::ActivateRegisteredNotifyFunction();
+        }
+    };
+    services.jsNotify = [](int id, const std::string& json) {
+        Json::Value param;
+        std::string errors;
+        const std::unique_ptr<Json::CharReader> reader(Json::CharReaderBuilder().newCharReader());
+        if (reader->parse(json.data(), json.data() + json.size(), &param, &errors)) {
+            dv_js_notify::Send(id, param);
+        } else {
+            LOG_ERR << "notify " << id << " dropped: " << errors;
+        }
+    };
     services.queryConfigCache = [](const std::string& key) {
         std::string value;
         NativeController::QuerySingleConfigCacheByKey(key, value);

@@ -13,8 +13,11 @@
 #include <utility>
 #include <vector>
 
+#include "Src/dataconf/data_conf_view_info.h"
+#include "include/KivUISdkRecords.h"
 #include "infra/lang/language_descriptor.h"
 #include "kiv_sdk.h"
+#include "mainwnd/startshare_records.h"
 #include "state/participant_info.h"
 #include "windows.h"
 
@@ -28,6 +31,8 @@ struct ProxyInfo;
 struct BreakoutConfInfo;
 struct CustomMultiPictureInfo;
 }  // namespace conf_state_records
+// The host's custom menu entry (include/KivUISdkRecords.h).
+struct CustomMenuButton;
 
 struct ConfStateServices {
     // Usage-tracking event (event id, two texts, JSON object). Unset: nothing is recorded.
@@ -445,6 +450,10 @@ struct ConfStateFields {
     int32_t m_handupCount = 0;
     int32_t m_handupCount2 = 0;
     int32_t m_busyFlag = 0;
+    // The data conference's handle, and a start-share request that waits for it.
+    uint32_t m_dataConfHandle = 0;
+    StartShareParam m_parkedStartShare;
+    uint8_t m_isParkedStartShare = 0;
 
     // Attendee lists, directory data, devices.
     bool m_isFirstAttendeeListUpdate = true;
@@ -455,6 +464,10 @@ struct ConfStateFields {
     bool m_isLockMeeting = false;
     bool m_isCtd = false;
     bool m_isCtdConf = false;
+    // The sharing runs as several auxiliary streams (from the share-join result).
+    bool m_isMultiShareMode = false;
+    // The current call or meeting as the host's call reports carry it.
+    tagCallRecordInfo m_callRecordInfo{};
     bool m_isSmallContainerCollapsed = false;
     int32_t m_micInputLevel = 0;
     int32_t m_Spklevel = 0;
@@ -498,6 +511,8 @@ struct ConfStateFields {
     bool m_isAnnotatorDynamicBackgroundEnabled = false;
     bool m_isOriginVoiceOn = false;
     std::vector<HWND> m_transparentHwnds;
+    // The host's custom menu entries, replaced whole.
+    std::shared_ptr<const std::vector<CustomMenuButton>> m_customMenuParams;
     std::map<std::string, AvatarInfo> m_avatarMap;
     int32_t m_annoRenderWnd = 0;
     int32_t m_shareRenderFailCount = 0;
@@ -1062,6 +1077,11 @@ public:
     void SetIsConfConnected(bool isConnected);
     void SetIsCtd(bool isCtd);
     void SetIsCtdConf(bool isCtdConf);
+    bool GetIsCtd() const { return m_isCtd; }
+    void SetIsMultiShareMode(bool isMultiShareMode);
+    bool IsMultiShareMode() const { return m_isMultiShareMode; }
+    tagCallRecordInfo GetCallRecordInfo() const { return m_callRecordInfo; }
+    void SetCallRecordInfo(const tagCallRecordInfo& record) { m_callRecordInfo = record; }
     void SetIsDataControlingShowToolBar(bool value);
     void SetIsDataView(int32_t value);
     void SetIsEditingInputBar(bool value);
@@ -1171,6 +1191,9 @@ public:
     void SetSupportAnnotationPermission(bool value) { m_isSupportAnnotationPermission = value; }
     void SetAnnoRenderWnd(int32_t value) { m_annoRenderWnd = value; }
     void SetCurrentShareCamera(int32_t shareType, intptr_t id, uint32_t number, const std::string& name);
+    void SetCustomMenuParam(const std::vector<CustomMenuButton>& params);
+    // A copy of the host's custom menu entries, in the host's order.
+    std::vector<CustomMenuButton> GetCustomMenuParam() const;
     void ClearShareCountTipFlag() { m_shouldHandleSharingCount = false; }
     int32_t IncShareRenderFailCount() { return ++m_shareRenderFailCount; }
     bool IsChangeOrFirstTime(int32_t a, int32_t b);
@@ -1233,6 +1256,24 @@ public:
     void SetIsRecvDataSharing(bool isRecv);
     void SetIsSendData(bool isSend);
     void SetStartSharingState(int32_t isPrepareSharing, int32_t oldShareType);
+    // A start-share request that came before the data conference was ready; replayed once.
+    void SetParkedStartShare(const StartShareParam& param) {
+        m_parkedStartShare = param;
+        m_isParkedStartShare = 1;
+    }
+    bool HasParkedStartShare() const { return m_isParkedStartShare != 0; }
+    const StartShareParam& GetParkedStartShare() const { return m_parkedStartShare; }
+    void ClearParkedStartShareFlag() { m_isParkedStartShare = 0; }
+    // Publishes state 51 when the handle changes.
+    void SetDataConfHandle(uint32_t handle);
+    uint32_t GetDataConfHandle() const { return m_dataConfHandle; }
+    int32_t GetBusyFlag() const { return m_busyFlag; }
+    int32_t GetIsShareLocked() const { return m_isShareLocked; }
+    bool GetIsShareQualityFirst() const { return m_isShareQualityFirst; }
+    int32_t GetIsSupportShareStrategy() const { return m_bSupportShareStrategy; }
+    bool GetRemoteAnnoEnabled() const { return m_enableRequestAnnotation; }
+    // The view information of no share.
+    DataConfViewInfo GetCurDefaultSharingOwner() const { return DataConfViewInfo(); }
     void SetShareSelectHwnd(HWND hWnd);
     void SetShareAudioRecvState(int32_t a, int32_t b);
     void SetShareMsgBox(HWND hWnd) { m_shareMsgBox = hWnd; }

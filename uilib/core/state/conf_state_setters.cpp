@@ -1,5 +1,9 @@
 // The write side of the store: each setter logs, stores and publishes in that order.
 
+#include <memory>
+#include <vector>
+
+#include "include/KivUISdkRecords.h"
 #include "infra/log/ui_logger.h"
 #include "state/conf_state.h"
 #include "state/conf_state_mask.h"
@@ -54,6 +58,15 @@ void ConfState::SetClickAnnoBtn() { PublishState(STATEID_UI_FLAG_98_CHANGE); }
 
 void ConfState::SetCloudRecordState(int32_t status) {
     StoreOnChange(m_cloudRecordState, status, STATEID_RECORD_STATUS_CHANGE);
+}
+
+void ConfState::SetCustomMenuParam(const std::vector<CustomMenuButton>& params) {
+    LOG_INFO << "start, menusize : " << params.size();
+    m_customMenuParams = std::make_shared<const std::vector<CustomMenuButton>>(params);
+}
+
+std::vector<CustomMenuButton> ConfState::GetCustomMenuParam() const {
+    return m_customMenuParams ? *m_customMenuParams : std::vector<CustomMenuButton>();
 }
 
 void ConfState::SetCompositeRenderingWindow(HWND value) {
@@ -180,6 +193,11 @@ void ConfState::SetIsCtd(bool isCtd) {
 void ConfState::SetIsCtdConf(bool isCtdConf) {
     LOG_LABELS("m_isCtdConf", m_isCtdConf, "isCtdConf", isCtdConf);
     m_isCtdConf = isCtdConf;
+}
+
+void ConfState::SetIsMultiShareMode(bool isMultiShareMode) {
+    LOG_LABELS("m_isMultiShareMode", m_isMultiShareMode, "isMultiShareMode", isMultiShareMode);
+    m_isMultiShareMode = isMultiShareMode;
 }
 
 void ConfState::SetIsDataControlingShowToolBar(bool value) {

@@ -58,7 +58,7 @@ void NativeController::NotifyNativeSdkLeaveOrEndConf(bool isEnd, bool isExit) {
     }
     INativeConfServiceCallback* cbk = GetNativeConfServiceCbk();
     if (cbk != nullptr) {
-        cbk->OnCallStateNotify(static_cast<tagKivCallState>(3), tagCallRecordInfo{});
+        cbk->OnCallStateNotify(static_cast<tagKivCallState>(3), ConfState::GetInstance()->GetCallRecordInfo());
     }
 }
 

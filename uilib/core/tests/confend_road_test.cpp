@@ -30,6 +30,8 @@ protected:
     void TearDown() override {
         dv_js_notify::SetActiveNotifyFunction(nullptr);
         ReceiverTest::TearDown();
+        // Later tests find the controller without a main window, as the process starts.
+        NativeController::SetMainHwnd(nullptr);
     }
     static std::vector<std::pair<int32_t, Json::Value>> Notifications() {
         std::lock_guard<std::mutex> lock(g_mutex);

@@ -17,7 +17,8 @@ FeatureItemProjectionConf& FeatureItemProjectionConf::GetInstance() {
 
 void FeatureItemProjectionConf::SetProjectionRole(int32_t role) {
     m_projectionRole = role;
-    LOG_INFO << "m_projectionRole" << " = " << m_projectionRole;
+    LOG_INFO << "m_projectionRole"
+             << " = " << m_projectionRole;
 }
 
 void FeatureItemProjectionConf::TransformProjectionConfEndedReason(int32_t& reason) const {

@@ -112,7 +112,8 @@ int32_t FeatureItemWatchDataView::GetDummyFrameSelectedUserId() {
 }
 
 void FeatureItemWatchDataView::SetMainFrameSelectedUserId(int32_t userId) {
-    LOG_INFO << "userId" << " = " << userId;
+    LOG_INFO << "userId"
+             << " = " << userId;
     if (userId != m_mainFrameSelectedUserId) {
         m_mainFrameSelectedUserId = userId;
         ConfState::GetInstance()->PublishState(ConfState::STATEID_SELECTED_USER_CHANGE, 0);
@@ -120,7 +121,8 @@ void FeatureItemWatchDataView::SetMainFrameSelectedUserId(int32_t userId) {
 }
 
 void FeatureItemWatchDataView::SetDummyFrameSelectedUserId(int32_t userId) {
-    LOG_INFO << "userId" << " = " << userId;
+    LOG_INFO << "userId"
+             << " = " << userId;
     if (userId != m_dummyFrameSelectedUserId) {
         m_dummyFrameSelectedUserId = userId;
         ConfState::GetInstance()->PublishState(ConfState::STATEID_SELECTED_USER_CHANGE, 0);
@@ -133,8 +135,10 @@ void FeatureItemWatchDataView::HandleReceiveRemoteControl(int32_t userId) {
     }
     const int32_t mainFrameUserId = GetMainFrameSelectedUserId();
     const int32_t dummyFrameUserId = GetDummyFrameSelectedUserId();
-    LOG_INFO << "mainFrameUserId" << " = " << mainFrameUserId << ", dummyFrameUserId" << " = " << dummyFrameUserId
-             << ", userId" << " = " << userId;
+    LOG_INFO << "mainFrameUserId"
+             << " = " << mainFrameUserId << ", dummyFrameUserId"
+             << " = " << dummyFrameUserId << ", userId"
+             << " = " << userId;
     if ((mainFrameUserId != 0 && mainFrameUserId == userId) || (dummyFrameUserId != 0 && dummyFrameUserId == userId)) {
         return;
     }

@@ -26,8 +26,8 @@ void OnLineCallWnd::CreateWnd() {
     wc.lpfnWndProc = DefWindowProcW;
     wc.lpszClassName = kClassName;
     RegisterClassExW(&wc);  // registered already by an earlier prompt of this process
-    m_hWnd = CreateWindowExW(kExStyle, kClassName, kClassName, kStyle, 0, 0, kWidth, kHeight, nullptr, nullptr,
-                             nullptr, nullptr);
+    m_hWnd = CreateWindowExW(kExStyle, kClassName, kClassName, kStyle, 0, 0, kWidth, kHeight, nullptr, nullptr, nullptr,
+                             nullptr);
 }
 
 void OnLineCallWnd::DestroyWnd() {

@@ -425,7 +425,8 @@ TEST_F(ConfEndTest, GatewayAddressReachesThePluginHostInTheChannelsEnvelope) {
     std::ofstream(path) << exported;
     const std::string command =
         "node -e 'const e = JSON.parse(require(\"fs\").readFileSync(process.argv[1], \"utf8\"));"
-        " console.log(Object.keys(e).join(\",\") + \"|\" + e.notify + \"|\" + e.description + \"|\" + e.param.sbc_url)' " +
+        " console.log(Object.keys(e).join(\",\") + \"|\" + e.notify + \"|\" + e.description + \"|\" + "
+        "e.param.sbc_url)' " +
         path;
     std::string line;
     if (FILE* pipe = popen(command.c_str(), "r")) {
@@ -457,9 +458,9 @@ TEST_P(EnvelopeTest, DescriptionComesFromTheNameTable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ids, EnvelopeTest,
-                         ::testing::Values(EnvelopeCase{4, "notify_data_start_share"}, EnvelopeCase{501, "unkown notify"},
-                                           EnvelopeCase{0, ""}, EnvelopeCase{100, ""},
-                                           EnvelopeCase{146, "notify_conf_status_change"}));
+                         ::testing::Values(EnvelopeCase{4, "notify_data_start_share"},
+                                           EnvelopeCase{501, "unkown notify"}, EnvelopeCase{0, ""},
+                                           EnvelopeCase{100, ""}, EnvelopeCase{146, "notify_conf_status_change"}));
 
 TEST(EnvelopeText, NonAsciiTextTravelsEscaped) {
     Json::Value param;

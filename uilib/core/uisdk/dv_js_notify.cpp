@@ -80,7 +80,8 @@ void NotifyUICallback(int32_t notifyId, const Json::Value& param) {
     try {
         std::lock_guard<std::mutex> lock(g_exportMutex);
         if (!g_exportSink) {
-            LOG_INFO << "NotifyUICallback" << " g_pNativeWndService is null";
+            LOG_INFO << "NotifyUICallback"
+                     << " g_pNativeWndService is null";
             return;
         }
         const std::string text = BuildNotifyEnvelope(notifyId, param);

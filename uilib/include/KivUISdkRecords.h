@@ -1273,3 +1273,98 @@ struct CustomHotkeyInfo {
     bool isDisable;
     bool isConflict;
 };
+
+// ---- plug-in channel records ----
+
+// The UI configuration set of the plug-in channel's "qel_native_set_params": each option is a
+// set field and a value; the UI thread applies an option only when its set field is not 0.
+// Options in record order; the last four are not filled by that command.
+struct NATIVE_S_PARAMS {
+    struct Signal {
+        int32_t isSet = 0;
+        int32_t level = 0;
+    } stSignal;
+    struct MemberListOff {
+        int32_t isSet = 0;
+        int32_t bOff = 0;
+    } stMemberListOffState;
+    struct CloseMeetAddPeople {
+        int32_t isSet = 0;
+        int32_t bClose = 0;
+    } stCloseMeetAddPeopleState;
+    struct FreeUser {
+        int32_t isSet = 0;
+        int32_t isFree = 0;
+    } stFreeUser;
+    struct UseMeeting {
+        int32_t isSet = 0;
+        bool useMeeting = false;
+    } stUseMeeting;
+    struct RecordPriviledge {
+        int32_t isSet = 0;
+        bool isHave = false;
+    } stRecordPriviledge;
+    struct SvcConf {
+        int32_t isSet = 0;
+        bool isSvcConf = false;
+    } stSvcConf;
+    struct CloudRecord {
+        int32_t isSet = 0;
+        int32_t state = 0;
+    } stCloudRecord;
+    struct SharePriviledge {
+        int32_t isSet = 0;
+        int32_t isHave = 0;
+    } stSharePriviledge;
+    struct DeleteMember {
+        int32_t isSet = 0;
+        int32_t bHas = 0;
+    } stDeleteMember;
+    struct ShareQuality {
+        int32_t isSet = 0;
+        int32_t quality = 0;
+    } stShareQuality;
+    struct SupportAS {
+        int32_t isSet = 0;
+        int32_t isSupport = 0;
+    } stSupportAS;
+    struct VmrRight {
+        int32_t isSet = 0;
+        bool bRight = false;
+    } stVmrRight;
+    struct SupportChat {
+        int32_t isSet = 0;
+        bool isSupport = false;
+    } stSupportChat;
+    struct AudioConfTip {
+        int32_t isSet = 0;
+    } stAudioConfTip;
+    std::string audioConfTip;
+    struct DualScreen {
+        int32_t isSet = 0;
+        int32_t isEnable = 0;
+    } stDualScreen;
+    struct ShowAudioSetting {
+        int32_t isSet = 0;
+        bool isShow = false;
+    } stShowAudioSetting;
+    struct SvcAttendeePriority {
+        int32_t isSet = 0;
+        int32_t priority = 0;
+    } stSvcAttendeePriority;
+    struct ResetInviteState {
+        int32_t isSet = 0;
+    } stResetInviteState;
+    struct SwitchEnable {
+        int32_t isSet = 0;
+        int32_t flag = 0;
+    } stSwitchEnable;
+    struct ViewOption {
+        int32_t isSet = 0;
+        int32_t option = 0;
+    } stViewOption;
+    struct SupportExtendOption {
+        int32_t isSet = 0;
+        int32_t isSupport = 0;
+    } stSupportExtendOption;
+};

@@ -29,6 +29,7 @@ void ConfState::Clear() {
     kept.m_confTipFlags = m_confTipFlags;  // per meeting id; emptied at log-out
     kept.m_selfIsAnonymous = m_selfIsAnonymous;
     kept.m_proxyInfo = m_proxyInfo;
+    kept.m_customMenuParams = m_customMenuParams;
     kept.m_isConfConnected = m_isConfConnected;  // announced below through its setter
     const HWND shareMsgBox = m_shareMsgBox;
     const HWND shareSelect = m_shareSelectHwnd;

@@ -260,6 +260,10 @@ public:
     int SetAvatar(const NativeAvatarInfo& avatar);
     int SetClientType(int clientType);
     void SetDisplayNameInConf(const std::string& name);
+    // The plug-in channel's UI configuration set and custom menu entries: a heap copy posted to
+    // the main window (2042, 2148), which frees it.
+    void SetParams(const NATIVE_S_PARAMS* params);
+    void SetCustomMenuParam(const std::vector<CustomMenuButton>& params);
 
     // ---- Upgrade, device, diagnostics, voiceprint and windows ----
     int DownloadUpgradeFile(const tagDownloadUpgradeInfo* param);

@@ -9,6 +9,7 @@
 #include "mainwnd/native_main_wnd.h"
 #include "safebnd.h"
 #include "state/conf_state.h"
+#include "uisdk/dv_js_notify.h"
 #include "util/tools.h"
 #include "windows.h"
 
@@ -114,8 +115,11 @@ void NativeSdkMsgHandler::HandleJoinConfFail(KIVSDK::tagSDKERR result, const std
         msg_handler::ShowToast("LANG_NATIVE_RECONNECT_REJOIN");
         LOG_INFO << "START_JOIN_CONF_TIMEOUT";
     }
-    if (IsVmrConflict(result) && m_nativeConfServiceCbk != nullptr) {
-        m_nativeConfServiceCbk->OnJoinVmrConfConflictInfoNotify(mgrresult::ToHostJoinFailed(failed));
+    if (IsVmrConflict(result)) {
+        DVJsNotify::NotifyVmrConflict(static_cast<int32_t>(result), failed);
+        if (m_nativeConfServiceCbk != nullptr) {
+            m_nativeConfServiceCbk->OnJoinVmrConfConflictInfoNotify(mgrresult::ToHostJoinFailed(failed));
+        }
     }
     const int status = CTRL_SDK_CALL(KivNativeSDK, GetConfStateApi, GetJoinStatus);
     LOG_INFO << "status = " << status;

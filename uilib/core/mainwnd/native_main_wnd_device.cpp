@@ -178,10 +178,10 @@ LRESULT NativeMainWnd::OnCreateVideoFrame(WPARAM record) {
     std::unique_ptr<FrameStartInfo> request(reinterpret_cast<FrameStartInfo*>(record));
     if (m_services.jsNotify) {
         Json::Value query(Json::objectValue);
-        query["type"] = 0;
+        query["hwnd"] = 0;
         m_services.jsNotify(kNotifyQueryUserInfo, JsonText(query));
         Json::Value monitors(Json::objectValue);
-        monitors["monitorNumber"] = CTools::GetMonitorCount();
+        monitors["monitor_num"] = CTools::GetMonitorCount();
         m_services.jsNotify(kNotifyMonitorNumber, JsonText(monitors));
     }
     LOG_INFO << "end";

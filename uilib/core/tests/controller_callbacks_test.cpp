@@ -149,6 +149,8 @@ TEST_F(ControllerCallbacksTest, SlowCallsNameTheGetterAndOperation) {
     NativeController::AttendeeHandsup(1001, 1);
     ui_invoke::SetTickSource(nullptr);
     auto lines = m_log.backend().Lines("ui_invoke.txt");
+    // Timed calls of other threads (the UI thread's own work) meet the same fake clock.
+    std::erase_if(lines, [](const std::string& line) { return line.find("AttendeeHandsup") == std::string::npos; });
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("{NativeController::AttendeeHandsup["), std::string::npos) << lines[0];
     EXPECT_NE(

@@ -180,8 +180,8 @@ TEST_F(MainWndDeviceTest, CreateVideoFrameTellsThePluginAndFreesTheRecord) {
     win32::SetMonitors({});
     const auto notes = Notifications();
     ASSERT_EQ(notes.size(), 2u);
-    EXPECT_EQ(notes[0].rfind("113 ", 0), 0u);
-    EXPECT_EQ(notes[1], "131 {\"monitorNumber\":2}");
+    EXPECT_EQ(notes[0], "113 {\"hwnd\":0}");
+    EXPECT_EQ(notes[1], "131 {\"monitor_num\":2}");
 }
 
 struct PreviewCase {

@@ -13,6 +13,7 @@
 #include "callbacks/conf_mgr_result_callback.h"
 #include "controller/kiv_list_impl.h"
 #include "receiver_fixture.h"
+#include "uisdk/dv_js_notify.h"
 #include "util/tools.h"
 
 namespace {
@@ -212,7 +213,31 @@ struct JoinFailCase {
     bool conflict;       // the host hears of the room conflict
 };
 
-class JoinFailTest : public MgrResultTest, public ::testing::WithParamInterface<JoinFailCase> {};
+// Plug-in notifications seen by the join-failure tests.
+std::mutex g_pluginMutex;
+std::vector<std::pair<int32_t, Json::Value>> g_pluginNotes;
+void RecordPluginNote(int32_t id, const Json::Value& param) {
+    std::lock_guard<std::mutex> lock(g_pluginMutex);
+    g_pluginNotes.emplace_back(id, param);
+}
+
+class JoinFailTest : public MgrResultTest, public ::testing::WithParamInterface<JoinFailCase> {
+protected:
+    void SetUp() override {
+        MgrResultTest::SetUp();
+        std::lock_guard<std::mutex> lock(g_pluginMutex);
+        g_pluginNotes.clear();
+        dv_js_notify::SetActiveNotifyFunction(&RecordPluginNote);
+    }
+    void TearDown() override {
+        dv_js_notify::SetActiveNotifyFunction(nullptr);
+        MgrResultTest::TearDown();
+    }
+    static std::vector<std::pair<int32_t, Json::Value>> PluginNotes() {
+        std::lock_guard<std::mutex> lock(g_pluginMutex);
+        return g_pluginNotes;
+    }
+};
 
 TEST_P(JoinFailTest, ReportsCodeToHostAndResetsCoreData) {
     const JoinFailCase& c = GetParam();
@@ -232,6 +257,16 @@ TEST_P(JoinFailTest, ReportsCodeToHostAndResetsCoreData) {
     EXPECT_EQ(join.confId, c.confId);
     if (c.conflict) {
         EXPECT_EQ(m_mgrHost.Reports()[0].text, "Other");
+    }
+    // The plug-in host hears of a room conflict too.
+    const auto notes = PluginNotes();
+    if (c.conflict) {
+        ASSERT_EQ(notes.size(), 1u);
+        EXPECT_EQ(notes[0].first, DVJsNotify::kNotifyVmrConflict);
+        EXPECT_EQ(notes[0].second["reason_code"].asInt(), c.result);
+        EXPECT_EQ(notes[0].second["conflictConfSubject"].asString(), "Other");
+    } else {
+        EXPECT_TRUE(notes.empty());
     }
     const auto toasts = ToastKeys();
     EXPECT_EQ(std::count(toasts.begin(), toasts.end(), "LANG_NATIVE_RECONNECT_REJOIN"), c.rejoinToast ? 1 : 0);

@@ -238,4 +238,18 @@ TEST_F(HostCfgTest, CustomMenuEntriesAreKeptInOrderAndReplaced) {
     EXPECT_EQ(Ids(stored), std::vector<std::string>{"d"});
 }
 
+TEST(HostCfgWindowGoneTest, OnlyTheConfigurationSetReportsTheMissingWindow) {
+    ScopedRecordingLog log{3};
+    NativeMainWndManager manager;  // never started: no window
+    NATIVE_S_PARAMS params;
+    params.stSignal = {1, 3};
+    manager.SetParams(&params);
+    manager.SetCustomMenuParam({Entry("a", "A")});
+    const auto lines = log.backend().Find("mainHWND_ is invalid window");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("NativeMainWndManager::SetParams["), std::string::npos);
+    EXPECT_TRUE(log.backend().Find("]} SetParams").empty());
+    EXPECT_TRUE(log.backend().Find("new stParam error!").empty());
+}
+
 }  // namespace

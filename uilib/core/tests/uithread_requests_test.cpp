@@ -306,6 +306,31 @@ std::vector<RequestCase> RequestCases() {
                         : "prompt";
          },
          true, 0},
+        {"SetParams", 2042,
+         [](NativeMainWndManager& m) {
+             NATIVE_S_PARAMS params{};
+             params.stSignal.isSet = 1;
+             params.stSignal.level = 4;
+             m.SetParams(&params);  // the caller's record is gone before the handler runs
+             return 0;
+         },
+         [](WPARAM w, LPARAM) {
+             const auto* r = reinterpret_cast<const NATIVE_S_PARAMS*>(w);
+             return r != nullptr && r->stSignal.isSet == 1 && r->stSignal.level == 4 ? "ok" : "params";
+         },
+         true, 0},
+        {"SetCustomMenuParam", 2148,
+         [](NativeMainWndManager& m) {
+             std::vector<CustomMenuButton> menus(2);
+             menus[1].id = "menu-7";
+             m.SetCustomMenuParam(menus);
+             return 0;
+         },
+         [](WPARAM w, LPARAM) {
+             const auto* r = reinterpret_cast<const std::vector<CustomMenuButton>*>(w);
+             return r != nullptr && r->size() == 2 && (*r)[1].id == "menu-7" ? "ok" : "menus";
+         },
+         true, 0},
         {"SetAvatar", 2235,
          [](NativeMainWndManager& m) {
              NativeAvatarInfo avatar{"1001", "third-7", "/tmp/a.png"};

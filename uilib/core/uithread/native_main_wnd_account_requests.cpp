@@ -2,7 +2,9 @@
 // windows, carried onto the UI thread.
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "include/KivUISdkRecords.h"
 #include "infra/async/async_manager.h"
 #include "infra/log/ui_logger.h"
 #include "login/login_records.h"
@@ -506,6 +508,12 @@ bool NativeMainWndManager::ReleasePayload(UINT message, WPARAM wParam, LPARAM lP
             return true;
         case WM_NATIVE_SHOW_PROMPT_WINDOW:
             delete reinterpret_cast<NATIVE_S_PROMPT*>(w);
+            return true;
+        case WM_NATIVE_SET_PARAMS:
+            delete reinterpret_cast<NATIVE_S_PARAMS*>(w);
+            return true;
+        case WM_NATIVE_SET_CUSTOM_MENU_PARAM:
+            delete reinterpret_cast<std::vector<CustomMenuButton>*>(w);
             return true;
         case WM_NATIVE_CHANGE_LANG_CODE:
             delete reinterpret_cast<NativeLangRequest*>(w);

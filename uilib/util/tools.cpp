@@ -204,3 +204,145 @@ void CTools::PremultiplyAlpha(uint8_t* pixels, int width, int height) {
         }
     }
 }
+
+namespace {
+
+struct MonitorState {
+    std::mutex mutex;
+    MonitorSelection controlUI{0, 0, 0};
+    bool shareMonitorIsPrimary = true;
+    int shareMonitorIndex = 0;
+    DataConfViewInfo currentConfInfo;
+};
+
+MonitorState& Monitors() {
+    static MonitorState state;
+    return state;
+}
+
+void LogSelection(const char* prefix, const MonitorSelection& selection) {
+    LOG_INFO << prefix << "monitorMode = " << selection.monitorMode << ", " << prefix
+             << "monitorType = " << selection.monitorType << ", " << prefix
+             << "monitorIndex = " << selection.monitorIndex;
+}
+
+}  // namespace
+
+std::vector<MonitorInfoItem> CTools::GetAllMonitorInfo() {
+    struct Enumeration {
+        std::vector<MonitorInfoItem> list;
+        bool primaryNotSeen = true;
+    } enumeration;
+    EnumDisplayMonitors(
+        nullptr, nullptr,
+        [](HMONITOR monitor, HDC, LPRECT rect, LPARAM data) -> BOOL {
+            auto* e = reinterpret_cast<Enumeration*>(data);
+            if (monitor == nullptr || rect == nullptr || e == nullptr) {
+                return FALSE;
+            }
+            MONITORINFO info{};
+            info.cbSize = sizeof info;
+            GetMonitorInfoW(monitor, &info);
+            MonitorInfoItem item;
+            if ((info.dwFlags & MONITORINFOF_PRIMARY) != 0) {
+                // A second primary monitor ends the enumeration.
+                if (!e->primaryNotSeen) {
+                    return FALSE;
+                }
+                e->primaryNotSeen = false;
+                item.isPrimary = 1;
+            }
+            item.hMonitor = monitor;
+            item.monitorRect = info.rcMonitor;
+            item.workRect = info.rcWork;
+            item.index = static_cast<int>(e->list.size());
+            e->list.push_back(item);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&enumeration));
+    return enumeration.list;
+}
+
+MonitorInfoItem CTools::GetPrimaryMonitorInfo() {
+    for (const MonitorInfoItem& item : GetAllMonitorInfo()) {
+        if (item.isPrimary != 0) {
+            return item;
+        }
+    }
+    return MonitorInfoItem();
+}
+
+MonitorInfoItem CTools::GetSecondaryMonitorInfo() {
+    for (const MonitorInfoItem& item : GetAllMonitorInfo()) {
+        if (item.isPrimary == 0) {
+            return item;
+        }
+    }
+    return MonitorInfoItem();
+}
+
+MonitorInfoItem CTools::GetMonitorInfoByHwnd(HWND hwnd) {
+    const HMONITOR monitor = MonitorFromWindow(hwnd, MONITOR_DEFAULTTONULL);
+    for (const MonitorInfoItem& item : GetAllMonitorInfo()) {
+        if (monitor != nullptr && item.hMonitor == monitor) {
+            return item;
+        }
+    }
+    return MonitorInfoItem();
+}
+
+MonitorInfoItem CTools::GetMonitorInfoV(const MonitorSelection& selection, const MonitorInfoItem& defaultRecord) {
+    LogSelection("info.", selection);
+    if (selection.monitorMode == 1) {
+        const std::vector<MonitorInfoItem> list = GetAllMonitorInfo();
+        if (selection.monitorIndex >= 0 && static_cast<size_t>(selection.monitorIndex) < list.size()) {
+            return list[static_cast<size_t>(selection.monitorIndex)];
+        }
+        return GetPrimaryMonitorInfo();
+    }
+    if (selection.monitorType == 1) {
+        return GetPrimaryMonitorInfo();
+    }
+    if (selection.monitorType == 2) {
+        return GetSecondaryMonitorInfo();
+    }
+    return defaultRecord;
+}
+
+void CTools::SetControlUIMonitor(const MonitorSelection& selection) {
+    LogSelection("monitorInfo.", selection);
+    std::lock_guard<std::mutex> lock(Monitors().mutex);
+    Monitors().controlUI = selection;
+}
+
+MonitorSelection CTools::GetControlUIMonitor() {
+    std::lock_guard<std::mutex> lock(Monitors().mutex);
+    return Monitors().controlUI;
+}
+
+void CTools::SetCurrentShareMonitor(bool isPrimary, int shareMonitorIndex) {
+    LOG_INFO << "isPrimary = " << isPrimary << ", shareMonitorIndex = " << shareMonitorIndex;
+    std::lock_guard<std::mutex> lock(Monitors().mutex);
+    Monitors().shareMonitorIsPrimary = isPrimary;
+    Monitors().shareMonitorIndex = shareMonitorIndex;
+}
+
+int CTools::GetCurrentShareMonitorIndex() {
+    std::lock_guard<std::mutex> lock(Monitors().mutex);
+    return Monitors().shareMonitorIndex;
+}
+
+void CTools::SetCurrentConfInfo(const DataConfViewInfo& info) {
+    std::lock_guard<std::mutex> lock(Monitors().mutex);
+    DataConfViewInfo& current = Monitors().currentConfInfo;
+    if (current.componentId != info.componentId) {
+        LOG_INFO << "m_currentConfInfo.componentId = " << current.componentId
+                 << ", confInfo.componentId = " << info.componentId;
+    }
+    current = info;
+}
+
+DataConfViewInfo CTools::GetCurrentConfInfo() {
+    std::lock_guard<std::mutex> lock(Monitors().mutex);
+    return Monitors().currentConfInfo;
+}

@@ -9,8 +9,25 @@
 #include <string>
 #include <vector>
 
+#include "Src/dataconf/data_conf_view_info.h"
+#include "include/KivUISdkRecords.h"
 #include "infra/config/error_tip_param.h"
 #include "windef.h"
+#include "win32_ui.h"
+
+// One monitor of the enumeration, counted from 0 in enumeration order.
+struct MonitorInfoItem {
+    HMONITOR hMonitor = nullptr;
+    std::string deviceName;
+    RECT monitorRect{};
+    RECT workRect{};
+    int isPrimary = 0;
+    int index = 0;
+};
+
+// The monitor choice of a share request: mode 1 selects by index; otherwise type 1 is the primary
+// monitor, type 2 the first other one, and any other type leaves the choice to the caller.
+using MonitorSelection = KIV_SDK_NAMESPACE::MonitorParam;
 
 class CTools {
 public:
@@ -22,6 +39,23 @@ public:
     static constexpr int kNetVpn = 4;
 
     static int GetMonitorCount();
+
+    // The monitors enumerated anew at every call; empty records when none matches.
+    static std::vector<MonitorInfoItem> GetAllMonitorInfo();
+    static MonitorInfoItem GetPrimaryMonitorInfo();
+    static MonitorInfoItem GetSecondaryMonitorInfo();
+    static MonitorInfoItem GetMonitorInfoByHwnd(HWND hwnd);
+    // The monitor of a selection; `defaultRecord` when the selection leaves the choice open.
+    static MonitorInfoItem GetMonitorInfoV(const MonitorSelection& selection, const MonitorInfoItem& defaultRecord);
+    // The monitor that shows the control UI of the own share, kept for the process.
+    static void SetControlUIMonitor(const MonitorSelection& selection);
+    static MonitorSelection GetControlUIMonitor();
+    // The monitor being shared.
+    static void SetCurrentShareMonitor(bool isPrimary, int shareMonitorIndex);
+    static int GetCurrentShareMonitorIndex();
+    // The current share's view information (a copy is kept; UI thread).
+    static void SetCurrentConfInfo(const DataConfViewInfo& info);
+    static DataConfViewInfo GetCurrentConfInfo();
 
     // Facts read from the system firmware tables (/sys/class/dmi/id); empty when unreadable.
     static std::string GetDeviceModel();

@@ -13,7 +13,10 @@ LRESULT CALLBACK FrameProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
 }
 }  // namespace
 
-ConfFrameWorkWnd::~ConfFrameWorkWnd() { DestroyAllWnd(); }
+ConfFrameWorkWnd::~ConfFrameWorkWnd() {
+    DestroyAllWnd();
+    UnsetFrameWorkInterface(this);
+}
 
 bool ConfFrameWorkWnd::IsWindowLive() const { return m_hWnd != nullptr && IsWindow(m_hWnd); }
 
@@ -33,12 +36,15 @@ HWND ConfFrameWorkWnd::Create(const FrameStartInfo& info) {
         return nullptr;
     }
     m_startInfo = info;
+    SetFrameWorkInterface(this);
     LOG_INFO << "isConf = " << static_cast<int>(info.isConf) << ", isVideo = " << static_cast<int>(info.isVideo)
              << ", isP2PConf = " << static_cast<int>(info.isP2PConf) << ", cellKind = " << info.cellKind;
     return m_hWnd;
 }
 
 void ConfFrameWorkWnd::DestroyAllWnd() {
+    UnsetFrameWorkInterface(this);
+    m_dataView.reset();
     DestroyVideoCells();
     if (m_hWnd != nullptr && IsWindow(m_hWnd)) {
         DestroyWindow(m_hWnd);

@@ -3,8 +3,12 @@
 // a meeting starts, asked to leave or end, and torn down with all its windows. It draws nothing.
 
 #include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "infra/config/frame_accessors.h"
 #include "mainwnd/frame_start_info.h"
 #include "windef.h"
 
@@ -14,10 +18,26 @@ struct VideoCellInfo {
     int32_t winType = 0;
 };
 
-class ConfFrameWorkWnd {
+// The frame's shared-content view: it follows the annotation state of each share owner and
+// the participant whose screen the user controls.
+class ConfFrameDataView : public DVDataViewInterface {
+public:
+    void SetAnnoState(int32_t userId, int32_t state) override;
+    void SetRemoteControlUser(uint32_t userId) override { m_remoteControlUser = userId; }
+    bool IsAnnoStateHandled(int32_t userId) const override;
+    int32_t GetAnnoState(int32_t userId) const;
+    uint32_t GetRemoteControlUser() const { return m_remoteControlUser; }
+
+private:
+    std::vector<std::pair<int32_t, int32_t>> m_annoStates;  // share owner, state
+    uint32_t m_remoteControlUser = 0;
+};
+
+// Registered as the process-wide frame interface while its window exists.
+class ConfFrameWorkWnd : public DVFrameworkInterface {
 public:
     ConfFrameWorkWnd() = default;
-    ~ConfFrameWorkWnd();
+    ~ConfFrameWorkWnd() override;
     ConfFrameWorkWnd(const ConfFrameWorkWnd&) = delete;
     ConfFrameWorkWnd& operator=(const ConfFrameWorkWnd&) = delete;
 
@@ -50,7 +70,27 @@ public:
     void ShowConfFrame() { m_shown = true; }
     bool IsShown() const { return m_shown; }
 
+    // The frame interface. The frame has no overlay window of its own: it stands for it.
+    HWND GetHwnd() const override { return IsWindowLive() ? m_hWnd : nullptr; }
+    HWND GetVisibleHwnd() const override { return GetHwnd(); }
+    HWND GetMaskHwnd() const override { return GetHwnd(); }
+    void* GetViewSwitchTarget() const override { return nullptr; }
+    IConfLayoutFrame* GetLayoutFrame() const override { return nullptr; }
+    DVDataViewInterface* GetDataView() override { return m_dataView.get(); }
+
+    // The shared-content view (conf_frame_data_view.cpp): made when shared content starts to
+    // arrive, dropped when it stops; the watched participant is set aside meanwhile and comes
+    // back only while the same participant is still there.
+    void CreateDataView();
+    void DestroyDataView();
+    bool HasDataView() const { return m_dataView != nullptr; }
+    int32_t GetSavedWatchingUserId() const { return m_saveWatchingUserId; }
+
 private:
+    std::unique_ptr<ConfFrameDataView> m_dataView;
+    int32_t m_saveWatchingUserId = 0;
+    std::string m_watchingParticipantId;
+
     std::vector<HWND> m_cells;
     int32_t m_mode = 0;
     int32_t m_layout = 0;

@@ -3,6 +3,7 @@
 #include "controller/native_controller.h"
 #include "include/INativeConfServiceCallback.h"
 #include "infra/async/async_manager.h"
+#include "infra/config/frame_accessors.h"
 #include "infra/errors/error_msg.h"
 #include "mainwnd/native_main_wnd.h"
 #include "state/conf_state.h"
@@ -22,15 +23,14 @@ ConfFrameWorkWnd* GetConfFrameWorkWnd() {
 }
 
 HWND GetFrameWorkHwnd() {
-    ConfFrameWorkWnd* frameWnd = GetConfFrameWorkWnd();
-    if (frameWnd == nullptr) {
-        return nullptr;
-    }
-    const HWND frame = frameWnd->GetHWND();
+    const HWND frame = ::GetFrameWorkHwnd();
     return frame != nullptr && IsWindow(frame) ? frame : nullptr;
 }
 
-HWND GetFrameWorkMaskHwnd() { return GetFrameWorkHwnd(); }
+HWND GetFrameWorkMaskHwnd() {
+    const HWND mask = ::GetFrameWorkMaskHwnd();
+    return mask != nullptr && IsWindow(mask) ? mask : nullptr;
+}
 
 HWND GetMsgBoxParentHwnd() {
     const HWND frame = GetFrameWorkHwnd();

@@ -34,8 +34,8 @@ namespace msg_handler {
 // with or without a frame window); null without the main window. UI thread only.
 ConfFrameWorkWnd* GetConfFrameWorkWnd();
 
-// The meeting frame window and its overlay (the frame has no overlay window of its own, so the
-// frame stands for it); null when no meeting frame exists.
+// The meeting frame window and its overlay through the registered frame interface
+// (infra/config/frame_accessors.h); null when no meeting frame exists.
 HWND GetFrameWorkHwnd();
 HWND GetFrameWorkMaskHwnd();
 // The window a box is centred over: the meeting frame, else the desktop window.

@@ -40,6 +40,9 @@ void NativeSdkMsgHandler::HandleDataConfAnnoStatus(int isOpen) {
     ShowSharerExitAnnotateTip(isOpen != 0, ConfState::GetInstance()->GetDefaultViewSharingOwnerInfo().shareUserId);
     LOG_INFO << "dataParam.annostate"
              << " = " << isOpen;
+    DataConfStatusInfo info;
+    info.annoState.Set(isOpen);
+    share_handler::SendDataConfStatus(info);
 }
 
 void NativeSdkMsgHandler::HandleAuxAnnoStatusChange(unsigned int shareUserId, int isOpen) {
@@ -48,6 +51,10 @@ void NativeSdkMsgHandler::HandleAuxAnnoStatusChange(unsigned int shareUserId, in
              << "isOpenAnnotation"
              << " = " << isOpen;
     ShowSharerExitAnnotateTip(isOpen != 0, static_cast<int32_t>(shareUserId));
+    DataConfStatusInfo info;
+    info.annoState.Set(isOpen);
+    info.shareUserId.Set(static_cast<int32_t>(shareUserId));
+    share_handler::SendDataConfStatus(info);
 }
 
 void NativeSdkMsgHandler::HandleDataConfAnnoAbility(unsigned int ability) {
@@ -89,8 +96,7 @@ void NativeSdkMsgHandler::HandleStartAnnotationResult(KIVSDK::tagStartAnnotation
     }
 }
 
-void NativeSdkMsgHandler::HandleAuxStartAnnotationNotify(KIVSDK::tagStartAnnotationResult result,
-                                                         unsigned int userId) {
+void NativeSdkMsgHandler::HandleAuxStartAnnotationNotify(KIVSDK::tagStartAnnotationResult result, unsigned int userId) {
     LOG_INFO << "result = " << result << ", userId = " << userId;
     if (result != 0 && result != 3) {
         ConfState::GetInstance()->PublishState(ConfState::STATEID_AUX_START_ANNOTATION, result);
@@ -147,10 +153,9 @@ void NativeSdkMsgHandler::HandleShareCaptureTypeNeedSwitchNotify() {
     param.cancelKey = L"LANG_NATIVE_CONFIRM_CANCEL";
     param.hWndParent = msg_handler::GetFrameWorkMaskHwnd();
     param.hWndOwner = msg_handler::GetMsgBoxParentHwnd();
-    msg_handler::ShowAsyncBox(m_shareCaptureFailedBoxHwnd, param,
-                              ToWeakCallback([this](int answer, const MsgBoxParam&) {
-                                  AnswerShareCaptureTypeSwitch(answer);
-                              }));
+    msg_handler::ShowAsyncBox(
+        m_shareCaptureFailedBoxHwnd, param,
+        ToWeakCallback([this](int answer, const MsgBoxParam&) { AnswerShareCaptureTypeSwitch(answer); }));
 }
 
 void NativeSdkMsgHandler::AnswerShareCaptureTypeSwitch(int answer) {

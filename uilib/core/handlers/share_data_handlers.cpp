@@ -7,6 +7,7 @@
 #include <cstring>
 #include <list>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,56 @@ ConfState::WhiteBoardShareInfo ToOwnerRecord(const tagWhiteBoardInfo& board) {
     return owner;
 }
 
+// The view information of a received screen or document share.
+std::unique_ptr<DataConfViewInfo> MakeViewInfo(const tagScreenShareInfo& share) {
+    std::unique_ptr<DataConfViewInfo> view(new (std::nothrow) DataConfViewInfo);
+    if (!view) {
+        return view;
+    }
+    ConfState* state = ConfState::GetInstance();
+    const DataConfViewInfo fallback = state->GetCurDefaultSharingOwner();
+    view->shareOwnerDeviceType = static_cast<int32_t>(share.ownerDeviceType);
+    view->shareOwnerUri = share_handler::FieldText(share.ownerUri);
+    view->shareOwnerUserId = static_cast<int32_t>(share.ownerUserId);
+    view->confHandle = share.confHandle;
+    view->confID = state->GetconfId();
+    view->confSubject = state->GetConfInfo().confSubject;
+    view->memCount = static_cast<int32_t>(state->GetAttendeeList().size());
+    view->originWidth =
+        static_cast<int32_t>(share.originWidth) > 0 ? static_cast<int32_t>(share.originWidth) : fallback.originWidth;
+    view->originHeight =
+        static_cast<int32_t>(share.originHeight) > 0 ? static_cast<int32_t>(share.originHeight) : fallback.originHeight;
+    view->isChairman = state->IsChairMan();
+    view->isAppShare = share.isAppShare != 0;
+    view->userId = static_cast<int32_t>(share.userId);
+    view->componentId = DataConfViewInfo::kComponentScreen;
+    view->annoStatus = static_cast<int32_t>(share.annoStatus);
+    view->isAnnoForbidden = share.isAnnoForbidden != 0;
+    view->isControlForbidden = share.isControlForbidden != 0;
+    view->shareType = static_cast<int32_t>(share.shareType);
+    return view;
+}
+
+// The view information of a received whiteboard.
+std::unique_ptr<DataConfViewInfo> MakeViewInfo(const tagWhiteBoardInfo& board) {
+    std::unique_ptr<DataConfViewInfo> view(new (std::nothrow) DataConfViewInfo);
+    if (!view) {
+        return view;
+    }
+    ConfState* state = ConfState::GetInstance();
+    view->confID = state->GetconfId();
+    view->componentId = DataConfViewInfo::kComponentWhiteBoard;
+    view->isChairman = state->IsChairMan();
+    view->memCount = static_cast<int32_t>(state->GetAttendeeList().size());
+    view->confHandle = board.confHandle;
+    view->shareOwnerUri = share_handler::FieldText(board.ownerUri);
+    view->shareOwnerUserId = static_cast<int32_t>(board.ownerUserId);
+    view->shareOwnerDeviceType = static_cast<int32_t>(board.ownerDeviceType);
+    view->userId = static_cast<int32_t>(board.userId);
+    view->shareType = 2;
+    return view;
+}
+
 // The "is sharing" toast for a share that starts arriving: the sharer's name and the sharing text.
 void ShowSharingToast() {
     const ConfState::DataShareInfo owner = ConfState::GetInstance()->GetDefaultViewSharingOwnerInfo();
@@ -92,8 +143,7 @@ namespace {
 // The start result of an own share or whiteboard: the host hears the result first; a success
 // shows the share control and reports the share, after `onStarted` (the share kind's own steps).
 template <typename Record, typename OnStarted>
-void ApplyStartShareResult(NativeSdkMsgHandler& handler, tagSDKERR result, const Record& info,
-                           OnStarted&& onStarted) {
+void ApplyStartShareResult(NativeSdkMsgHandler& handler, tagSDKERR result, const Record& info, OnStarted&& onStarted) {
     if (INativeConfServiceCallback* host = handler.GetNativeConfServiceCbk()) {
         host->OnStartShareResult(static_cast<uint32_t>(result), "");
     }
@@ -115,8 +165,8 @@ void ApplyStartShareResult(NativeSdkMsgHandler& handler, tagSDKERR result, const
     share_handler::ShowDataControl(mainWnd);
     onStarted();
     if (INativeConfServiceCallback* host = handler.GetNativeConfServiceCbk()) {
-        host->OnShareStateNotify(OwnShareState(1, share_handler::FieldText(info.ownerName),
-                                               share_handler::FieldText(info.ownerUri), 0));
+        host->OnShareStateNotify(
+            OwnShareState(1, share_handler::FieldText(info.ownerName), share_handler::FieldText(info.ownerUri), 0));
     }
     state->PublishState(ConfState::STATEID_DATA_SHARING_UPDATE);
 }
@@ -233,6 +283,7 @@ void NativeSdkMsgHandler::HandleShareStoppedNotify(const tagStopShareInfo& info)
         }
         return;
     }
+    share_handler::SendCloseDataView(mainWnd);
     share_handler::NotifyRecvStopped(*this);
 }
 
@@ -251,6 +302,9 @@ void NativeSdkMsgHandler::HandleStopWhiteBoardNotify(unsigned int isSelf) {
     const tagKivShareStateInfo stopped = OwnShareState(0, "", "", 0);
     if (!(collaborate && isSelf == 0)) {
         SendMessageW(mainWnd, WM_NATIVE_SHOW_DATA_CONTROL, 0, 0);
+    }
+    if (isSelf == 0) {
+        share_handler::SendCloseDataView(mainWnd);
     }
     if (GetNativeConfServiceCbk() != nullptr) {
         if (isSelf == 0) {
@@ -283,7 +337,8 @@ void NativeSdkMsgHandler::HandleDataSharingNotify(const tagScreenShareInfo& shar
     }
     const bool wasReceiving = state->GetIsRecvDataSharing();
     LOG_INFO << " show screenshare recv"
-             << ", confID = " << state->GetconfId() << ", confSubject = " << CTools::SafePrint(state->GetConfInfo().confSubject)
+             << ", confID = " << state->GetconfId()
+             << ", confSubject = " << CTools::SafePrint(state->GetConfInfo().confSubject)
              << ", isAppShare = " << share.isAppShare << ", confHandle = " << share.confHandle
              << ", userId = " << share.userId << ", shareOwnerDeviceType = " << share.ownerDeviceType
              << ", shareOwnerUri = " << CTools::SafePrint(share_handler::FieldText(share.ownerUri))
@@ -291,6 +346,9 @@ void NativeSdkMsgHandler::HandleDataSharingNotify(const tagScreenShareInfo& shar
              << ", originWidth = " << share.originWidth << ", originHeight = " << share.originHeight
              << ", annoStatus = " << share.annoStatus << ", shareUserId = " << share.ownerUserId
              << ", shareType = " << share.shareType;
+    if (std::unique_ptr<DataConfViewInfo> view = MakeViewInfo(share)) {
+        share_handler::SendCreateDataView(share_handler::MainWnd(), std::move(view));
+    }
     state->PublishState(ConfState::STATEID_DATA_SHARING_UPDATE);
     if (INativeConfServiceCallback* host = GetNativeConfServiceCbk()) {
         host->OnRecvShareStateNotify(1, share_handler::FieldText(share.shareInfo),
@@ -331,8 +389,8 @@ void NativeSdkMsgHandler::HandleAuxDataSharingListNotify(const std::list<tagScre
         return;
     }
     LOG_INFO << " show screenshare recv"
-             << ", confID = " << state->GetconfId() << ", confSubject = " << CTools::SafePrint(state->GetConfInfo().confSubject)
-             << ", langCode = 2052";
+             << ", confID = " << state->GetconfId()
+             << ", confSubject = " << CTools::SafePrint(state->GetConfInfo().confSubject) << ", langCode = 2052";
     for (const tagScreenShareInfo& share : list) {
         LOG_INFO << " show screenshare recv"
                  << ", isAppShare = " << share.isAppShare << ", confHandle = " << share.confHandle
@@ -341,6 +399,8 @@ void NativeSdkMsgHandler::HandleAuxDataSharingListNotify(const std::list<tagScre
                  << ", shareOwnerUserId = " << share.ownerUserId << ", annoStatus = " << share.annoStatus;
         NotifyMultiShareRecvState();
     }
+    // The data view opens without a new current share.
+    share_handler::SendCreateDataView(share_handler::MainWnd(), nullptr);
     state->PublishState(ConfState::STATEID_DATA_SHARING_UPDATE);
 }
 
@@ -373,6 +433,9 @@ void NativeSdkMsgHandler::HandleReceiveWhiteBoardNotify(const tagWhiteBoardInfo&
     LOG_INFO << "confHandle = " << info.confHandle << ", param.shareOwnerUserId = " << info.ownerUserId
              << ", param.userId = " << info.userId << ", param.componentId = " << info.componentId
              << ", shareOwnerDeviceType = " << info.ownerDeviceType;
+    if (std::unique_ptr<DataConfViewInfo> view = MakeViewInfo(info)) {
+        share_handler::SendCreateDataView(share_handler::MainWnd(), std::move(view));
+    }
     if (INativeConfServiceCallback* host = GetNativeConfServiceCbk()) {
         host->OnRecvShareStateNotify(1, share_handler::FieldText(info.ownerName),
                                      share_handler::FieldText(info.ownerUri));
@@ -451,6 +514,7 @@ void NativeSdkMsgHandler::HandleShareReconnectResult(KIVSDK::tagShareReconnectSt
         }
         if (state->GetIsRecvDataSharing()) {
             LOG_INFO << " close screenshare recv";
+            share_handler::SendCloseDataView(mainWnd);
             msg_handler::ShowToast("LANG_NATIVE_DATA_CONF_LEAVE_TIP");
         } else if (state->GetIsSendData()) {
             LOG_INFO << " close screenshare send";
@@ -479,6 +543,10 @@ void NativeSdkMsgHandler::HandleDataConfJoinResult(tagSDKERR result, unsigned in
     if (result == 0) {
         ConfState::GetInstance()->SetIsCollaborateEnabled(isCollaborate != 0);
     }
+    DataConfStatusInfo info;
+    info.dataConfHandle.Set(confHandle);
+    info.isSupportShareStrategy.Set(static_cast<uint8_t>(isSupportShareStrategy != 0 ? 1 : 0));
+    share_handler::SendDataConfStatus(info);
 }
 
 void NativeSdkMsgHandler::HandleDataShareErrorNotify(unsigned int isSender, tagSDKERR errorCode) {

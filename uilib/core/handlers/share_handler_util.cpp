@@ -60,6 +60,19 @@ void ShowDataControl(HWND mainWnd) {
     SendMessageW(mainWnd, WM_NATIVE_SHOW_DATA_CONTROL, 1, reinterpret_cast<LPARAM>(info.release()));
 }
 
+void SendDataConfStatus(const DataConfStatusInfo& info) {
+    if (HWND mainWnd = MainWnd()) {
+        SendMessageW(mainWnd, WM_NATIVE_SET_DATA_CONF_STATUS, reinterpret_cast<WPARAM>(&info), 0);
+    }
+}
+
+void SendCreateDataView(HWND mainWnd, std::unique_ptr<DataConfViewInfo> info) {
+    // The window's handler takes the record over.
+    SendMessageW(mainWnd, WM_NATIVE_CREATE_DATA_VIEW, reinterpret_cast<WPARAM>(info.release()), 0);
+}
+
+void SendCloseDataView(HWND mainWnd) { SendMessageW(mainWnd, WM_NATIVE_CLOSE_DATA_VIEW, 0, 0); }
+
 void NotifyRecvStopped(NativeSdkMsgHandler& handler) {
     INativeConfServiceCallback* host = handler.GetNativeConfServiceCbk();
     if (host == nullptr) {

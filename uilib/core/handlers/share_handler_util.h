@@ -6,7 +6,11 @@
 #include <cstring>
 #include <string>
 
+#include <memory>
+
+#include "Src/dataconf/data_conf_view_info.h"
 #include "include/KivUISdkRecords.h"
+#include "mainwnd/startshare_records.h"
 #include "windef.h"
 
 class NativeSdkMsgHandler;
@@ -38,6 +42,14 @@ void FillShareSource(tagKivShareStateInfo& info);
 
 // Shows the own share's control (message 2052 with its information) on the hidden main window.
 void ShowDataControl(HWND mainWnd);
+
+// Hands the data conference's status to the hidden main window (message 2079), when it exists.
+void SendDataConfStatus(const DataConfStatusInfo& info);
+
+// Opens the data view of a received share (message 2026; the window takes `info` over, null
+// keeps the current share's view information) or closes it (message 2033).
+void SendCreateDataView(HWND mainWnd, std::unique_ptr<DataConfViewInfo> info);
+void SendCloseDataView(HWND mainWnd);
 
 // Tells the host that no share is received any more: through the collaboration-mode report, or
 // directly outside that mode.

@@ -6,11 +6,13 @@
 
 #include "Src/dataconf/data_conf_sdk_mgr.h"
 #include "Src/dialogs/msg_box.h"
+#include "Src/framewnd/share_conf_ctrl_wnd.h"
 #include "controller/native_controller.h"
 #include "controller/sdk_call.h"
 #include "include/INativeConfServiceCallback.h"
 #include "infra/config/app_config.h"
 #include "infra/config/error_tip_param.h"
+#include "infra/config/frame_accessors.h"
 #include "infra/lang/lang_manager.h"
 #include "infra/log/ui_logger.h"
 #include "mainwnd/native_main_wnd.h"
@@ -37,6 +39,15 @@ std::string TextWithName(const std::string& key, const std::string& name) {
 // Places the window at the top of the Z-order without moving or sizing it (HWND_TOP is null).
 void RaiseToTop(HWND window) { SetWindowPos(window, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE); }
 
+// The frame's shared-content view follows the participant whose screen the user controls.
+void TellDataViewControlledUser(uint32_t userId) {
+    if (DVFrameworkInterface* frame = GetFrameWorkInterface()) {
+        if (DVDataViewInterface* view = frame->GetDataView()) {
+            view->SetRemoteControlUser(userId);
+        }
+    }
+}
+
 Json::Value RemoteControlClickArgs() {
     ConfState* state = ConfState::GetInstance();
     Json::Value args(Json::objectValue);
@@ -48,9 +59,16 @@ Json::Value RemoteControlClickArgs() {
 }  // namespace
 
 LRESULT NativeMainWnd::OnStopShare() {
-    LOG_INFO << "m_dataControlWnd.GetHWND() = " << static_cast<const void*>(nullptr);
-    // Without the share control bar the share is stopped here.
+    LOG_INFO << "m_dataControlWnd.GetHWND() = " << static_cast<const void*>(m_dataControlWnd->GetHWND());
+    if (m_dataControlWnd->IsWindow()) {
+        // The bar stops the share as its stop button does.
+        PostMessageW(m_dataControlWnd->GetHWND(), ShareConfCtrlWnd::kMsgStopShare, 0, 0);
+        return 0;
+    }
     DataConfSdkMgr::StopDataShare();
+    if (NativeController::GetIsDualScreenShare() && m_confFrameWorkWnd.IsWindowLive()) {
+        PostMessageW(m_confFrameWorkWnd.GetHWND(), kFrameDualMonitorModeChanged, 1, 0);
+    }
     return 0;
 }
 
@@ -59,6 +77,7 @@ LRESULT NativeMainWnd::OnShowDataControl(WPARAM show, LPARAM record) {
     ConfState* state = ConfState::GetInstance();
     if (show == 0) {
         state->SetIsSendData(false);
+        m_dataControlWnd->DestroyWnd();
         CTRL_SDK_CALL(KivPrivateNativeSDK, GetPrivateConfShareApi, StopBGMDetect);
         if (m_remoteControlRequestBox != nullptr) {
             // Closed from here, the box answers nothing: no grant and no reject.
@@ -68,12 +87,14 @@ LRESULT NativeMainWnd::OnShowDataControl(WPARAM show, LPARAM record) {
         return 0;
     }
     LOG_INFO << "isShow = " << show;
+    // A received share goes on beside the own one only in multi-share mode.
+    state->SetIsRecvDataSharing(state->GetIsCollaborateEnabled() && !state->GetSharingList().empty());
     if (m_services.jsNotify) {
         m_services.jsNotify(kNotifyQueryUserInfo, R"({"type":0})");
     }
-    if (info) {
-        LOG_INFO << "isChairman: " << info->isChairman << "; memCount: " << info->memCount;
-    }
+    const NativeShareCtrlInfo shown = info ? *info : NativeShareCtrlInfo{};
+    LOG_INFO << "isChairman: " << shown.isChairman << "; memCount: " << shown.memCount;
+    m_dataControlWnd->Create(shown);
     const auto services = state->GetServices();
     const bool defaultShareAudio = services->getDefaultShareAudio && services->getDefaultShareAudio();
     if (state->GetShareAudio() != 0) {
@@ -124,6 +145,7 @@ LRESULT NativeMainWnd::OnRemoteControlStatusChange(WPARAM record) {
                 toastKey = "LANG_NATIVE_SHARING_NOTIFY_GET_REMOTECONTROL";
                 beingControlled = 1;
             } else {
+                TellDataViewControlledUser(info->userId);
                 state->SetIsBeRemoteControled(0);
                 toastKey = "LANG_NATIVE_SHARING_ACCEPT_REMOTECONTROL";
                 controlling = 1;
@@ -135,6 +157,7 @@ LRESULT NativeMainWnd::OnRemoteControlStatusChange(WPARAM record) {
                 toastKey = "LANG_NATIVE_SHARING_NOTIFY_DEL_REMOTECONTROL";
                 beingControlled = 0;
             } else {
+                TellDataViewControlledUser(0);
                 toastKey = "LANG_NATIVE_SHARING_REJECT_REMOTECONTROL";
                 withName = false;
                 controlling = 0;

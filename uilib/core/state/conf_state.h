@@ -1459,8 +1459,9 @@ public:
     const std::string& GetSelfConstantInfoText() const { return m_selfConstantInfo.text; }
     // Whether a chat message may go out under the own identity.
     bool CheckSelfChatIdentity() const;
-    // Services over the core SDK's live answers; the process's store uses them.
-    static ConfStateServices CoreSdkServices();
+    // `base` with its core-SDK entries answered by the core SDK (the process's store uses them);
+    // the other entries stay as given.
+    static ConfStateServices CoreSdkServices(ConfStateServices base = {});
 
     // Texts of the meeting.
     void AppendURL2Link(std::string& text, bool forAudience);

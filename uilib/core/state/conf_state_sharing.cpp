@@ -159,6 +159,11 @@ void ConfState::SetStartSharingState(int32_t isPrepareSharing, int32_t oldShareT
     m_startSharingState[1] = oldShareType;
 }
 
+void ConfState::SetDataConfHandle(uint32_t handle) {
+    LOG_INFO << "m_dataConfHandle = " << m_dataConfHandle << ", handle = " << handle;
+    StoreOnChange(m_dataConfHandle, handle, STATEID_ANNO_STATE_ITEM_CHANGE);
+}
+
 void ConfState::SetShareSelectHwnd(HWND hWnd) {
     LOG_INFO << "hWnd: " << static_cast<const void*>(hWnd);
     m_shareSelectHwnd = hWnd;

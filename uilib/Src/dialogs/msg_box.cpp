@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "infra/log/ui_logger.h"
+#include "state/conf_state.h"
 #include "windows.h"
 
 namespace {
@@ -24,13 +25,38 @@ void Forget(HWND box) {
     g_order.erase(std::remove(g_order.begin(), g_order.end(), box), g_order.end());
 }
 
+// Runs the box's handler of a meeting-state change outside the lock (it may close the box).
+void OnConfStateChanged(HWND box, int32_t stateId) {
+    std::function<void(int32_t)> handler;
+    {
+        std::lock_guard<std::mutex> lock(g_mutex);
+        const auto it = g_boxes.find(box);
+        if (it == g_boxes.end()) {
+            return;
+        }
+        const auto found = it->second.param.stateHandlers.find(stateId);
+        if (found == it->second.param.stateHandlers.end()) {
+            return;
+        }
+        handler = found->second;
+    }
+    if (handler) {
+        handler(stateId);
+    }
+}
+
 LRESULT CALLBACK MsgBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == kMsgBoxCloseMessage) {
         Forget(hwnd);
         DestroyWindow(hwnd);
         return 0;
     }
+    if (message == WM_CONFSTATE_CHANGED) {
+        OnConfStateChanged(hwnd, static_cast<int32_t>(wParam));
+        return 0;
+    }
     if (message == WM_DESTROY) {
+        ConfState::GetInstance()->UnSubscribe(hwnd);
         Forget(hwnd);
     }
     return DefWindowProcW(hwnd, message, wParam, lParam);
@@ -49,9 +75,18 @@ HWND ShowMsgBox(const MsgBoxParam& param, MsgBoxAnswer answer) {
         LOG_ERR << "create message box failed";
         return nullptr;
     }
-    std::lock_guard<std::mutex> lock(g_mutex);
-    g_boxes[box] = OpenBox{param, std::move(answer)};
-    g_order.push_back(box);
+    std::vector<int32_t> watched;
+    for (const auto& entry : param.stateHandlers) {
+        watched.push_back(entry.first);
+    }
+    {
+        std::lock_guard<std::mutex> lock(g_mutex);
+        g_boxes[box] = OpenBox{param, std::move(answer)};
+        g_order.push_back(box);
+    }
+    if (!watched.empty()) {
+        ConfState::GetInstance()->Subscribe(box, watched);
+    }
     return box;
 }
 

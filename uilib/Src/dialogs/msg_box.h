@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@ struct MsgBoxParam {
     std::wstring checkBoxKey;                                // empty: no check box
     bool isChecked = false;                                  // the check box's state when answered
     bool topmost = false;
+    // Meeting-state changes the open box follows (state id to its handler); none by default.
+    std::map<int32_t, std::function<void(int32_t stateId)>> stateHandlers;
 };
 
 // Button ids of an answer.

@@ -63,8 +63,9 @@ int NativeController::InitConfSdkParam(KIVSDK::tagAppInfoParamPrivate* appInfo) 
     }
     SetLoginAndUtilsCallback();
     SetConfCallback();
-    // The store's live answers come from the core SDK from now on.
-    ConfState::GetInstance()->SetServices(ConfState::CoreSdkServices());
+    // The store's live answers come from the core SDK from now on; the library's own entries stay.
+    ConfState* store = ConfState::GetInstance();
+    store->SetServices(ConfState::CoreSdkServices(*store->GetServices()));
     HWND mainHwnd = GetMainHwnd();
     if (mainHwnd != nullptr) {
         PostMessageW(mainHwnd, WM_CONF_SDK_INITED, 0, 0);

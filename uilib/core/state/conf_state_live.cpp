@@ -4,6 +4,7 @@
 #include <openssl/crypto.h>
 
 #include <memory>
+#include <utility>
 
 #include "controller/native_controller.h"
 #include "controller/sdk_call.h"
@@ -171,8 +172,8 @@ int32_t ConfState::GetBreakoutConfRemainTime() const {
     return static_cast<int32_t>(remain);
 }
 
-ConfStateServices ConfState::CoreSdkServices() {
-    ConfStateServices services;
+ConfStateServices ConfState::CoreSdkServices(ConfStateServices base) {
+    ConfStateServices services = std::move(base);
     const auto store = [] { return ConfState::GetInstance(); };
     services.getBreakoutConfState = [] {
         return static_cast<int>(CTRL_SDK_CALL(KivNativeSDK, GetConfStateApi, GetBreakoutConfState));

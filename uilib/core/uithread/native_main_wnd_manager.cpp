@@ -185,6 +185,7 @@ void NativeMainWndManager::WndThreadFunc() {
         LOG_ERR << "AsyncManager init failed";
     }
     InstallErrorMsgHooks();
+    InstallLibraryWiring();
 
     std::unique_ptr<NativeMainWnd> wnd;
     std::function<void(HWND)> storeMainWindow;

@@ -90,6 +90,9 @@ public:
     // Shows the error tips of ErrorMsg with the library's toast and message box, and hands its list
     // to the host.
     static void InstallErrorMsgHooks();
+    // Connects the controller and the meeting store to the library's boxes, toasts, frame, feature
+    // items and configuration cache.
+    static void InstallLibraryWiring();
     // Cancels the tasks bound to this manager, then stops the UI thread when it still runs.
     ~NativeMainWndManager() override;
     NativeMainWndManager(const NativeMainWndManager&) = delete;

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "features/feature_item_avatar.h"
+#include "features/feature_item_projection_conf.h"
+#include "features/feature_item_watch_data_view.h"
 
 class FeatureItemAudioVoiceprint {
 public:
@@ -55,6 +57,8 @@ public:
     static FeatureItemContainer* GetInstance();
     FeatureItemAudioVoiceprint& GetAudioVoiceprint() { return m_audioVoiceprint; }
     FeatureItemAvatar& GetAvatar() { return m_avatar; }
+    FeatureItemWatchDataView& GetWatchDataView() { return FeatureItemWatchDataView::GetInstance(); }
+    FeatureItemProjectionConf& GetProjectionConf() { return FeatureItemProjectionConf::GetInstance(); }
 
 private:
     FeatureItemContainer() = default;

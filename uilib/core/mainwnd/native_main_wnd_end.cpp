@@ -9,8 +9,7 @@
 #include "Src/dialogs/msg_box.h"
 #include "Src/dialogs/online_call_wnd.h"
 #include "controller/native_controller.h"
-#include "features/feature_item_projection_conf.h"
-#include "features/feature_item_watch_data_view.h"
+#include "features/feature_item_audio_voiceprint.h"
 #include "handlers/msg_handler_core.h"
 #include "include/INativeConfServiceCallback.h"
 #include "infra/config/app_config.h"
@@ -154,7 +153,7 @@ void NativeMainWnd::HandleConfEndedNotify(int32_t code, std::shared_ptr<KIVSDK::
         filter->Clear();
     }
     // A participant outside a projection sees its own end reasons as an ordinary end.
-    FeatureItemProjectionConf::GetInstance().DealConfEnded(code);
+    FeatureItemContainer::GetInstance()->GetProjectionConf().DealConfEnded(code);
 
     const std::string confId = info ? NameOf(info->confId) : std::string();
     const bool isP2PConf = info && info->isP2PConf != 0;
@@ -183,7 +182,7 @@ void NativeMainWnd::HandleConfEndedNotify(int32_t code, std::shared_ptr<KIVSDK::
     SendMessageW(m_hWnd, WM_NATIVE_UNINIT_VIDEO_FRAME, 0, 0);
     NativeController::NotifyConfEndedToChat();
     NativeController::NotifyConfEndedToHost(code, isP2PConf, confId);
-    FeatureItemWatchDataView& watch = FeatureItemWatchDataView::GetInstance();
+    FeatureItemWatchDataView& watch = FeatureItemContainer::GetInstance()->GetWatchDataView();
     watch.SetMainFrameSelectedUserId(0);
     watch.SetDummyFrameSelectedUserId(0);
 }

@@ -8,7 +8,7 @@
 #include "Src/dialogs/msg_box.h"
 #include "controller/controller_hooks.h"
 #include "controller/native_controller.h"
-#include "features/feature_item_projection_conf.h"
+#include "features/feature_item_audio_voiceprint.h"
 #include "handlers/msg_handler_core.h"
 #include "infra/errors/error_msg.h"
 #include "infra/lang/lang_manager.h"
@@ -102,7 +102,9 @@ void NativeMainWndManager::InstallErrorMsgHooks() {
 
 void NativeMainWndManager::InstallLibraryWiring() {
     NativeControllerHooks hooks;
-    hooks.setProjectionRole = [](int32_t role) { FeatureItemProjectionConf::GetInstance().SetProjectionRole(role); };
+    hooks.setProjectionRole = [](int32_t role) {
+        FeatureItemContainer::GetInstance()->GetProjectionConf().SetProjectionRole(role);
+    };
     hooks.showMsgBox = ShowControllerBox;
     hooks.closeWindow = [](HWND window) { SendCloseWndMsg(window); };
     hooks.frameOverlayWindow = [] { return msg_handler::GetFrameWorkMaskHwnd(); };

@@ -9,6 +9,7 @@
 #include "Src/framewnd/share_conf_ctrl_wnd.h"
 #include "controller/native_controller.h"
 #include "controller/sdk_call.h"
+#include "features/feature_item_watch_data_view.h"
 #include "include/INativeConfServiceCallback.h"
 #include "infra/config/app_config.h"
 #include "infra/config/error_tip_param.h"
@@ -145,6 +146,7 @@ LRESULT NativeMainWnd::OnRemoteControlStatusChange(WPARAM record) {
                 toastKey = "LANG_NATIVE_SHARING_NOTIFY_GET_REMOTECONTROL";
                 beingControlled = 1;
             } else {
+                FeatureItemWatchDataView::GetInstance().HandleReceiveRemoteControl(static_cast<int32_t>(info->userId));
                 TellDataViewControlledUser(info->userId);
                 state->SetIsBeRemoteControled(0);
                 toastKey = "LANG_NATIVE_SHARING_ACCEPT_REMOTECONTROL";

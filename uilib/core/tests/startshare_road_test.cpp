@@ -13,6 +13,7 @@
 #include "Src/dataconf/data_conf_view_info.h"
 #include "Src/dialogs/msg_box.h"
 #include "Src/framewnd/share_conf_ctrl_wnd.h"
+#include "features/feature_item_watch_data_view.h"
 #include "infra/config/frame_accessors.h"
 #include "mainwnd/native_main_wnd.h"
 #include "mainwnd/startshare_records.h"
@@ -504,6 +505,39 @@ TEST_F(StartShareTest, ReceivedShareOpensTheDataView) {
     EXPECT_EQ(current.shareOwnerUserId, 7);
     EXPECT_EQ(current.originWidth, 1280);
     EXPECT_EQ(current.componentId, DataConfViewInfo::kComponentScreen);
+}
+
+TEST_F(StartShareTest, ControlGrantedShowsThatShareAndReachesTheDataView) {
+    RunOnUi([this] {
+        Wnd().GetConfFrameWorkWnd().Create(FrameStartInfo{});
+        Wnd().GetConfFrameWorkWnd().CreateDataView();
+        ConfState::GetInstance()->SetIsMultiShareMode(true);
+    });
+    RemoteControlStatusInfo granted;
+    granted.msgType = 0;
+    granted.isSelf = 1;
+    granted.userId = 58;
+    SendMessageW(m_hwnd, WM_NATIVE_REMOTE_CONTROL_STATUS_CHANGE, reinterpret_cast<WPARAM>(&granted), 0);
+    int32_t selected = 0;
+    uint32_t controlled = 0;
+    RunOnUi([&] {
+        selected = FeatureItemWatchDataView::GetInstance().StoredMainFrameUserId();
+        auto* view = static_cast<ConfFrameDataView*>(Wnd().GetConfFrameWorkWnd().GetDataView());
+        controlled = view != nullptr ? view->GetRemoteControlUser() : 0;
+    });
+    EXPECT_EQ(selected, 58);
+    EXPECT_EQ(controlled, 58u);
+
+    RemoteControlStatusInfo ended = granted;
+    ended.msgType = 1;
+    SendMessageW(m_hwnd, WM_NATIVE_REMOTE_CONTROL_STATUS_CHANGE, reinterpret_cast<WPARAM>(&ended), 0);
+    RunOnUi([&] {
+        auto* view = static_cast<ConfFrameDataView*>(Wnd().GetConfFrameWorkWnd().GetDataView());
+        controlled = view != nullptr ? view->GetRemoteControlUser() : 99;
+        FeatureItemWatchDataView::GetInstance().SetMainFrameSelectedUserId(0);
+        ConfState::GetInstance()->SetIsMultiShareMode(false);
+    });
+    EXPECT_EQ(controlled, 0u);
 }
 
 TEST_F(StartShareTest, FrameAccessorsAnswerOnlyWhileTheFrameExists) {

@@ -507,6 +507,31 @@ TEST_F(StartShareTest, ReceivedShareOpensTheDataView) {
     EXPECT_EQ(current.componentId, DataConfViewInfo::kComponentScreen);
 }
 
+TEST_F(StartShareTest, WhiteBoardOpensAndItsStopClosesTheDataView) {
+    RunOnUi([this] { Wnd().GetConfFrameWorkWnd().Create(FrameStartInfo{}); });
+    Raise(R"({"callback": "IKivPrivateConfShareNotifyCallback.OnReceiveWhiteBoardNotify",
+              "args": [{"confHandle": 21, "ownerUserId": 9}]})");
+    bool hasView = false;
+    DataConfViewInfo current;
+    RunOnUi([&] {
+        hasView = Wnd().GetConfFrameWorkWnd().HasDataView();
+        current = CTools::GetCurrentConfInfo();
+    });
+    EXPECT_TRUE(hasView);
+    EXPECT_EQ(current.componentId, DataConfViewInfo::kComponentWhiteBoard);
+    EXPECT_EQ(current.confHandle, 21u);
+    EXPECT_EQ(current.shareType, 2);
+
+    Raise(R"({"callback": "IKivPrivateConfShareNotifyCallback.OnStopWhiteBoardNotify", "args": [0]})");
+    bool receiving = true;
+    RunOnUi([&] {
+        hasView = Wnd().GetConfFrameWorkWnd().HasDataView();
+        receiving = ConfState::GetInstance()->GetIsRecvDataSharing();
+    });
+    EXPECT_FALSE(hasView);
+    EXPECT_FALSE(receiving);
+}
+
 TEST_F(StartShareTest, ControlGrantedShowsThatShareAndReachesTheDataView) {
     RunOnUi([this] {
         Wnd().GetConfFrameWorkWnd().Create(FrameStartInfo{});

@@ -190,7 +190,7 @@ TEST_F(MainWndShareTest, ShowingTheShareBarStartsMusicDetectionOrWarnsOfSharedAu
                                                      "IKivPrivateConfShare.StartBGMDetect"}));
     EXPECT_EQ(ArgsOf("IKivPrivateConfShare.SetBGMDetectSensitivity")[0]["level"].asInt(), 3);
     ASSERT_FALSE(Notifications().empty());
-    EXPECT_EQ(Notifications()[0].rfind("113 ", 0), 0u);
+    EXPECT_EQ(Notifications()[0], "113 {\"hwnd\":0}");
 
     OnUi([] { ConfState::GetInstance()->SetIsShareAudio(1); });
     kivsim::Reset();

@@ -7,23 +7,17 @@
 #include "Src/dialogs/msg_box.h"
 #include "infra/errors/error_msg.h"
 #include "receiver_fixture.h"
+#include "support/recorded.h"
 
 namespace {
 
 class ListHost : public RecordingHost {
 public:
-    void OnErrorMsgListChange(const tagKivErrorMsgListInfo& info) override {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_lists.push_back(info);
-    }
-    std::vector<tagKivErrorMsgListInfo> Lists() {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_lists;
-    }
+    void OnErrorMsgListChange(const tagKivErrorMsgListInfo& info) override { m_lists.Add(info); }
+    std::vector<tagKivErrorMsgListInfo> Lists() { return m_lists.Items(); }
 
 private:
-    std::mutex m_mutex;
-    std::vector<tagKivErrorMsgListInfo> m_lists;
+    Recorded<tagKivErrorMsgListInfo> m_lists;
 };
 
 class ErrorTipsLibraryTest : public ReceiverTest {

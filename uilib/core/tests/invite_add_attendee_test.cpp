@@ -17,6 +17,7 @@
 #include "mainwnd/request_owner.h"
 #include "receiver_fixture.h"
 #include "support/null_conf_service_callback.h"
+#include "support/recorded.h"
 
 namespace {
 
@@ -25,18 +26,11 @@ constexpr const char* kAddAttendee = "IKivConfCtrl.AddAttendee";
 
 class InviteHost : public NullConfServiceCallback {
 public:
-    void OnAddAttendeeResult(uint32_t result, const std::string& reason) override {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_results.emplace_back(result, reason);
-    }
-    std::vector<std::pair<uint32_t, std::string>> Results() {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_results;
-    }
+    void OnAddAttendeeResult(uint32_t result, const std::string& reason) override { m_results.Add({result, reason}); }
+    std::vector<std::pair<uint32_t, std::string>> Results() { return m_results.Items(); }
 
 private:
-    std::mutex m_mutex;
-    std::vector<std::pair<uint32_t, std::string>> m_results;
+    Recorded<std::pair<uint32_t, std::string>> m_results;
 };
 
 template <size_t N>

@@ -22,6 +22,7 @@
 #include "support/ui_thread.h"
 #include "util/tools.h"
 #include "windows.h"
+#include "support/recorded.h"
 
 // Every answer the handlers give the host, as "<callback> <values...>".
 class RequestHost : public NullConfServiceCallback {
@@ -42,18 +43,11 @@ public:
     void OnSetWaterMarkInjectInfoResult(uint32_t result, const std::string& reason) override {
         Add("watermark " + std::to_string(result) + " [" + reason + "]");
     }
-    std::vector<std::string> Reports() {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_reports;
-    }
+    std::vector<std::string> Reports() { return m_reports.Items(); }
 
 private:
-    void Add(const std::string& report) {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_reports.push_back(report);
-    }
-    std::mutex m_mutex;
-    std::vector<std::string> m_reports;
+    void Add(const std::string& report) { m_reports.Add(report); }
+    Recorded<std::string> m_reports;
 };
 
 namespace mainwnd_request_test {

@@ -9,23 +9,17 @@
 #include "features/feature_item_avatar.h"
 #include "mainwnd_request_fixture.h"
 #include "uithread/native_request_records.h"
+#include "support/recorded.h"
 
 namespace {
 
 class AvatarHost : public NullConfServiceCallback {
 public:
-    void OnContactAvatarChanged(const tagKivContactAvatarInfo& info) override {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_reports.push_back(info);
-    }
-    std::vector<tagKivContactAvatarInfo> Reports() {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_reports;
-    }
+    void OnContactAvatarChanged(const tagKivContactAvatarInfo& info) override { m_reports.Add(info); }
+    std::vector<tagKivContactAvatarInfo> Reports() { return m_reports.Items(); }
 
 private:
-    std::mutex m_mutex;
-    std::vector<tagKivContactAvatarInfo> m_reports;
+    Recorded<tagKivContactAvatarInfo> m_reports;
 };
 
 class PairAvatarAvatarTest : public MainWndRequestTest {

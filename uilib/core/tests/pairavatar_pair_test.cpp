@@ -9,23 +9,19 @@
 #include "mainwnd_request_fixture.h"
 #include "util/pair_code.h"
 #include "util/pair_service.h"
+#include "support/recorded.h"
 
 namespace {
 
 class PairListHost : public NullConfServiceCallback {
 public:
     void OnPairLinkListNotify(const tagKivPairLinkListInfo& info) override {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_lists.emplace_back(info.pairLinks.begin(), info.pairLinks.end());
+        m_lists.Add({info.pairLinks.begin(), info.pairLinks.end()});
     }
-    std::vector<std::vector<tagKivPairLinkInfo>> Lists() {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_lists;
-    }
+    std::vector<std::vector<tagKivPairLinkInfo>> Lists() { return m_lists.Items(); }
 
 private:
-    std::mutex m_mutex;
-    std::vector<std::vector<tagKivPairLinkInfo>> m_lists;
+    Recorded<std::vector<tagKivPairLinkInfo>> m_lists;
 };
 
 size_t EntriesOf(const char* folder) {

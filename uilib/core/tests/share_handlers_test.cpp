@@ -14,6 +14,7 @@
 #include "support/null_conf_service_callback.h"
 #include "util/tools.h"
 #include "win32_time.h"
+#include "support/recorded.h"
 
 namespace {
 
@@ -35,18 +36,11 @@ public:
         Add({"recv", state, name, number});
     }
     void OnConfEventInfoNotify(const std::string& info) override { Add({"event", 0, info}); }
-    std::vector<ShareReport> Reports() {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_reports;
-    }
+    std::vector<ShareReport> Reports() { return m_reports.Items(); }
 
 private:
-    void Add(ShareReport report) {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_reports.push_back(std::move(report));
-    }
-    std::mutex m_mutex;
-    std::vector<ShareReport> m_reports;
+    void Add(ShareReport report) { m_reports.Add(std::move(report)); }
+    Recorded<ShareReport> m_reports;
 };
 
 constexpr int32_t kSelf = 100;

@@ -21,6 +21,7 @@
 #include "support/null_conf_service_callback.h"
 #include "util/tools.h"
 #include "win32_ui.h"
+#include "support/recorded.h"
 
 namespace {
 
@@ -29,18 +30,11 @@ public:
     void OnStartShareResult(uint32_t result, const std::string&) override { Add("start " + std::to_string(result)); }
     void OnStopShareResult(uint32_t result, const std::string&) override { Add("stop " + std::to_string(result)); }
     void OnAnnotationStateUpdataNotify(uint32_t state) override { Add("anno " + std::to_string(state)); }
-    std::vector<std::string> Reports() {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_reports;
-    }
+    std::vector<std::string> Reports() { return m_reports.Items(); }
 
 private:
-    void Add(const std::string& report) {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_reports.push_back(report);
-    }
-    std::mutex m_mutex;
-    std::vector<std::string> m_reports;
+    void Add(const std::string& report) { m_reports.Add(report); }
+    Recorded<std::string> m_reports;
 };
 
 constexpr int32_t kSelf = 100;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "null_conf_service_callback.h"
+#include "recorded.h"
 
 struct HostReport {
     std::string kind;
@@ -35,16 +36,9 @@ public:
     void OnCilckAnnotionBtnResultNotify(uint32_t result, const std::string& reason) override {
         Add({"annotation", reason, result});
     }
-    std::vector<HostReport> Reports() {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_reports;
-    }
+    std::vector<HostReport> Reports() { return m_reports.Items(); }
 
 private:
-    void Add(HostReport report) {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_reports.push_back(std::move(report));
-    }
-    std::mutex m_mutex;
-    std::vector<HostReport> m_reports;
+    void Add(HostReport report) { m_reports.Add(std::move(report)); }
+    Recorded<HostReport> m_reports;
 };

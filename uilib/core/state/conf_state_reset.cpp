@@ -34,6 +34,14 @@ void ConfState::Clear() {
     const HWND shareMsgBox = m_shareMsgBox;
     const HWND shareSelect = m_shareSelectHwnd;
     fields = std::move(kept);
+    // The request marks belong to the meeting as well.
+    m_isSpaceKeyMute = false;
+    m_isReqChairmanFromHost = false;
+    m_isSubtitleReqFromHost = false;
+    m_isSubtitleUsed = false;
+    m_isCloudRecordOperating = false;
+    m_suppressOpenWaitingRoomTip = false;
+    m_waitingHostForHelp = false;
 
     const auto services = GetServices();
     m_bShareAudio = (services->getDefaultShareAudio && services->getDefaultShareAudio()) ? 1 : 0;

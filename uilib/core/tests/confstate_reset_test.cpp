@@ -81,6 +81,24 @@ TEST_F(ResetTest, ClearReturnsMeetingFieldsToDefaultsAndKeepsClientSettings) {
     EXPECT_TRUE(store->IsConfTipFlagSet(12));
 }
 
+TEST_F(ResetTest, ClearForgetsTheMeetingsRequestMarks) {
+    store->SetIsSpaceKeyMute(true);
+    store->SetIsReqChairmanFromHost(true);
+    store->SetIsSubtitleReqFromHost(true);
+    store->SetIsSubtitleUsed(true);
+    store->SetIsCloudRecordOperating(true);
+    store->SetSuppressOpenWaitingRoomTip(true);
+    store->SetWaitingHostForHelp(true);
+    store->Clear();
+    EXPECT_FALSE(store->GetIsSpaceKeyMute());
+    EXPECT_FALSE(store->GetIsReqChairmanFromHost());
+    EXPECT_FALSE(store->GetIsSubtitleReqFromHost());
+    EXPECT_FALSE(store->GetIsSubtitleUsed());
+    EXPECT_FALSE(store->GetIsCloudRecordOperating());
+    EXPECT_FALSE(store->GetSuppressOpenWaitingRoomTip());
+    EXPECT_FALSE(store->GetWaitingHostForHelp());
+}
+
 TEST_F(ResetTest, ClearClosesTheShareWindowsAndForgetsThem) {
     HWND box = MakeRecordingWindow();
     HWND select = MakeRecordingWindow();

@@ -25,6 +25,11 @@ struct MsgBoxParam {
     std::wstring checkBoxKey;                                // empty: no check box
     bool isChecked = false;                                  // the check box's state when answered
     bool topmost = false;
+    // A box with a key is not shown again while one with that key is open, nor for
+    // `reshowInterval` seconds after it closed; empty: no key.
+    std::wstring key;
+    int32_t reshowInterval = 0;
+    bool bringExistingToTop = false;  // a refused box brings the open one to the top
     // Meeting-state changes the open box follows (state id to its handler); none by default.
     std::map<int32_t, std::function<void(int32_t stateId)>> stateHandlers;
 };
@@ -42,6 +47,8 @@ using MsgBoxAnswer = std::function<void(int button, const MsgBoxParam& param)>;
 HWND ShowMsgBox(const MsgBoxParam& param, MsgBoxAnswer answer);
 // Closes a box (or any window) with message 32868; a box closed so gives no answer.
 void SendCloseWndMsg(HWND hwnd);
+// Drops the records of these keys, so boxes with them may show again at once.
+void ForgetMsgBoxKeys(const std::vector<std::wstring>& keys);
 
 // The open boxes, oldest first, and the user's answer to one of them (false when it is not open).
 std::vector<std::pair<HWND, MsgBoxParam>> OpenMsgBoxes();

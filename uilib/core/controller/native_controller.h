@@ -392,6 +392,8 @@ public:
     static int ConfAddMember(const std::list<KIVSDK::tagAttendeeBaseInfo>& attendees);
     // Lets the failure box of the next invitation show although one was shown before.
     static void ResetAddAttendeeFailMsgBox();
+    // The key of the box that tells of a failed invitation.
+    static constexpr const wchar_t* kAddAttendeeFailBoxKey = L"AddAttendeeFail";
     // ==== [invite] end ====
     // ==== [hostcfg] ====
     // ==== [hostcfg] end ====

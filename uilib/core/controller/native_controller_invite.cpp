@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "Src/dialogs/msg_box.h"
 #include "controller/native_controller.h"
 #include "controller/sdk_call.h"
 #include "include/INativeConfServiceCallback.h"
@@ -47,8 +48,8 @@ void SetThirdAccount(KIVSDK::tagAttendeeBaseInfo& out, const KIVSDK::tagAttendee
 }  // namespace
 
 void NativeController::ResetAddAttendeeFailMsgBox() {
-    // The common message box keeps no per-key records in this build, so no earlier failure box
-    // holds a new one back: there is nothing to forget.
+    // A new invitation's failure is told even when an earlier one was told moments ago.
+    ForgetMsgBoxKeys({kAddAttendeeFailBoxKey});
 }
 
 int NativeController::ConfAddMember(const std::list<KIVSDK::tagAttendeeBaseInfo>& attendees) {

@@ -218,7 +218,8 @@ void NativeSdkMsgHandler::HandleAddAttendeeFailResult(int32_t result) {
             break;
     }
     if (!text.empty()) {
-        ShowNoticeMsgBox(UTF8ToWString(text), std::wstring(), 0);
+        // One box at a time, and not again within 10 s, unless a new invitation was sent.
+        msg_handler::ShowNoticeBox(UTF8ToWString(text), 0, NativeController::kAddAttendeeFailBoxKey, 10);
     }
     if (result == 111076007) {
         msg_handler::ShowToast("P2P_CONF_CALLEE_UNLOGIN");

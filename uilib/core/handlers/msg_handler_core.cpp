@@ -91,8 +91,11 @@ HWND ShowAsyncBox(HWND& member, const MsgBoxParam& param, MsgBoxAnswer answer) {
     return member;
 }
 
-HWND ShowNoticeBox(const std::wstring& contentKey, int32_t displayKind) {
+HWND ShowNoticeBox(const std::wstring& contentKey, int32_t displayKind, const std::wstring& key,
+                   int32_t reshowSeconds) {
     MsgBoxParam param;
+    param.key = key;
+    param.reshowInterval = reshowSeconds;
     param.hWndParent = GetFrameWorkHwnd();
     param.hWndOwner = GetMsgBoxParentHwnd();
     param.boxKind = displayKind;

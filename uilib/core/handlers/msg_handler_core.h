@@ -75,7 +75,9 @@ HWND ShowAsyncBox(HWND& member, const MsgBoxParam& param, MsgBoxAnswer answer);
 
 // The one-button notice: title "SHORTCUT_PROMPT", the content key, button "BTN_CANCLE_I_SEE",
 // owned by the meeting frame, no answer.
-HWND ShowNoticeBox(const std::wstring& contentKey, int32_t displayKind);
+// With a key, the box is held back while one with that key is open or for `reshowSeconds` after.
+HWND ShowNoticeBox(const std::wstring& contentKey, int32_t displayKind, const std::wstring& key = std::wstring(),
+                   int32_t reshowSeconds = 0);
 
 // The whiteboard sharing owners into the meeting state.
 void UpdateWhiteBoardSharingList(const std::vector<ConfState::WhiteBoardShareInfo>& list);

@@ -47,7 +47,7 @@ void RegisterClassOnce(const wchar_t* name, WNDPROC proc) {
 
 }  // namespace
 
-CAppSharedWindow::CAppSharedWindow(HWND sharedWnd, std::function<void(int, const std::string&)> notify)
+CAppSharedWindow::CAppSharedWindow(HWND sharedWnd, std::function<void(int, const Json::Value&)> notify)
     : m_sharedWnd(sharedWnd), m_notify(std::move(notify)) {}
 
 CAppSharedWindow::~CAppSharedWindow() {

@@ -10,6 +10,10 @@
 
 #include "windef.h"
 
+namespace Json {
+class Value;
+}
+
 struct NativeShareCtrlInfo;
 
 // The highlight request (message 2034, sent; the sender keeps it).
@@ -18,7 +22,7 @@ struct HighlightSharedWndParam {
     HWND window = nullptr;  // the window to outline
     int32_t isShow = 1;
     // Filled by the main window with the plug-in channel's notification (id, JSON parameters).
-    std::function<void(int, const std::string&)> notify;
+    std::function<void(int, const Json::Value&)> notify;
 };
 
 // The outline around a shared application window: a hidden tool window that follows
@@ -28,7 +32,7 @@ public:
     static constexpr UINT_PTR kFollowTimer = 1001;
     static constexpr UINT kFollowPeriodMs = 200;
 
-    CAppSharedWindow(HWND sharedWnd, std::function<void(int, const std::string&)> notify);
+    CAppSharedWindow(HWND sharedWnd, std::function<void(int, const Json::Value&)> notify);
     ~CAppSharedWindow();
     CAppSharedWindow(const CAppSharedWindow&) = delete;
     CAppSharedWindow& operator=(const CAppSharedWindow&) = delete;
@@ -40,7 +44,7 @@ public:
 private:
     HWND m_hWnd = nullptr;
     HWND m_sharedWnd = nullptr;
-    std::function<void(int, const std::string&)> m_notify;
+    std::function<void(int, const Json::Value&)> m_notify;
 };
 
 class ShareConfCtrlWnd {

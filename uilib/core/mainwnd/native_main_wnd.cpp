@@ -78,16 +78,7 @@ NativeMainWndServices NativeMainWnd::LibraryServices() {
             dv_js_notify::ActivateRegisteredNotifyFunction();
         }
     };
-    services.jsNotify = [](int id, const std::string& json) {
-        Json::Value param;
-        std::string errors;
-        const std::unique_ptr<Json::CharReader> reader(Json::CharReaderBuilder().newCharReader());
-        if (reader->parse(json.data(), json.data() + json.size(), &param, &errors)) {
-            dv_js_notify::Send(id, param);
-        } else {
-            LOG_ERR << "notify " << id << " dropped: " << errors;
-        }
-    };
+    services.jsNotify = [](int id, const Json::Value& param) { dv_js_notify::Send(id, param); };
     services.queryConfigCache = [](const std::string& key) {
         std::string value;
         NativeController::QuerySingleConfigCacheByKey(key, value);

@@ -18,6 +18,10 @@
 #include "mainwnd/request_owner.h"
 #include "windef.h"
 
+namespace Json {
+class Value;
+}
+
 // Private message ids handled in this unit.
 enum NativeMainWndMessage : UINT {
     WM_NATIVE_UNINIT_VIDEO_FRAME = 2025,
@@ -294,7 +298,7 @@ struct NativeMainWndServices {
     std::function<std::string()> confId;
     std::function<bool(bool&)> isCompositionEnabled;  // false when the query fails
     // The plug-in channel's notification (DVJsNotify): notification id and JSON parameters.
-    std::function<void(int, const std::string&)> jsNotify;
+    std::function<void(int, const Json::Value&)> jsNotify;
 };
 
 class NativeMainWnd : public nbase::SupportWeakCallback {

@@ -35,12 +35,6 @@ void QueryDeviceList(WPARAM list, const char* name, Query query) {
     LOG_INFO << name << ", deviceNum = " << target->size();
 }
 
-std::string JsonText(const Json::Value& value) {
-    Json::StreamWriterBuilder writer;
-    writer["indentation"] = "";
-    return Json::writeString(writer, value);
-}
-
 }  // namespace
 
 LRESULT NativeMainWnd::OnGetMicDevice(WPARAM list) {
@@ -179,10 +173,10 @@ LRESULT NativeMainWnd::OnCreateVideoFrame(WPARAM record) {
     if (m_services.jsNotify) {
         Json::Value query(Json::objectValue);
         query["hwnd"] = 0;
-        m_services.jsNotify(kNotifyQueryUserInfo, JsonText(query));
+        m_services.jsNotify(kNotifyQueryUserInfo, query);
         Json::Value monitors(Json::objectValue);
         monitors["monitor_num"] = CTools::GetMonitorCount();
-        m_services.jsNotify(kNotifyMonitorNumber, JsonText(monitors));
+        m_services.jsNotify(kNotifyMonitorNumber, monitors);
     }
     LOG_INFO << "end";
     return 0;

@@ -93,9 +93,7 @@ LRESULT NativeMainWnd::OnConfirmBoxDoModal(WPARAM record, LPARAM isFloating) {
                        Json::Value params(Json::objectValue);
                        params["result"] = id == kMsgBoxConfirm;
                        params["dialogID"] = dialogId;
-                       Json::StreamWriterBuilder writer;
-                       writer["indentation"] = "";
-                       notify(kNotifyPromptDialogResult, Json::writeString(writer, params));
+                       notify(kNotifyPromptDialogResult, params);
                    }
                }));
     prompt.reset();

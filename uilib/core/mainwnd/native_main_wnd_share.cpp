@@ -91,7 +91,9 @@ LRESULT NativeMainWnd::OnShowDataControl(WPARAM show, LPARAM record) {
     // A received share goes on beside the own one only in multi-share mode.
     state->SetIsRecvDataSharing(state->GetIsCollaborateEnabled() && !state->GetSharingList().empty());
     if (m_services.jsNotify) {
-        m_services.jsNotify(kNotifyQueryUserInfo, R"({"hwnd":0})");
+        Json::Value query(Json::objectValue);
+        query["hwnd"] = 0;
+        m_services.jsNotify(kNotifyQueryUserInfo, query);
     }
     const NativeShareCtrlInfo shown = info ? *info : NativeShareCtrlInfo{};
     LOG_INFO << "isChairman: " << shown.isChairman << "; memCount: " << shown.memCount;

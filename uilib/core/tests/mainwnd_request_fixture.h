@@ -79,9 +79,11 @@ protected:
         ASSERT_TRUE(m_ui->started());
         AsyncManager::GetInstance()->SendTask([this] {
             NativeMainWndServices services = NativeMainWnd::LibraryServices();
-            services.jsNotify = [this](int id, const std::string& json) {
+            services.jsNotify = [this](int id, const Json::Value& param) {
+                Json::StreamWriterBuilder writer;
+                writer["indentation"] = "";
                 std::lock_guard<std::mutex> lock(m_mutex);
-                m_notifications.push_back(std::to_string(id) + " " + json);
+                m_notifications.push_back(std::to_string(id) + " " + Json::writeString(writer, param));
             };
             m_wnd = std::make_unique<NativeMainWnd>(std::move(services));
             m_hwnd = m_wnd->Create();

@@ -2,6 +2,7 @@
 // other units, answered by the running library (tests install their own).
 #include <memory>
 #include <string>
+#include <utility>
 
 #include <json/json.h>
 
@@ -32,14 +33,23 @@ void AddCustomUtEventFromJson(const std::string& event, const std::string& text1
     }
 }
 
-HWND ShowControllerBox(const ControllerMsgBox& box) {
+// A message box of language keys (an empty cancel key: one button) and a ready message text.
+MsgBoxParam KeyedBoxParam(HWND parent, const std::string& titleKey, std::wstring message,
+                          const std::string& confirmKey, const std::string& cancelKey) {
     MsgBoxParam param;
-    param.hWndParent = box.owner;
+    param.hWndParent = parent;
+    param.titleKey = win32::Utf8ToWide(titleKey);
+    param.message = std::move(message);
+    param.confirmKey = win32::Utf8ToWide(confirmKey);
+    param.cancelKey = win32::Utf8ToWide(cancelKey);
+    return param;
+}
+
+HWND ShowControllerBox(const ControllerMsgBox& box) {
+    MsgBoxParam param = KeyedBoxParam(box.owner, box.titleKey,
+                                      win32::Utf8ToWide(LangManager::GetLangString(box.contentKey)),
+                                      box.confirmKey, box.cancelKey);
     param.hWndOwner = box.owner;
-    param.titleKey = win32::Utf8ToWide(box.titleKey);
-    param.message = win32::Utf8ToWide(LangManager::GetLangString(box.contentKey));
-    param.confirmKey = win32::Utf8ToWide(box.confirmKey);
-    param.cancelKey = win32::Utf8ToWide(box.cancelKey);
     if (box.onState) {
         for (int32_t state : box.closingStates) {
             param.stateHandlers[state] = box.onState;
@@ -87,13 +97,7 @@ void NativeMainWndManager::InstallErrorMsgHooks() {
     ErrorMsgHooks& hooks = ErrorMsg::GetInstance()->hooks();
     hooks.showToast = [](const ErrorTipParam& param) { CTools::ShowToastWnd(param); };
     hooks.showMsgBox = [](const ErrorMsgBox& box) {
-        MsgBoxParam param;
-        param.hWndParent = box.parent;
-        param.message = box.text;
-        param.titleKey = win32::Utf8ToWide(box.titleKey);
-        param.confirmKey = win32::Utf8ToWide(box.confirmKey);
-        param.cancelKey = win32::Utf8ToWide(box.cancelKey);
-        ShowMsgBox(param, nullptr);
+        ShowMsgBox(KeyedBoxParam(box.parent, box.titleKey, box.text, box.confirmKey, box.cancelKey), nullptr);
     };
     hooks.notifyList = [](const tagKivErrorMsgListInfo& list) { NativeController::NotifyErrorMsgListChange(list); };
     hooks.frameHwnd = [] { return msg_handler::GetFrameWorkHwnd(); };

@@ -9,7 +9,7 @@
 #include "Src/framewnd/share_conf_ctrl_wnd.h"
 #include "controller/native_controller.h"
 #include "controller/sdk_call.h"
-#include "features/feature_item_watch_data_view.h"
+#include "features/feature_item_audio_voiceprint.h"
 #include "include/INativeConfServiceCallback.h"
 #include "infra/config/app_config.h"
 #include "infra/config/error_tip_param.h"
@@ -148,7 +148,8 @@ LRESULT NativeMainWnd::OnRemoteControlStatusChange(WPARAM record) {
                 toastKey = "LANG_NATIVE_SHARING_NOTIFY_GET_REMOTECONTROL";
                 beingControlled = 1;
             } else {
-                FeatureItemWatchDataView::GetInstance().HandleReceiveRemoteControl(static_cast<int32_t>(info->userId));
+                FeatureItemContainer::GetInstance()->GetWatchDataView().HandleReceiveRemoteControl(
+                    static_cast<int32_t>(info->userId));
                 TellDataViewControlledUser(info->userId);
                 state->SetIsBeRemoteControled(0);
                 toastKey = "LANG_NATIVE_SHARING_ACCEPT_REMOTECONTROL";
